@@ -1,0 +1,13 @@
+#include "framework/StringTable.h"
+
+#include <QApplication>
+#include <QMainWindow>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QMainWindow window;
+    window.setWindowTitle(MainWindowCaption());
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,46 @@
+#pragma once
+// Everything the document needs from the user interface, without widgets: the shell
+// implements it for the running program, tests with a fake that records what happens.
+#include "core/DialogFields.h"
+#include "framework/MessageBoxTypes.h"
+
+#include <QPoint>
+#include <QString>
+
+class CDocHost {
+public:
+    virtual ~CDocHost() = default;
+
+    // Tells every view of a change: hint 0 redraw, 1 a file added to the Originals folder,
+    // 2 a processed copy added, 3 rebuild the tree; pObject names the file for 1 and 2.
+    virtual void UpdateAllViews(int nHint, const QString* pObject = nullptr) = 0;
+    // Queues a command for the main window, to run after the current one.
+    virtual void PostCommand(int nID) = 0;
+    // Runs a command of the main window now.
+    virtual void SendCommand(int nID) = 0;
+    // Repaints the main window now.
+    virtual void UpdateWindow() = 0;
+    // Shows a message box (caption the application title); returns the answer.
+    virtual int MessageBox(const QString& text, unsigned nType = MB_OK) = 0;
+    // Runs a modal dialog on the fields; true when the user pressed OK.
+    virtual bool RunDialog(SaveDialogFields& fields) = 0;
+    virtual bool RunDialog(RotateDialogFields& fields) = 0;
+    virtual bool RunDialog(BulkDialogFields& fields) = 0;
+    // Shows the wait cursor until the matching EndWaitCursor; use CWaitCursor.
+    virtual void BeginWaitCursor() = 0;
+    virtual void EndWaitCursor() = 0;
+    // The screen's logical pixels per inch, horizontally and vertically.
+    virtual QPoint ScreenPixelsPerInch() = 0;
+};
+
+// Shows the wait cursor for as long as it lives.
+class CWaitCursor {
+public:
+    explicit CWaitCursor(CDocHost& host) : m_host(host) { m_host.BeginWaitCursor(); }
+    ~CWaitCursor() { m_host.EndWaitCursor(); }
+    CWaitCursor(const CWaitCursor&) = delete;
+    CWaitCursor& operator=(const CWaitCursor&) = delete;
+
+private:
+    CDocHost& m_host;
+};

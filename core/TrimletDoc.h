@@ -1,0 +1,101 @@
+#pragma once
+// The picture document: the current picture (full size and a copy fitted to the view), the
+// crop rectangle, the display mode, the picture state, the processing settings and the list
+// of pictures in the Originals folder. It reaches the user only through its host.
+#include "core/DocHost.h"
+#include "core/PictureList.h"
+#include "framework/CmdTarget.h"
+#include "framework/Rect.h"
+
+#include <FreeImagePlus.h>
+#include <QSize>
+#include <QString>
+#include <memory>
+
+enum PictureState : int {
+    stateNone = 0,        // a folder with pictures is open, none is selected
+    stateOriginal = 1,    // a picture of the Originals folder is loaded
+    stateProcessed = 2,   // a picture of the Processed folder is loaded
+    stateNoPictures = 4,  // the Originals folder holds no pictures
+    stateInvalid = 5,     // the selected file is missing or not a readable picture
+};
+
+enum UpdateHint : int {
+    hintRedraw = 0,
+    hintAddOriginal = 1,
+    hintAddProcessed = 2,
+    hintRefill = 3,
+};
+
+class CTrimletDoc : public CCmdTarget {
+public:
+    // Reads the processing settings; examines no folder and loads no picture.
+    explicit CTrimletDoc(CDocHost& host);
+    ~CTrimletDoc() override;
+    CTrimletDoc(const CTrimletDoc&) = delete;
+    CTrimletDoc& operator=(const CTrimletDoc&) = delete;
+
+    // Writes the processing settings; called once when the program closes.
+    void OnCloseDocument();
+
+    bool OpenFolder(const QString& folder);
+    void SelectPicture(int nKind, const QString& name);
+    void SetProcessedFolder(const QString& folder);
+    void ConvertCropRect(CRect& rcOut, bool bToPicture);
+    QString GetCaption() const;
+    int GetFileSize() const { return m_nFileSize; }
+    const fipImage& GetDisplayImage() const { return m_bSizeToFit ? m_imgFit : m_imgFull; }
+    int GetState() const { return m_nState; }
+    QSize GetPictureSize(bool bFull) const;
+    bool SavePicture(fipImage& img, const QString& path);
+
+    // Processing settings and fitting.
+    QString GetDefaultOriginalsFolder() const;
+    QString GetDefaultProcessedFolder(const QString& picturePath) const;
+    CRect ComputePixelBox(int nHeight, int nWidth, int nUnits) const;
+    double FitToBox(fipImage& img, CRect rcBox, bool bBoxAsIs) const;
+
+    // Crop/Save Picture.
+    void OnCropSave();
+    bool CopyCropArea(fipImage& imgSource, fipImage& imgTarget);
+    // Resize All.
+    void OnResizeAll();
+    // Editing commands.
+    void OnTrueSize();
+    void OnSizeToFit();
+    void OnFlipHorizontal();
+    void OnFlipVertical();
+    void OnRotateLeft();
+    void OnRotateRight();
+    void OnAdjustRotation();
+
+    CDocHost& Host() { return m_host; }
+    CPictureList& PictureList() { return *m_pList; }
+
+    fipImage m_imgFull;
+    fipImage m_imgFit;
+    QString m_strOriginals;
+    QString m_strProcessed;
+    int m_nFileSize = 0;
+    CRect m_rcCrop;
+    CRect m_rcView;
+    CRect m_rcPixelBox;
+    int m_nWidth = 6000;
+    int m_nHeight = 4000;
+    bool m_bSizeToFit = true;
+    int m_bResize = 1;  // the "Resize" setting as read: non-zero means on
+    QString m_strPicturePath;
+    int m_nUnits = 2;
+    bool m_bGoToNext = true;
+    double m_dScale = 1.0;
+    bool m_bAutoProcessed = true;
+    int m_nAngle = 0;
+    std::unique_ptr<CPictureList> m_pList;
+    int m_nState = stateNone;
+
+private:
+    void ReadSettings();
+    void WriteSettings() const;
+
+    CDocHost& m_host;
+};

@@ -1,0 +1,35 @@
+#include "DirSearch.h"
+
+#include <QCollator>
+#include <QDir>
+#include <QRegularExpression>
+#include <algorithm>
+
+bool CDirSearch::FindFirst(const QString& folder, const QString& pattern)
+{
+    m_entries.clear();
+    m_nNext = 0;
+    const QRegularExpression match(
+        QRegularExpression::wildcardToRegularExpression(pattern),
+        QRegularExpression::CaseInsensitiveOption);
+    const QFileInfoList infos =
+        QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
+    for (const QFileInfo& info : infos) {
+        if (match.match(info.fileName()).hasMatch())
+            m_entries.push_back({info.fileName(), info.isDir(), info.fileName().startsWith('.')});
+    }
+    QCollator collator;
+    collator.setNumericMode(true);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(m_entries.begin(), m_entries.end(),
+                     [&](const DirEntry& a, const DirEntry& b) { return collator.compare(a.name, b.name) < 0; });
+    return FindNext();
+}
+
+bool CDirSearch::FindNext()
+{
+    if (m_nNext >= m_entries.size())
+        return false;
+    ++m_nNext;
+    return true;
+}

@@ -1,0 +1,26 @@
+#pragma once
+// A directory search for the entries of one folder whose names match a wildcard pattern
+// ("*" and "?"), without regard to case, in natural name order (IMG_2 before IMG_10).
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+struct DirEntry {
+    QString name;
+    bool isFolder = false;
+    bool isHidden = false;  // dot files
+};
+
+class CDirSearch {
+public:
+    // Starts a new search; false when nothing matches (or the folder cannot be read).
+    bool FindFirst(const QString& folder, const QString& pattern);
+    // Moves to the next entry of the search; false at its end.
+    bool FindNext();
+    // The entry the search stands on.
+    const DirEntry& Entry() const { return m_entries[m_nNext - 1]; }
+
+private:
+    std::vector<DirEntry> m_entries;
+    size_t m_nNext = 0;
+};

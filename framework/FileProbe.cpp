@@ -1,0 +1,24 @@
+#include "FileProbe.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+int GetFileState(const QString& path, int* pnSize)
+{
+    int nSize = 0;
+    int nState = 0;
+    QFile file(path);
+    if (!path.isEmpty() && !QFileInfo(path).isDir() && file.open(QIODevice::ReadOnly)) {
+        const QFileInfo info(file);
+        if (info.exists()) {
+            nSize = static_cast<int>(static_cast<quint32>(info.size()));
+            // Read-only is the owner's write bit; it binds everyone, root included.
+            nState = info.permissions().testFlag(QFileDevice::WriteOwner) ? 1 : -1;
+        } else {
+            nState = -1;
+        }
+    }
+    if (pnSize)
+        *pnSize = nSize;
+    return nState;
+}

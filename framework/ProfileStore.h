@@ -1,0 +1,12 @@
+#pragma once
+// The profile store: named values in sections of one INI file per user,
+// $XDG_CONFIG_HOME/Ombrel Software/Pictavo/Vellumo Image Processing.ini.
+#include <QString>
+
+QString GetProfileString(const QString& section, const QString& entry, const QString& strDefault = {});
+// A missing value gives nDefault; a present one is used as read (text that is no number reads as 0).
+int GetProfileInt(const QString& section, const QString& entry, int nDefault);
+void WriteProfileString(const QString& section, const QString& entry, const QString& value);
+void WriteProfileInt(const QString& section, const QString& entry, int nValue);
+// Where the values are stored.
+QString ProfileFilePath();

@@ -1,0 +1,3 @@
+#pragma once
+// Makes the bundled resources (icons, help pages) available under ":/"; call once at start.
+void InitResources();
