@@ -1,0 +1,15 @@
+#include "MainWnd.h"
+
+namespace {
+CCommandSink* g_pMainWnd = nullptr;
+}
+
+CCommandSink* AfxGetMainWnd()
+{
+    return g_pMainWnd;
+}
+
+void AfxSetMainWnd(CCommandSink* pMainWnd)
+{
+    g_pMainWnd = pMainWnd;
+}
