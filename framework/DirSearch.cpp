@@ -2,6 +2,7 @@
 
 #include <QCollator>
 #include <QDir>
+#include <QLocale>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -18,7 +19,9 @@ bool CDirSearch::FindFirst(const QString& folder, const QString& pattern)
         if (match.match(info.fileName()).hasMatch())
             m_entries.push_back({info.fileName(), info.isDir(), info.fileName().startsWith('.')});
     }
-    QCollator collator;
+    // The order a file manager shows; the C locale knows no numeric collation, so fall back to English.
+    const QLocale locale = QLocale::system().language() == QLocale::C ? QLocale(QLocale::English) : QLocale::system();
+    QCollator collator(locale);
     collator.setNumericMode(true);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::stable_sort(m_entries.begin(), m_entries.end(),

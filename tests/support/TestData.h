@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "QtPrinters.h"
+
 namespace testdata {
 
 // The folder of real test photos, or empty when this machine has none.

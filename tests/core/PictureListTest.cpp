@@ -1,0 +1,99 @@
+#include "core/PictureList.h"
+#include "support/QtPrinters.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class PictureListTest : public ::testing::Test {
+protected:
+    void touch(const QString& name)
+    {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+
+    QStringList pass(CPictureList& list, const QString& patterns, int nMode = 0)
+    {
+        QStringList names;
+        list.Start(patterns, nMode);
+        QString name;
+        while (list.GetNext(name))
+            names << name;
+        return names;
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(PictureListTest, MatchesWithoutRegardToCaseAndSkipsHiddenAndFolders)
+{
+    for (const char* name : {"a.jpg", "B.JPG", "c.jpeg", "d.txt", ".e.jpg"})
+        touch(name);
+    QDir(dir.path()).mkdir("g.jpg");
+
+    CPictureList list(dir.path());
+    EXPECT_EQ(list.Count("*.jpg", 0), 2);
+    EXPECT_EQ(pass(list, "*.jpg"), QStringList({"a.jpg", "B.JPG"}));
+    EXPECT_EQ(pass(list, "*.jpg", 1), QStringList({"g.jpg"}));
+}
+
+TEST_F(PictureListTest, NamesComeInNaturalOrder)
+{
+    for (const char* name : {"IMG_10.jpg", "img_2.jpg", "IMG_1.jpg", "b.jpg"})
+        touch(name);
+    CPictureList list(dir.path());
+    EXPECT_EQ(pass(list, "*.jpg"), QStringList({"b.jpg", "IMG_1.jpg", "img_2.jpg", "IMG_10.jpg"}));
+}
+
+TEST_F(PictureListTest, PatternLists)
+{
+    for (const char* name : {"a.jpg", "b.png", "c.gif"})
+        touch(name);
+    CPictureList list(dir.path());
+    EXPECT_EQ(pass(list, "*.jpg;"), QStringList({"a.jpg"})) << "a trailing separator adds nothing";
+    EXPECT_EQ(pass(list, "*.jpg;*.png"), QStringList({"a.jpg", "b.png"}));
+    EXPECT_EQ(pass(list, "*.png *.jpg"), QStringList({"b.png", "a.jpg"})) << "pattern by pattern, unsorted";
+    EXPECT_EQ(pass(list, "*.jpg;*.JPG"), QStringList({"a.jpg", "a.jpg"})) << "no duplicates removed";
+    EXPECT_FALSE(list.Start("", 0));
+    EXPECT_EQ(pass(list, ""), QStringList());
+}
+
+TEST_F(PictureListTest, PassEndsAfterCountUntilTheNextStart)
+{
+    touch("a.jpg");
+    CPictureList list(dir.path());
+    EXPECT_EQ(list.Count("*.jpg", 0), 1);
+    QString name;
+    EXPECT_FALSE(list.GetNext(name));
+    EXPECT_FALSE(list.GetNext(name));
+    EXPECT_TRUE(list.Start("*.jpg", 0));
+    EXPECT_TRUE(list.GetNext(name));
+    EXPECT_EQ(name, "a.jpg");
+}
+
+TEST_F(PictureListTest, FindFirstIsUnfiltered)
+{
+    touch(".hidden.jpg");
+    CPictureList list(dir.path());
+    list.SetPattern("*.jpg");
+    QString name;
+    ASSERT_TRUE(list.FindFirst(name));
+    EXPECT_EQ(name, ".hidden.jpg");
+    EXPECT_EQ(list.Count("*.jpg", 0), 0);
+}
+
+TEST_F(PictureListTest, MissingFolderHoldsNothing)
+{
+    CPictureList list(dir.path() + "/missing");
+    QString name;
+    list.SetPattern("*.jpg");
+    EXPECT_FALSE(list.FindFirst(name));
+    EXPECT_EQ(list.Count("*.jpg", 0), 0);
+    EXPECT_EQ(pass(list, "*.jpg"), QStringList());
+}
+
+}  // namespace

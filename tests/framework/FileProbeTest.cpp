@@ -1,0 +1,43 @@
+#include "framework/FileProbe.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString writeFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(content);
+    return path;
+}
+
+TEST(FileProbe, TellsFilesFromFoldersAndReadOnlyFiles)
+{
+    QTemporaryDir dir;
+    const QString writable = writeFile(dir.filePath("a.jpg"), QByteArray(1234, 'x'));
+    const QString readOnly = writeFile(dir.filePath("b.jpg"), QByteArray(99, 'x'));
+    QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+
+    struct Case {
+        QString path;
+        int state;
+        int size;
+    } const cases[] = {
+        {writable, 1, 1234},
+        {readOnly, -1, 99},
+        {dir.path(), 0, 0},
+        {dir.filePath("missing.jpg"), 0, 0},
+        {QString(), 0, 0},
+    };
+    for (const Case& c : cases) {
+        int nSize = -7;
+        EXPECT_EQ(GetFileState(c.path, &nSize), c.state) << c.path.toStdString();
+        EXPECT_EQ(nSize, c.size) << c.path.toStdString();
+        EXPECT_EQ(GetFileState(c.path), c.state) << "without a size wanted";
+    }
+}
+
+}  // namespace
