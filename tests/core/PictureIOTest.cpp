@@ -1,0 +1,250 @@
+// The one loader and the one JPEG writer.
+#include "support/MadePictures.h"
+#include "support/TestData.h"
+#include "core/PictureIO.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <exiv2/exiv2.hpp>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Mean absolute difference per channel of two pictures of the same size, compared as
+// 16 x 16 thumbnails so that encoder noise does not count.
+double Difference(fipImage a, fipImage b)
+{
+    for (fipImage* img : {&a, &b}) {
+        img->convertTo24Bits();
+        img->rescale(16, 16, FILTER_BOX);
+    }
+    double sum = 0;
+    for (unsigned y = 0; y < 16; ++y) {
+        const BYTE* la = a.getScanLine(y);
+        const BYTE* lb = b.getScanLine(y);
+        for (unsigned i = 0; i < 3 * 16; ++i)
+            sum += std::abs(la[i] - lb[i]);
+    }
+    return sum / (3.0 * 16 * 16);
+}
+
+// Whether img shows the reference the right way round: much closer to it than its mirror
+// images are.
+bool ShowsUpright(const fipImage& img, const fipImage& reference)
+{
+    fipImage mirrored = img;
+    mirrored.flipHorizontal();
+    fipImage upsideDown = img;
+    upsideDown.flipVertical();
+    const double wrong = std::min(Difference(mirrored, reference), Difference(upsideDown, reference));
+    return Difference(img, reference) < wrong / 2;
+}
+
+QString ExifValue(const QString& path, const char* key)
+{
+    auto image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
+    image->readMetadata();
+    const auto it = image->exifData().findKey(Exiv2::ExifKey(key));
+    return it == image->exifData().end() ? QString() : QString::fromStdString(it->toString());
+}
+
+QStringList FilesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
+
+QByteArray Contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+TEST(PictureIO, EveryExifOrientationLoadsUpright)
+{
+    REQUIRE_TESTDATA();
+    // The same picture stored with each orientation value; the camera sets differ from their
+    // first picture in content as well, so only their size is compared.
+    struct Set {
+        QString prefix;
+        bool comparePixels;
+    } const sets[] = {{"orientation/Landscape_", true}, {"orientation/Portrait_", true},
+                      {"camera-samples/orientation/landscape_", false}, {"camera-samples/orientation/portrait_", false}};
+    for (const Set& set : sets) {
+        fipImage reference;
+        ASSERT_TRUE(LoadPicture(reference, testdata::photo(set.prefix + "1.jpg")));
+        for (int n = 0; n <= 8; ++n) {
+            const QString path = testdata::photo(set.prefix + QString::number(n) + ".jpg");
+            if (!QFile::exists(path))
+                continue;
+            SCOPED_TRACE(path.toStdString());
+            fipImage img;
+            ASSERT_TRUE(LoadPicture(img, path));
+            ASSERT_EQ(img.getWidth(), reference.getWidth());
+            ASSERT_EQ(img.getHeight(), reference.getHeight());
+            if (set.comparePixels)
+                EXPECT_TRUE(ShowsUpright(img, reference));
+        }
+    }
+}
+
+TEST(PictureIO, RefusesFilesItCannotReadAndEmptiesThePicture)
+{
+    REQUIRE_TESTDATA();
+    QTemporaryDir dir;
+    QFile text(dir.filePath("notes.jpg"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not a picture at all");
+    text.close();
+    QFile(dir.filePath("empty.jpg")).open(QIODevice::WriteOnly);
+    for (const QString& path : {dir.filePath("missing.jpg"), dir.filePath("notes.jpg"), dir.filePath("empty.jpg"),
+                                dir.path(), testdata::photo("codec/monkey12.jpg")}) {
+        SCOPED_TRACE(path.toStdString());
+        fipImage img = madepictures::Gradient(8, 8);
+        EXPECT_FALSE(LoadPicture(img, path));
+        EXPECT_FALSE(img.isValid());
+        img = madepictures::Gradient(8, 8);
+        EXPECT_FALSE(LoadPictureReduced(img, path, 4, 4));
+        EXPECT_FALSE(img.isValid());
+    }
+}
+
+TEST(PictureIO, RefusesPicturesOverThePixelLimitFromTheHeader)
+{
+    QTemporaryDir dir;
+    struct Case {
+        const char* name;
+        bool (*make)(const QString&, unsigned, unsigned);
+        unsigned width, height;
+    } const cases[] = {
+        {"square.jpg", madepictures::WriteJpegClaiming, 60000, 60000},
+        {"area.jpg", madepictures::WriteJpegClaiming, 20000, 12501},  // just over 250 megapixels
+        {"wide.jpg", madepictures::WriteBmpClaiming, 70000, 1},       // a BMP under a JPEG name
+        {"tall.bmp", madepictures::WriteBmpClaiming, 1, 65536},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(c.name);
+        ASSERT_TRUE(c.make(path, c.width, c.height));
+        fipImage img;
+        EXPECT_FALSE(LoadPicture(img, path));
+        EXPECT_FALSE(img.isValid());
+        EXPECT_FALSE(LoadPictureReduced(img, path, 100, 100));
+    }
+}
+
+TEST(PictureIO, ReducedLoadIsNeverSmallerThanTheBoxNeeds)
+{
+    REQUIRE_TESTDATA();
+    QTemporaryDir dir;
+    const QString landscape = dir.filePath("wide.jpg");
+    ASSERT_TRUE(madepictures::WriteJpeg(landscape, 1600, 1200));
+    struct Case {
+        QString path;
+        int boxWidth, boxHeight;
+        unsigned width, height;  // expected size
+    } const cases[] = {
+        {landscape, 400, 300, 400, 300},     // a quarter fits exactly
+        {landscape, 401, 301, 800, 600},     // a quarter would be one pixel short
+        {landscape, 100, 100, 200, 150},     // an eighth; the box turned needs no more
+        {landscape, 2000, 2000, 1600, 1200}, // never enlarged
+        {landscape, 0, 0, 1600, 1200},       // no box: full size
+        // Stored 1800 x 1200 with orientation 6: upright 1200 x 1800, fitted 200 x 300.
+        {testdata::photo("orientation/Portrait_6.jpg"), 300, 300, 300, 450},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.path.toStdString() << " " << c.boxWidth << "x" << c.boxHeight);
+        fipImage img;
+        ASSERT_TRUE(LoadPictureReduced(img, c.path, c.boxWidth, c.boxHeight));
+        EXPECT_EQ(img.getWidth(), c.width);
+        EXPECT_EQ(img.getHeight(), c.height);
+    }
+}
+
+TEST(PictureIO, WrittenFileIsUprightWithItsOtherExifKept)
+{
+    REQUIRE_TESTDATA();
+    QTemporaryDir dir;
+    const QString source = testdata::photo("orientation/Portrait_6.jpg");
+    fipImage img;
+    ASSERT_TRUE(LoadPicture(img, source));
+    const QString target = dir.filePath("out.jpg");
+    ASSERT_TRUE(WriteJpeg(img, target));
+    EXPECT_EQ(ExifValue(source, "Exif.Image.Orientation"), "6");
+    EXPECT_EQ(ExifValue(target, "Exif.Image.Orientation"), "1");
+    fipImage again;
+    ASSERT_TRUE(LoadPicture(again, target));
+    EXPECT_EQ(again.getWidth(), img.getWidth());
+    EXPECT_EQ(again.getHeight(), img.getHeight());
+    EXPECT_LT(Difference(again, img), 2.0);
+
+    const QString camera = testdata::photo("camera-samples/Canon_40D.jpg");
+    ASSERT_TRUE(LoadPicture(img, camera));
+    ASSERT_TRUE(WriteJpeg(img, target));
+    EXPECT_FALSE(ExifValue(camera, "Exif.Image.Model").isEmpty());
+    EXPECT_EQ(ExifValue(target, "Exif.Image.Model"), ExifValue(camera, "Exif.Image.Model"));
+    EXPECT_EQ(FilesIn(dir.path()), QStringList{"out.jpg"});
+}
+
+TEST(PictureIO, WritesEveryDepthAsGreyOrColourJpegWithoutChangingTheSource)
+{
+    QTemporaryDir dir;
+    fipImage colour = madepictures::Gradient(40, 30);
+    fipImage grey8 = colour;
+    grey8.convertToGrayscale();
+    fipImage mono = colour;
+    mono.threshold(128);
+    fipImage palette = colour;
+    palette.colorQuantize(FIQ_WUQUANT);
+    fipImage alpha = colour;
+    alpha.convertTo32Bits();
+    fipImage grey16 = grey8;
+    grey16.convertToType(FIT_UINT16);
+    fipImage rgb16 = colour;
+    rgb16.convertToType(FIT_RGB16);
+    struct Case {
+        const char* name;
+        fipImage* img;
+        unsigned bpp;  // depth read back
+    } const cases[] = {
+        {"colour", &colour, 24}, {"grey8", &grey8, 8}, {"mono", &mono, 8},     {"palette", &palette, 24},
+        {"alpha", &alpha, 24},   {"grey16", &grey16, 8}, {"rgb16", &rgb16, 24},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const unsigned bppBefore = c.img->getBitsPerPixel();
+        const QString path = dir.filePath(QString(c.name) + ".jpg");
+        ASSERT_TRUE(WriteJpeg(*c.img, path));
+        EXPECT_EQ(c.img->getBitsPerPixel(), bppBefore);
+        fipImage back;
+        ASSERT_TRUE(LoadPicture(back, path));
+        EXPECT_EQ(back.getWidth(), 40u);
+        EXPECT_EQ(back.getHeight(), 30u);
+        EXPECT_EQ(back.getBitsPerPixel(), c.bpp);
+    }
+}
+
+TEST(PictureIO, FailedWriteLeavesTheOldFileWholeAndNoTemporaryFile)
+{
+    QTemporaryDir dir;
+    // A name so long that no temporary name beside it fits the file system's limit.
+    const QString longName = QString(250, 'n') + ".jpg";
+    for (const QString& name : {QStringLiteral("old.jpg"), longName}) {
+        SCOPED_TRACE(name.left(20).toStdString());
+        const QString path = dir.filePath(name);
+        ASSERT_TRUE(madepictures::WriteJpeg(path, 32, 32));
+        const QByteArray before = Contents(path);
+        const QStringList filesBefore = FilesIn(dir.path());
+
+        fipImage empty;
+        EXPECT_FALSE(WriteJpeg(empty, path));
+        if (name == longName) {
+            fipImage picture = madepictures::Gradient(64, 64);
+            EXPECT_FALSE(WriteJpeg(picture, path));
+        }
+        EXPECT_EQ(Contents(path), before);
+        EXPECT_EQ(FilesIn(dir.path()), filesBefore);
+    }
+}

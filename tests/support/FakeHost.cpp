@@ -1,0 +1,133 @@
+#include "FakeHost.h"
+
+namespace {
+
+template <typename Fields>
+bool runScripted(std::deque<std::function<bool(Fields&)>>& answers, Fields& fields)
+{
+    if (answers.empty())
+        return false;
+    auto answer = std::move(answers.front());
+    answers.pop_front();
+    return answer(fields);
+}
+
+}  // namespace
+
+void FakeHost::AnswerBox(int nAnswer)
+{
+    boxAnswers.push_back([nAnswer](const QString&, unsigned) { return nAnswer; });
+}
+
+void FakeHost::AnswerSave(const QString& path, int nSavedIn, bool bGoToNext, bool bForWeb)
+{
+    saveAnswers.push_back([=](SaveDialogFields& f) {
+        f.m_strPath = path;
+        f.m_nSavedIn = nSavedIn;
+        f.m_bGoToNext = bGoToNext;
+        f.m_bForWeb = bForWeb;
+        return true;
+    });
+}
+
+void FakeHost::ClearRecords()
+{
+    hints.clear();
+    posted.clear();
+    sent.clear();
+    boxes.clear();
+    saveDialogs.clear();
+    rotateDialogs.clear();
+    bulkDialogs.clear();
+    updateWindowCalls = 0;
+    waitBegins = 0;
+    log.clear();
+}
+
+std::vector<int> FakeHost::HintNumbers() const
+{
+    std::vector<int> numbers;
+    for (const Hint& h : hints)
+        numbers.push_back(h.nHint);
+    return numbers;
+}
+
+void FakeHost::UpdateAllViews(int nHint, const QString* pObject)
+{
+    Hint h{nHint, {}};
+    if (pObject)
+        h.object = *pObject;
+    hints.push_back(h);
+    log << QStringLiteral("hint %1%2").arg(nHint).arg(pObject ? " " + *pObject : QString());
+    if (onUpdate)
+        onUpdate(nHint, pObject);
+}
+
+void FakeHost::PostCommand(int nID)
+{
+    posted.push_back(nID);
+    log << QStringLiteral("post %1").arg(nID);
+    if (onPost)
+        onPost(nID);
+}
+
+void FakeHost::SendCommand(int nID)
+{
+    sent.push_back(nID);
+    log << QStringLiteral("send %1").arg(nID);
+    if (onSend)
+        onSend(nID);
+}
+
+void FakeHost::UpdateWindow()
+{
+    ++updateWindowCalls;
+    log << QStringLiteral("update window");
+}
+
+int FakeHost::MessageBox(const QString& text, unsigned nType)
+{
+    boxes.push_back({text, nType});
+    log << "box " + text;
+    if (!boxAnswers.empty()) {
+        auto answer = std::move(boxAnswers.front());
+        boxAnswers.pop_front();
+        return answer(text, nType);
+    }
+    const unsigned buttons = nType & MB_TYPEMASK;
+    return buttons == MB_YESNO || buttons == MB_YESNOCANCEL ? IDYES : IDOK;
+}
+
+bool FakeHost::RunDialog(SaveDialogFields& fields)
+{
+    saveDialogs.push_back(fields);
+    log << QStringLiteral("dialog save");
+    return runScripted(saveAnswers, fields);
+}
+
+bool FakeHost::RunDialog(RotateDialogFields& fields)
+{
+    rotateDialogs.push_back(fields);
+    log << QStringLiteral("dialog rotate");
+    return runScripted(rotateAnswers, fields);
+}
+
+bool FakeHost::RunDialog(BulkDialogFields& fields)
+{
+    bulkDialogs.push_back(fields);
+    log << QStringLiteral("dialog bulk");
+    return runScripted(bulkAnswers, fields);
+}
+
+void FakeHost::BeginWaitCursor()
+{
+    ++waitBegins;
+    ++waitDepth;
+    log << QStringLiteral("wait begin");
+}
+
+void FakeHost::EndWaitCursor()
+{
+    --waitDepth;
+    log << QStringLiteral("wait end");
+}

@@ -1,0 +1,75 @@
+#pragma once
+// A document host for tests: records everything the document asks of the user interface
+// and answers message boxes and dialogs from a script.
+#include "core/DocHost.h"
+
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class FakeHost : public CDocHost {
+public:
+    struct Hint {
+        int nHint = 0;
+        std::optional<QString> object;  // the text the hint pointed to, if any
+    };
+    struct Box {
+        QString text;
+        unsigned nType = 0;
+    };
+
+    // What happened, in order.
+    std::vector<Hint> hints;
+    std::vector<int> posted;
+    std::vector<int> sent;
+    std::vector<Box> boxes;
+    std::vector<SaveDialogFields> saveDialogs;      // the fields as each dialog received them
+    std::vector<RotateDialogFields> rotateDialogs;
+    std::vector<BulkDialogFields> bulkDialogs;
+    int updateWindowCalls = 0;
+    int waitBegins = 0;
+    int waitDepth = 0;     // wait cursors still shown
+    QStringList log;       // one line per call: "hint 1 <path>", "post 102", "send 32775",
+                           // "box <text>", "dialog save|rotate|bulk", "wait begin|end", "update window"
+
+    // The screen's pixels per inch.
+    QPoint ppi{96, 96};
+
+    // Answers, taken from the front one per call. A message box without a scripted answer
+    // gets its first button (IDOK or IDYES); a dialog without one is cancelled.
+    std::deque<std::function<int(const QString& text, unsigned nType)>> boxAnswers;
+    std::deque<std::function<bool(SaveDialogFields&)>> saveAnswers;
+    std::deque<std::function<bool(RotateDialogFields&)>> rotateAnswers;
+    std::deque<std::function<bool(BulkDialogFields&)>> bulkAnswers;
+
+    // Called after each record, so a test can play the part of the views or the main window
+    // (for example select a picture when the first-picture command is sent).
+    std::function<void(int nHint, const QString* pObject)> onUpdate;
+    std::function<void(int nID)> onPost;
+    std::function<void(int nID)> onSend;
+
+    // Shorthands for scripting.
+    void AnswerBox(int nAnswer);
+    void AnswerSave(const QString& path, int nSavedIn, bool bGoToNext, bool bForWeb);
+
+    // Forgets everything recorded so far (not the scripts).
+    void ClearRecords();
+    // Hint numbers only, in order.
+    std::vector<int> HintNumbers() const;
+
+    void UpdateAllViews(int nHint, const QString* pObject = nullptr) override;
+    void PostCommand(int nID) override;
+    void SendCommand(int nID) override;
+    void UpdateWindow() override;
+    int MessageBox(const QString& text, unsigned nType = MB_OK) override;
+    bool RunDialog(SaveDialogFields& fields) override;
+    bool RunDialog(RotateDialogFields& fields) override;
+    bool RunDialog(BulkDialogFields& fields) override;
+    void BeginWaitCursor() override;
+    void EndWaitCursor() override;
+    QPoint ScreenPixelsPerInch() override { return ppi; }
+};

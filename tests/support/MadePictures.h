@@ -1,0 +1,18 @@
+#pragma once
+// Pictures made by tests: plain colour fields and files whose header claims a size that
+// their data does not hold.
+#include <FreeImagePlus.h>
+#include <QString>
+
+namespace madepictures {
+
+// A 24-bit picture of width by height, with a gradient so that turns and flips show.
+fipImage Gradient(unsigned width, unsigned height);
+// Writes a baseline JPEG of width by height to path (no Exif); true on success.
+bool WriteJpeg(const QString& path, unsigned width, unsigned height);
+// Writes a small JPEG whose frame header claims width by height pixels.
+bool WriteJpegClaiming(const QString& path, unsigned width, unsigned height);
+// Writes a BMP header claiming width by height 24-bit pixels, with no pixel data after it.
+bool WriteBmpClaiming(const QString& path, unsigned width, unsigned height);
+
+}  // namespace madepictures
