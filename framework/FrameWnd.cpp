@@ -1,0 +1,194 @@
+#include "FrameWnd.h"
+
+#include "CommandIds.h"
+#include "CommandTable.h"
+#include "StringTable.h"
+#include "View.h"
+
+#include <QAbstractScrollArea>
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+
+CFrameWnd::CFrameWnd(QWidget* pParent) : QMainWindow(pParent)
+{
+    OnCommand(ID_NEXT_PANE, [this] { ActivateNextPane(1); });
+    OnCommand(ID_PREV_PANE, [this] { ActivateNextPane(-1); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* pNow) { OnFocusChanged(pNow); });
+    qApp->installEventFilter(this);
+}
+
+CFrameWnd::~CFrameWnd()
+{
+    // The panes go with the window; nothing may route to them while they are destroyed.
+    qApp->removeEventFilter(this);
+    disconnect(qApp, nullptr, this, nullptr);
+    m_views.clear();
+    m_pActiveView = nullptr;
+    if (AfxGetMainWnd() == this)
+        AfxSetMainWnd(nullptr);
+}
+
+void CFrameWnd::AddView(CView* pView, QWidget* pWidget)
+{
+    m_views.emplace_back(pView, pWidget);
+    if (!m_pActiveView)
+        m_pActiveView = pView;
+}
+
+void CFrameWnd::SetActiveView(CView* pView)
+{
+    if (pView == m_pActiveView)
+        return;
+    m_pActiveView = pView;
+    UpdateCommandUI();
+}
+
+bool CFrameWnd::RouteCommand(int nID)
+{
+    for (CCmdTarget* pTarget : {static_cast<CCmdTarget*>(m_pActiveView), m_pDocument,
+                                static_cast<CCmdTarget*>(this), m_pApp})
+        if (pTarget && pTarget->OnCmdMsg(nID))
+            return true;
+    return false;
+}
+
+CCmdUI CFrameWnd::QueryCommand(int nID)
+{
+    const std::initializer_list<CCmdTarget*> route = {static_cast<CCmdTarget*>(m_pActiveView), m_pDocument,
+                                                      static_cast<CCmdTarget*>(this), m_pApp};
+    CCmdUI ui;
+    ui.m_nID = nID;
+    for (CCmdTarget* pTarget : route)
+        if (pTarget && pTarget->OnUpdateCmdMsg(ui))
+            return ui;
+    bool bHandled = false;
+    for (CCmdTarget* pTarget : route)
+        bHandled = bHandled || (pTarget && pTarget->HandlesCommand(nID));
+    ui.Enable(bHandled);
+    return ui;
+}
+
+void CFrameWnd::UpdateCommandUI()
+{
+    m_bIdleUpdatePending = false;
+    for (const auto& [nID, pAction] : m_actions) {
+        const CCmdUI ui = QueryCommand(nID);
+        pAction->setEnabled(ui.m_bEnabled);
+        if (pAction->isCheckable())
+            pAction->setChecked(ui.m_bChecked);
+    }
+}
+
+QAction* CFrameWnd::CommandAction(int nID)
+{
+    QAction*& pAction = m_actions[nID];
+    if (pAction)
+        return pAction;
+    pAction = new QAction(this);
+    pAction->setStatusTip(PromptStatusText(nID));
+    const QString tip = PromptToolTip(nID);
+    if (!tip.isEmpty())
+        pAction->setToolTip(tip);
+    pAction->setShortcuts(AcceleratorKeys(nID));
+    pAction->setCheckable(IsCheckableCommand(nID));
+    connect(pAction, &QAction::triggered, this, [this, nID] { SendCommand(nID); });
+    return pAction;
+}
+
+void CFrameWnd::SendCommand(int nID)
+{
+    // A command whose update handlers disable it is not run, whatever sent it.
+    if (QueryCommand(nID).m_bEnabled)
+        RouteCommand(nID);
+    UpdateCommandUI();
+}
+
+void CFrameWnd::PostCommand(int nID)
+{
+    QMetaObject::invokeMethod(this, [this, nID] { SendCommand(nID); }, Qt::QueuedConnection);
+}
+
+std::vector<QMenu*> CFrameWnd::CreateMenuBar(const std::vector<PopupMenu>& menus)
+{
+    std::vector<QMenu*> created;
+    for (const PopupMenu& popup : menus) {
+        QMenu* pMenu = menuBar()->addMenu(popup.strCaption);
+        for (const MenuItem& item : popup.items) {
+            if (item.nID == 0) {
+                pMenu->addSeparator();
+                continue;
+            }
+            QAction* pAction = CommandAction(item.nID);
+            pAction->setText(item.strCaption);
+            pAction->setChecked(item.bChecked);
+            pAction->setEnabled(!item.bGrayed);
+            pMenu->addAction(pAction);
+        }
+        connect(pMenu, &QMenu::aboutToShow, this, &CFrameWnd::UpdateCommandUI);
+        created.push_back(pMenu);
+    }
+    // Keys work whether or not their command sits in a menu.
+    for (const Accelerator& accel : Accelerators())
+        addAction(CommandAction(accel.nID));
+    return created;
+}
+
+bool CFrameWnd::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    switch (pEvent->type()) {
+    case QEvent::MouseButtonPress:
+        // A click into a pane makes its view the active one, whether or not it takes the focus.
+        if (auto* pWidget = qobject_cast<QWidget*>(pWatched)) {
+            for (const auto& [pView, pViewWidget] : m_views)
+                if (pViewWidget == pWidget || pViewWidget->isAncestorOf(pWidget))
+                    SetActiveView(pView);
+        }
+        ScheduleIdleUpdate();
+        break;
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+    case QEvent::KeyRelease:
+    case QEvent::Wheel:
+    case QEvent::Leave:
+        ScheduleIdleUpdate();
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(pWatched, pEvent);
+}
+
+void CFrameWnd::ScheduleIdleUpdate()
+{
+    if (m_bIdleUpdatePending)
+        return;
+    m_bIdleUpdatePending = true;
+    QTimer::singleShot(0, this, [this] {
+        if (m_bIdleUpdatePending)
+            UpdateCommandUI();
+    });
+}
+
+void CFrameWnd::ActivateNextPane(int nStep)
+{
+    if (m_views.empty())
+        return;
+    const int nCount = int(m_views.size());
+    int nIndex = 0;
+    for (int i = 0; i < nCount; ++i)
+        if (m_views[i].first == m_pActiveView)
+            nIndex = i;
+    const auto& [pView, pWidget] = m_views[(nIndex + nStep + nCount) % nCount];
+    SetActiveView(pView);
+    pWidget->setFocus(Qt::OtherFocusReason);
+}
+
+void CFrameWnd::OnFocusChanged(QWidget* pNow)
+{
+    for (const auto& [pView, pWidget] : m_views)
+        if (pNow && (pWidget == pNow || pWidget->isAncestorOf(pNow)))
+            SetActiveView(pView);
+}

@@ -1,0 +1,69 @@
+#pragma once
+// The main window's command machinery: one QAction per command identifier, shared by the
+// menu bar, the tool bar and the keys, and the command route that every command travels:
+// the active view, the document, the main frame itself, then the application; the first
+// target with a handler runs it. Update handlers decide whether each action is enabled or
+// checked; they run before a menu opens, after every command, when the document changes and
+// once the event loop is idle after user input.
+#include "CmdTarget.h"
+#include "MainWnd.h"
+
+#include <QMainWindow>
+#include <map>
+#include <vector>
+
+class QAction;
+class QMenu;
+class CView;
+struct PopupMenu;
+
+class CFrameWnd : public QMainWindow, public CCmdTarget, public CCommandSink {
+    Q_OBJECT
+public:
+    explicit CFrameWnd(QWidget* pParent = nullptr);
+    ~CFrameWnd() override;
+
+    // The targets on the route besides the views and the frame itself.
+    void SetDocument(CCmdTarget* pDocument) { m_pDocument = pDocument; }
+    void SetApplication(CCmdTarget* pApp) { m_pApp = pApp; }
+
+    // Views are panes of the frame: pWidget is the view's own widget. The first view added
+    // becomes the active view; a click into a view or the focus entering it activates it.
+    void AddView(CView* pView, QWidget* pWidget);
+    CView* GetActiveView() const { return m_pActiveView; }
+    void SetActiveView(CView* pView);
+
+    // Runs nID along the route; false when no target handles it.
+    bool RouteCommand(int nID);
+    // Asks the route's update handlers about nID (see CCmdTarget::OnUpdateCmdMsg).
+    CCmdUI QueryCommand(int nID);
+    // Runs every update handler and shows the result on the actions.
+    virtual void UpdateCommandUI();
+
+    // The action of a command: created on first use with its prompt as status tip and tool
+    // tip and its keys from the accelerator table; triggering it sends the command.
+    QAction* CommandAction(int nID);
+
+    // Runs the command now, unless its update handlers disable it.
+    void SendCommand(int nID) override;
+    // Runs the command once the current event has been handled.
+    void PostCommand(int nID) override;
+
+protected:
+    // Builds the menu bar from the table, with every key of the accelerator table on the
+    // window; returns the menus in order.
+    std::vector<QMenu*> CreateMenuBar(const std::vector<PopupMenu>& menus);
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+
+private:
+    void ActivateNextPane(int nStep);
+    void OnFocusChanged(QWidget* pNow);
+    void ScheduleIdleUpdate();
+
+    CCmdTarget* m_pDocument = nullptr;
+    CCmdTarget* m_pApp = nullptr;
+    CView* m_pActiveView = nullptr;
+    std::vector<std::pair<CView*, QWidget*>> m_views;
+    std::map<int, QAction*> m_actions;
+    bool m_bIdleUpdatePending = false;
+};

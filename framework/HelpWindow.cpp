@@ -1,0 +1,25 @@
+#include "HelpWindow.h"
+
+#include "StringTable.h"
+
+#include <QPointer>
+#include <QTextBrowser>
+#include <QUrl>
+
+void ShowHelpTopics(QWidget* pOwner)
+{
+    static QPointer<QTextBrowser> help;
+    if (!help) {
+        help = new QTextBrowser(pOwner);
+        help->setObjectName("HelpWindow");
+        help->setWindowFlag(Qt::Window);
+        help->setAttribute(Qt::WA_DeleteOnClose);
+        help->setWindowTitle(LoadString(AFX_IDS_APP_TITLE) + QStringLiteral(" Help"));
+        help->setOpenExternalLinks(true);
+        help->setSource(QUrl(QStringLiteral("qrc:/help/index.html")));
+        help->resize(640, 560);
+    }
+    help->show();
+    help->raise();
+    help->activateWindow();
+}

@@ -1,0 +1,11 @@
+#include "ShellOpen.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+void ShellOpen(const QString& pathOrAddress)
+{
+    const QUrl address(pathOrAddress, QUrl::StrictMode);
+    const bool bIsAddress = address.isValid() && address.scheme().size() > 1;
+    QDesktopServices::openUrl(bIsAddress ? address : QUrl::fromLocalFile(pathOrAddress));
+}
