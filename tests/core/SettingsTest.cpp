@@ -1,0 +1,102 @@
+#include "core/TrimletDoc.h"
+#include "framework/ProfileStore.h"
+#include "support/FakeHost.h"
+#include "support/QtPrinters.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class SettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override { QFile::remove(ProfileFilePath()); }
+    void TearDown() override { QFile::remove(ProfileFilePath()); }
+
+    static QString pictures() { return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation); }
+
+    FakeHost host;
+};
+
+TEST_F(SettingsTest, FirstRunTakesTheDefaults)
+{
+    CTrimletDoc doc(host);
+    EXPECT_EQ(doc.m_strOriginals, pictures());
+    EXPECT_TRUE(QDir(pictures()).exists()) << "the pictures folder is made when missing";
+    EXPECT_EQ(doc.m_strProcessed, pictures() + "/Processed");
+    EXPECT_FALSE(QDir(pictures() + "/Processed").exists()) << "made only when something is saved there";
+    EXPECT_EQ(doc.m_nWidth, 6000);
+    EXPECT_EQ(doc.m_nHeight, 4000);
+    EXPECT_EQ(doc.m_nUnits, 2);
+    EXPECT_EQ(doc.m_bResize, 1);
+    EXPECT_TRUE(doc.m_bAutoProcessed);
+}
+
+TEST_F(SettingsTest, RoundTripThroughTheIniFile)
+{
+    {
+        CTrimletDoc doc(host);
+        doc.m_strOriginals = "/photos/trip";
+        doc.m_strProcessed = "";
+        doc.m_nWidth = 0;
+        doc.m_nHeight = 45;
+        doc.m_nUnits = 0;
+        doc.m_bResize = 0;
+        doc.m_bAutoProcessed = false;
+        doc.OnCloseDocument();
+    }
+    EXPECT_TRUE(ProfileFilePath().endsWith("/Ombrel Software/Pictavo/Vellumo Image Processing.ini"));
+    QSettings ini(ProfileFilePath(), QSettings::IniFormat);
+    EXPECT_EQ(ini.value("Settings/Source").toString(), "/photos/trip");
+    EXPECT_EQ(ini.value("Settings/Auto").toInt(), 0);
+
+    // Present values are used as read, also 0 and the empty string.
+    CTrimletDoc doc(host);
+    EXPECT_EQ(doc.m_strOriginals, "/photos/trip");
+    EXPECT_EQ(doc.m_strProcessed, "");
+    EXPECT_EQ(doc.m_nWidth, 0);
+    EXPECT_EQ(doc.m_nHeight, 45);
+    EXPECT_EQ(doc.m_nUnits, 0);
+    EXPECT_EQ(doc.m_bResize, 0);
+    EXPECT_FALSE(doc.m_bAutoProcessed);
+}
+
+TEST_F(SettingsTest, ResizeIsKeptAsReadAndAutoAsAnySetValue)
+{
+    WriteProfileInt("Settings", "Resize", 7);
+    WriteProfileInt("Settings", "Auto", 5);
+    {
+        CTrimletDoc doc(host);
+        EXPECT_EQ(doc.m_bResize, 7);
+        EXPECT_TRUE(doc.m_bAutoProcessed);
+        doc.OnCloseDocument();
+    }
+    EXPECT_EQ(GetProfileInt("Settings", "Resize", -1), 7);
+    EXPECT_EQ(GetProfileInt("Settings", "Auto", -1), 1);
+}
+
+TEST_F(SettingsTest, DefaultProcessedFolder)
+{
+    QTemporaryDir dir;
+    const QString writable = dir.filePath("a.jpg");
+    const QString readOnly = dir.filePath("b.jpg");
+    for (const QString& path : {writable, readOnly}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    QFile::setPermissions(readOnly, QFile::ReadOwner);
+
+    CTrimletDoc doc(host);
+    EXPECT_EQ(doc.GetDefaultProcessedFolder(writable), dir.path() + "/Processed");
+    EXPECT_EQ(doc.GetDefaultProcessedFolder(readOnly), pictures() + "/Processed") << "nothing is written beside a CD";
+    EXPECT_EQ(doc.GetDefaultProcessedFolder(dir.filePath("missing.jpg")), pictures() + "/Processed");
+
+    doc.m_strOriginals = (pictures() + "/PROCESSED").toLower();
+    EXPECT_EQ(doc.GetDefaultProcessedFolder(""), QDir::homePath()) << "never the Originals folder itself";
+}
+
+}  // namespace
