@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test bench install clean
+.PHONY: deps configure build run test bench fuzz install clean
 
 deps:
 	@bash scripts/install-deps
@@ -23,6 +23,17 @@ test: build
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
+
+# Fuzzes the picture loader, seeded with the test photos, for FUZZ_SECONDS (default 60).
+FUZZ_SECONDS ?= 60
+TESTDATA ?= $(firstword $(wildcard ../shared/testdata /work/shared/testdata))
+fuzz: deps
+	@cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	  -DVELLUMO_FUZZ=ON -DVELLUMO_BENCH=OFF >/dev/null
+	@cmake --build build-fuzz -j $(JOBS) --target fuzz_picture_loader
+	@mkdir -p build-fuzz/corpus
+	QT_QPA_PLATFORM=offscreen ./build-fuzz/fuzz/fuzz_picture_loader -max_total_time=$(FUZZ_SECONDS) -max_len=262144 \
+	  -rss_limit_mb=4096 -timeout=20 -print_final_stats=1 build-fuzz/corpus $(TESTDATA)/photos
 
 install: build
 	cmake --install $(BUILD)

@@ -1,0 +1,27 @@
+// Feeds arbitrary bytes to the picture loader as a file: it must refuse or read each one
+// without crashing, hanging or reading out of bounds. Built with clang's libFuzzer
+// (`make fuzz`); seed it with real photos.
+#include "core/PictureIO.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static QTemporaryDir dir(QDir::tempPath() + "/vellumo-fuzz-XXXXXX");
+    static const QString path = dir.filePath("input.jpg");
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return 0;
+        file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
+    }
+    fipImage full;
+    LoadPicture(full, path);
+    fipImage reduced;
+    LoadPictureReduced(reduced, path, 600, 400);
+    return 0;
+}
