@@ -1,0 +1,71 @@
+#include "view/CropGeometry.h"
+
+#include <QRect>
+
+namespace {
+
+constexpr int kGrip = 4;  // how far either side of an edge the edge can be grabbed
+
+// Both bounds included.
+bool InBand(int v, int edge)
+{
+    return v >= edge - kGrip && v <= edge + kGrip;
+}
+
+// The one-pixel outline of rc, as disjoint rectangles; nothing when rc has no area.
+QRegion Outline(const CRect& rc)
+{
+    const int w = rc.Width();
+    const int h = rc.Height();
+    if (w <= 0 || h <= 0)
+        return {};
+    if (w <= 2 || h <= 2)
+        return QRegion(rc.left, rc.top, w, h);  // every pixel lies on the outline
+    QRegion outline(rc.left, rc.top, w, 1);
+    outline += QRect(rc.left, rc.bottom - 1, w, 1);
+    outline += QRect(rc.left, rc.top + 1, 1, h - 2);
+    outline += QRect(rc.right - 1, rc.top + 1, 1, h - 2);
+    return outline;
+}
+
+}  // namespace
+
+bool IsCropValid(const CRect& rcCrop, QSize picture)
+{
+    CRect rc = rcCrop;
+    rc.NormalizeRect();
+    if (static_cast<long long>(rc.Width()) * rc.Height() <= 150)
+        return false;
+    const CRect inside = CRect::Intersect(rc, CRect(0, 0, picture.width(), picture.height()));
+    return inside.Width() == rc.Width() && inside.Height() == rc.Height();
+}
+
+CropZone HitTestZone(const CRect& rc, QPoint pt)
+{
+    const CRect outer(rc.left - kGrip, rc.top - kGrip, rc.right + kGrip, rc.bottom + kGrip);
+    const CRect inner(rc.left + kGrip, rc.top + kGrip, rc.right - kGrip, rc.bottom - kGrip);
+    const int x = pt.x();
+    const int y = pt.y();
+    if (!outer.PtInRect(x, y))
+        return zoneNew;
+    if (inner.PtInRect(x, y))
+        return zoneMove;
+    if (InBand(y, rc.top))
+        return InBand(x, rc.left) ? zoneTopLeft : InBand(x, rc.right) ? zoneTopRight : zoneTop;
+    if (InBand(y, rc.bottom))
+        return InBand(x, rc.left) ? zoneBottomLeft : InBand(x, rc.right) ? zoneBottomRight : zoneBottom;
+    if (InBand(x, rc.right))
+        return zoneRight;
+    return zoneLeft;  // the only band left between the outer and the inner rectangle
+}
+
+QRegion CropFrameRegion(CRect rc)
+{
+    rc.NormalizeRect();
+    QRegion frame = Outline(rc);
+    if (rc.Width() > 1 && rc.Height() > 1) {
+        frame += Outline(CRect(rc.left - 1, rc.top - 1, rc.right + 1, rc.bottom + 1));
+        frame += Outline(CRect(rc.left + 1, rc.top + 1, rc.right - 1, rc.bottom - 1));
+    }
+    return frame;
+}

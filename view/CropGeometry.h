@@ -1,0 +1,37 @@
+#pragma once
+// The geometry of the crop rectangle, in displayed-picture pixels: when it counts, which of
+// its zones a point grabs, and which pixels its inverting frame covers.
+#include "framework/Rect.h"
+
+#include <QPoint>
+#include <QRegion>
+#include <QSize>
+
+enum CropZone : int {
+    zoneNone = 0,         // no drag
+    zoneMove = 1,         // moves the whole rectangle
+    zoneNew = 2,          // starts a new rectangle
+    zoneTop = 3,
+    zoneBottom = 4,
+    zoneLeft = 5,
+    zoneRight = 6,
+    zoneTopLeft = 7,
+    zoneTopRight = 8,
+    zoneBottomLeft = 9,
+    zoneBottomRight = 10,
+};
+
+// A crop rectangle counts when, corners in order, it covers more than 150 pixels and lies
+// wholly inside the picture (0, 0, size).
+bool IsCropValid(const CRect& rcCrop, QSize picture);
+
+// The zone of a valid rectangle that the picture point pt grabs: the rectangle's inside
+// (4 pixels in from its edges) moves it, the bands 4 pixels either side of an edge resize it,
+// anything else starts a new rectangle. Overlapping bands of a thin rectangle go top before
+// bottom before right before left, and the left corner before the right one.
+CropZone HitTestZone(const CRect& rcCrop, QPoint pt);
+
+// The pixels the crop frame inverts: the rectangle's own outline (columns left to right - 1,
+// rows top to bottom - 1) and, when it is more than one pixel across both ways, the outlines
+// one pixel outside and one pixel inside it. The corners are put in order first.
+QRegion CropFrameRegion(CRect rc);

@@ -1,0 +1,43 @@
+#pragma once
+// The picture the view paints, as a QImage made once per picture: for 8, 24 and 32-bit
+// pictures it is a view onto the picture's own pixels (no copy), for any other kind a
+// 24-bit copy. FreeImage keeps its scanlines bottom-up, so the image is drawn flipped.
+#include <FreeImagePlus.h>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <memory>
+
+class QPainter;
+
+class CDisplayImage {
+public:
+    // Follows img: wraps or converts its pixels, unless this already shows those very pixels.
+    // An invalid picture leaves nothing to draw.
+    void Attach(const fipImage& img);
+    // Forgets the picture, so the next Attach wraps or converts its pixels anew.
+    void Reset();
+    QSize Size() const { return m_image.size(); }
+    bool IsNull() const { return m_image.isNull(); }
+    // True when m_image holds a copy of the pixels rather than the picture's own memory.
+    bool IsCopy() const { return m_copy != nullptr; }
+
+    // Draws the picture pixels under rcTarget (device coordinates), the picture's top-left
+    // corner lying at origin. Only that part of the picture is read.
+    void Draw(QPainter& painter, const QRect& rcTarget, QPoint origin) const;
+
+private:
+    // What identifies the pixels being shown: if any of it changes, the wrap is rebuilt.
+    struct Source {
+        const void* bits = nullptr;
+        unsigned width = 0;
+        unsigned height = 0;
+        unsigned pitch = 0;
+        unsigned bpp = 0;
+        friend bool operator==(const Source&, const Source&) = default;
+    };
+
+    QImage m_image;               // scanlines bottom-up, as FreeImage keeps them
+    Source m_source;
+    std::unique_ptr<fipImage> m_copy;  // 24-bit pixels m_image wraps when the picture's own cannot be
+};

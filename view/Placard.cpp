@@ -1,0 +1,132 @@
+#include "view/Placard.h"
+
+#include "core/TrimletDoc.h"
+#include "framework/StringTable.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace {
+
+const QColor kText(255, 255, 255);
+const QColor kSubtle(200, 210, 255);
+
+QFont CardFont(int nPixels, bool bBold = false, bool bItalic = false)
+{
+    QFont font;
+    font.setPixelSize(nPixels);
+    font.setBold(bBold);
+    font.setItalic(bItalic);
+    return font;
+}
+
+void DrawText(QPainter& painter, const QRectF& rc, const QString& text, const QFont& font,
+              int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, const QColor& colour = kText)
+{
+    painter.setFont(font);
+    painter.setPen(colour);
+    painter.drawText(rc, flags, text);
+}
+
+// A bundled icon; nothing when the resources are not part of this program.
+void DrawIcon(QPainter& painter, const QRectF& rc, const QString& resource)
+{
+    QSvgRenderer icon(resource);
+    if (icon.isValid())
+        icon.render(&painter, rc);
+}
+
+void PaintWelcome(QPainter& painter)
+{
+    DrawText(painter, QRectF(24, 16, 470, 36), LoadString(AFX_IDS_APP_TITLE), CardFont(26, true));
+    DrawText(painter, QRectF(24, 54, 470, 20), "Image Reduction Quick and Easy", CardFont(14, false, true));
+    DrawText(painter, QRectF(24, 80, 470, 18), "Ombrel Software", CardFont(12), Qt::AlignLeft | Qt::AlignVCenter,
+             kSubtle);
+    DrawText(painter, QRectF(24, 98, 470, 18), LoadString(IDS_WEB_SITE), CardFont(12),
+             Qt::AlignLeft | Qt::AlignVCenter, kSubtle);
+
+    painter.setPen(QPen(kSubtle, 1));
+    painter.drawLine(QPointF(24, 130.5), QPointF(492, 130.5));
+    DrawText(painter, QRectF(24, 140, 470, 22), "Toolbar Buttons", CardFont(15, true));
+
+    struct Button {
+        const char* icon;
+        const char* text;
+    };
+    const Button buttons[] = {
+        {":/icons/toolbar/select-originals.svg", "Select the pictures you want to process."},
+        {":/icons/toolbar/processing-options.svg", "Set the folder to save your processed pictures."},
+        {":/icons/toolbar/crop-save.svg", "Crop the picture and save it to your processed folder."},
+    };
+    qreal y = 174;
+    for (const Button& button : buttons) {
+        painter.fillRect(QRectF(36, y, 32, 32), QColor(236, 233, 216));  // the tool bar's face
+        DrawIcon(painter, QRectF(40, y + 4, 24, 24), button.icon);
+        DrawText(painter, QRectF(84, y, 410, 32), button.text, CardFont(13));
+        y += 44;
+    }
+}
+
+void PaintNoPictures(QPainter& painter)
+{
+    DrawIcon(painter, QRectF(10, 22, 36, 36), ":/icons/tree/folder-closed.svg");
+    DrawText(painter, QRectF(54, 4, 179, 73),
+             "Click the 'Select Originals' button on the toolbar to pick a folder that contains pictures.",
+             CardFont(12));
+}
+
+void PaintInvalid(QPainter& painter)
+{
+    DrawText(painter, QRectF(6, 4, 106, 60), "There is a problem with this image. It cannot be viewed.", CardFont(12),
+             Qt::AlignCenter | Qt::TextWordWrap);
+}
+
+}  // namespace
+
+QSize PlacardSize(int nState)
+{
+    switch (nState) {
+    case stateNoPictures:
+        return {239, 81};
+    case stateInvalid:
+        return {118, 68};
+    default:
+        return {516, 314};
+    }
+}
+
+QColor PlacardBackground(int nState)
+{
+    switch (nState) {
+    case stateNoPictures:
+        return {0, 128, 0};
+    case stateInvalid:
+        return {128, 0, 0};
+    default:
+        return {0, 0, 128};
+    }
+}
+
+void PaintPlacard(QPainter& painter, int nState, const QRect& rcFill, QPoint origin, double scale)
+{
+    painter.fillRect(rcFill, PlacardBackground(nState));
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.translate(origin);
+    painter.scale(scale, scale);
+    painter.setClipRect(QRect(QPoint(0, 0), PlacardSize(nState)), Qt::IntersectClip);
+    switch (nState) {
+    case stateNoPictures:
+        PaintNoPictures(painter);
+        break;
+    case stateInvalid:
+        PaintInvalid(painter);
+        break;
+    default:
+        PaintWelcome(painter);
+        break;
+    }
+    painter.restore();
+}

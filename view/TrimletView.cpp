@@ -1,0 +1,354 @@
+#include "view/TrimletView.h"
+
+#include "core/Paths.h"
+#include "core/TrimletDoc.h"
+#include "framework/CommandIds.h"
+#include "framework/MainWnd.h"
+#include "view/Placard.h"
+
+#include <QCursor>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <algorithm>
+#include <cstdlib>
+
+CTrimletView::CTrimletView(CTrimletDoc& doc, QWidget* pParent) : QAbstractScrollArea(pParent), m_doc(doc)
+{
+    // Every paint covers its whole region itself: the picture, the window colour beside it.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    viewport()->setAutoFillBackground(false);
+    viewport()->setBackgroundRole(QPalette::Window);
+    // Moves without a button pressed choose the cursor of the zone under the mouse.
+    viewport()->setMouseTracking(true);
+
+    OnCommand(ID_PICTURE_RESTORE, [this] { OnRestore(); });
+    OnCommand(ID_PICTURE_NEXT, [] {
+        if (CCommandSink* pMainWnd = AfxGetMainWnd())
+            pMainWnd->SendCommand(ID_VIEW_NEXT_PICTURE);
+    });
+    OnCommand(ID_PICTURE_PREVIOUS, [] {
+        if (CCommandSink* pMainWnd = AfxGetMainWnd())
+            pMainWnd->SendCommand(ID_VIEW_PREVIOUS_PICTURE);
+    });
+}
+
+CTrimletView::~CTrimletView() = default;
+
+void CTrimletView::OnInitialUpdate()
+{
+    SetScrollSizes(QSize(100, 100));
+    CView::OnInitialUpdate();
+    m_doc.m_rcPixelBox = m_doc.ComputePixelBox(m_doc.m_nHeight, m_doc.m_nWidth, m_doc.m_nUnits);
+}
+
+void CTrimletView::OnUpdate(int /*nHint*/, const QString* /*pObject*/)
+{
+    // The one conversion of the picture per document change; a card keeps the last
+    // picture's scroll range.
+    m_display.Reset();
+    if (HasPicture()) {
+        m_display.Attach(m_doc.GetDisplayImage());
+        SetScrollSizes(PictureSize());
+    }
+    horizontalScrollBar()->setValue(0);
+    verticalScrollBar()->setValue(0);
+    viewport()->update();
+}
+
+void CTrimletView::RouteCommand(int nID)
+{
+    if (!OnCmdMsg(nID))
+        m_doc.OnCmdMsg(nID);
+}
+
+QString CTrimletView::PosPaneText() const
+{
+    // The cursor's client point is tested against the picture's size without the scroll
+    // position, so a position also shows below the view while that lies within the picture.
+    const QPoint client = viewport()->mapFromGlobal(QCursor::pos());
+    if (!QRect(QPoint(0, 0), PictureSize()).contains(client))
+        return {};
+    const QPoint pt = client + ScrollPosition();
+    return QString::asprintf("Pos: (%d, %d)", pt.x(), pt.y());
+}
+
+QString CTrimletView::CropPaneText() const
+{
+    if (!IsCropValid())
+        return QStringLiteral("No Cropping");
+    const CRect& rc = m_doc.m_rcCrop;
+    return QString::asprintf("CROP: (%d, %d)", std::abs(rc.Width()), std::abs(rc.Height()));
+}
+
+bool CTrimletView::IsCropValid() const
+{
+    return ::IsCropValid(m_doc.m_rcCrop, PictureSize());
+}
+
+bool CTrimletView::ClampToPicture(QPoint& pt) const
+{
+    const QSize size = PictureSize();
+    if (QRect(QPoint(0, 0), size).contains(pt))
+        return true;
+    pt = QPoint(std::clamp(pt.x(), 0, size.width()), std::clamp(pt.y(), 0, size.height()));
+    return false;
+}
+
+CropZone CTrimletView::HitTestCrop(QPoint pt) const
+{
+    return IsCropValid() ? HitTestZone(m_doc.m_rcCrop, pt) : zoneNew;
+}
+
+std::unique_ptr<QMenu> CTrimletView::CreateContextMenu()
+{
+    auto menu = std::make_unique<QMenu>(this);
+    const auto add = [&menu](int nID, const char* text) {
+        QAction* pAction = menu->addAction(QString::fromLatin1(text));
+        pAction->setData(nID);
+        return pAction;
+    };
+    add(ID_PICTURE_RESTORE, "Restore");
+    menu->setDefaultAction(add(ID_FILE_CROP_SAVE, "Crop/Save Picture..."));
+    menu->addSeparator();
+    add(ID_PICTURE_NEXT, "Next Picture");
+    add(ID_PICTURE_PREVIOUS, "Previous Picture");
+    menu->addSeparator();
+    add(ID_EDIT_ROTATE_LEFT, "Rotate Left");
+    add(ID_EDIT_ROTATE_RIGHT, "Rotate Right");
+    return menu;
+}
+
+void CTrimletView::paintEvent(QPaintEvent* pEvent)
+{
+    QPainter painter(viewport());
+    if (!HasPicture()) {
+        PaintPlacard(painter, m_doc.GetState(), viewport()->rect(), -ScrollPosition(), viewport()->logicalDpiX() / 96.0);
+        return;
+    }
+    PaintPicture(painter, pEvent->region());
+}
+
+void CTrimletView::PaintPicture(QPainter& painter, const QRegion& region)
+{
+    m_display.Attach(m_doc.GetDisplayImage());  // nothing to do unless the pixels moved
+    const QPoint origin = -ScrollPosition();
+    const QRegion picture(QRect(origin, m_display.Size()));
+    const QColor background = viewport()->palette().color(viewport()->backgroundRole());
+    for (const QRect& rc : region.subtracted(picture))
+        painter.fillRect(rc, background);
+    for (const QRect& rc : region.intersected(picture))
+        m_display.Draw(painter, rc, origin);
+
+    // A rectangle that no longer fits the picture disappears, unless it is being dragged.
+    if (!IsCropValid() && !IsDragging()) {
+        m_doc.m_rcCrop.SetRectEmpty();
+        return;
+    }
+    painter.setCompositionMode(QPainter::RasterOp_NotDestination);
+    for (const QRect& rc : CropFrameRegion(m_doc.m_rcCrop).translated(origin))
+        painter.fillRect(rc, Qt::black);
+}
+
+void CTrimletView::resizeEvent(QResizeEvent* pEvent)
+{
+    QAbstractScrollArea::resizeEvent(pEvent);
+    UpdateScrollBars();
+    const QSize client = viewport()->size();
+    m_doc.m_rcView = CRect(0, 0, client.width(), client.height());
+}
+
+void CTrimletView::scrollContentsBy(int dx, int dy)
+{
+    viewport()->scroll(dx, dy);  // moves what is shown; only the uncovered strip is painted
+}
+
+void CTrimletView::mousePressEvent(QMouseEvent* pEvent)
+{
+    if (pEvent->button() == Qt::LeftButton)
+        OnLButtonDown(pEvent->position().toPoint());
+    else if (pEvent->button() == Qt::RightButton)
+        OnRButtonDown(pEvent->globalPosition().toPoint());
+}
+
+void CTrimletView::mouseMoveEvent(QMouseEvent* pEvent)
+{
+    const QPoint point = pEvent->position().toPoint();
+    if (QWidget::mouseGrabber() == viewport())
+        OnMouseMove(point);  // a drag: the cursor chosen before the press stays
+    else
+        SetZoneCursor(HitTestCrop(point + ScrollPosition()));
+}
+
+void CTrimletView::mouseReleaseEvent(QMouseEvent* pEvent)
+{
+    if (pEvent->button() == Qt::LeftButton)
+        OnLButtonUp();
+}
+
+void CTrimletView::mouseDoubleClickEvent(QMouseEvent* pEvent)
+{
+    if (pEvent->button() != Qt::LeftButton)
+        return;
+    // Qt delivers the second press of a double click before this event; end the drag it
+    // started as its release would, so Crop/Save runs without the mouse held.
+    OnLButtonUp();
+    m_doc.OnCropSave();
+}
+
+void CTrimletView::OnLButtonDown(QPoint point)
+{
+    QPoint client = point;
+    if (!ClampToPicture(client)) {
+        m_nDragZone = zoneNone;  // beside a smaller picture: no drag
+        return;
+    }
+    viewport()->grabMouse();
+    const QPoint pt = point + ScrollPosition();
+    m_nDragZone = HitTestCrop(pt);
+    if (m_nDragZone == zoneMove)
+        m_ptLast = pt;
+    else if (m_nDragZone == zoneNew)
+        SetCrop(CRect(pt.x(), pt.y(), pt.x(), pt.y()));
+    // An edge or a corner changes with the first move.
+}
+
+void CTrimletView::OnMouseMove(QPoint point)
+{
+    QPoint pt = point + ScrollPosition();
+    CRect rc = m_doc.m_rcCrop;
+    if (m_nDragZone == zoneMove) {
+        // Stop at the picture's borders without changing size; follow the mouse again as
+        // soon as it turns back, wherever it is.
+        const QSize size = PictureSize();
+        int dx = pt.x() - m_ptLast.x();
+        int dy = pt.y() - m_ptLast.y();
+        CRect moved = rc;
+        moved.OffsetRect(dx, dy);
+        if (moved.right > size.width())
+            dx -= moved.right - size.width();
+        if (moved.bottom > size.height())
+            dy -= moved.bottom - size.height();
+        if (moved.left < 0)
+            dx -= moved.left;
+        if (moved.top < 0)
+            dy -= moved.top;
+        rc.OffsetRect(dx, dy);
+        m_ptLast = pt;
+    } else {
+        ClampToPicture(pt);  // an edge may reach w and h
+        const int x = pt.x();
+        const int y = pt.y();
+        switch (m_nDragZone) {
+        case zoneTop: rc.top = y; break;
+        case zoneBottom: rc.bottom = y; break;
+        case zoneLeft: rc.left = x; break;
+        case zoneRight: rc.right = x; break;
+        case zoneTopLeft: rc.left = x; rc.top = y; break;
+        case zoneTopRight: rc.right = x; rc.top = y; break;
+        case zoneBottomLeft: rc.left = x; rc.bottom = y; break;
+        case zoneNew:
+        case zoneBottomRight: rc.right = x; rc.bottom = y; break;
+        default: break;
+        }
+    }
+    SetCrop(rc);
+}
+
+void CTrimletView::OnLButtonUp()
+{
+    if (QWidget::mouseGrabber() == viewport()) {
+        m_doc.m_rcCrop.NormalizeRect();  // the frame's pixels stay the same
+        viewport()->releaseMouse();
+        m_nDragZone = zoneNone;
+    }
+    if (!IsCropValid())
+        SetCrop(CRect());
+}
+
+void CTrimletView::OnRButtonDown(QPoint globalPoint)
+{
+    // Only over a picture, and not in the middle of a drag.
+    if (!HasPicture() || QWidget::mouseGrabber() == viewport())
+        return;
+    const std::unique_ptr<QMenu> menu = CreateContextMenu();
+    if (const QAction* pChosen = menu->exec(globalPoint))
+        RouteCommand(pChosen->data().toInt());
+}
+
+void CTrimletView::OnRestore()
+{
+    // Reads the picture again from its file, which undoes what was not written to it.
+    m_doc.SelectPicture(m_doc.GetState(), GetNamePart(m_doc.m_strPicturePath));
+}
+
+bool CTrimletView::HasPicture() const
+{
+    const int nState = m_doc.GetState();
+    return nState == stateOriginal || nState == stateProcessed;
+}
+
+QSize CTrimletView::PictureSize() const
+{
+    const fipImage& img = m_doc.GetDisplayImage();
+    if (!HasPicture() || !img.isValid())
+        return {0, 0};
+    return QSize(static_cast<int>(img.getWidth()), static_cast<int>(img.getHeight()));
+}
+
+QPoint CTrimletView::ScrollPosition() const
+{
+    return QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
+}
+
+bool CTrimletView::IsDragging() const
+{
+    return m_nDragZone != zoneNone && QWidget::mouseGrabber() == viewport();
+}
+
+void CTrimletView::SetCrop(const CRect& rc)
+{
+    if (rc == m_doc.m_rcCrop)
+        return;
+    const QPoint origin = -ScrollPosition();
+    viewport()->update(CropFrameRegion(m_doc.m_rcCrop).translated(origin) + CropFrameRegion(rc).translated(origin));
+    m_doc.m_rcCrop = rc;
+}
+
+void CTrimletView::SetScrollSizes(QSize sizeTotal)
+{
+    m_sizeTotal = sizeTotal;
+    UpdateScrollBars();
+}
+
+void CTrimletView::UpdateScrollBars()
+{
+    // A page is a tenth of the whole and a line a tenth of a page, per axis.
+    const QSize client = viewport()->size();
+    QScrollBar* pHorz = horizontalScrollBar();
+    pHorz->setRange(0, std::max(0, m_sizeTotal.width() - client.width()));
+    pHorz->setPageStep(m_sizeTotal.width() / 10);
+    pHorz->setSingleStep(m_sizeTotal.width() / 10 / 10);
+    QScrollBar* pVert = verticalScrollBar();
+    pVert->setRange(0, std::max(0, m_sizeTotal.height() - client.height()));
+    pVert->setPageStep(m_sizeTotal.height() / 10);
+    pVert->setSingleStep(m_sizeTotal.height() / 10 / 10);
+}
+
+void CTrimletView::SetZoneCursor(CropZone zone)
+{
+    switch (zone) {
+    case zoneMove: viewport()->setCursor(Qt::SizeAllCursor); break;
+    case zoneTop:
+    case zoneBottom: viewport()->setCursor(Qt::SizeVerCursor); break;
+    case zoneLeft:
+    case zoneRight: viewport()->setCursor(Qt::SizeHorCursor); break;
+    case zoneTopLeft:
+    case zoneBottomRight: viewport()->setCursor(Qt::SizeFDiagCursor); break;
+    case zoneTopRight:
+    case zoneBottomLeft: viewport()->setCursor(Qt::SizeBDiagCursor); break;
+    default: viewport()->unsetCursor(); break;  // the window's ordinary cursor
+    }
+}

@@ -1,0 +1,80 @@
+#pragma once
+// The picture view: shows the document's current picture one screen pixel per picture pixel,
+// or a card when there is none, and lets the user drag, move and resize the crop rectangle.
+// Every position it computes or stores is in displayed-picture pixels, origin at the
+// picture's top-left corner, which always lies at the origin of the scrolled area.
+#include "framework/View.h"
+#include "view/CropGeometry.h"
+#include "view/DisplayImage.h"
+
+#include <QAbstractScrollArea>
+#include <QPoint>
+#include <QString>
+#include <memory>
+
+class CTrimletDoc;
+class QMenu;
+
+class CTrimletView : public QAbstractScrollArea, public CView {
+    Q_OBJECT
+
+public:
+    explicit CTrimletView(CTrimletDoc& doc, QWidget* pParent = nullptr);
+    ~CTrimletView() override;
+
+    CTrimletDoc& GetDocument() const { return m_doc; }
+
+    // CView: the first update also computes the document's size box in pixels; every update
+    // shows the picture from its top-left corner again.
+    void OnInitialUpdate() override;
+    void OnUpdate(int nHint, const QString* pObject) override;
+    // The view's own commands (Restore, Next, Previous), then the document's.
+    void RouteCommand(int nID);
+
+    // The status bar's POS and CROP texts, in displayed-picture pixels.
+    QString PosPaneText() const;
+    QString CropPaneText() const;
+
+    // The crop rectangle counts: more than 150 pixels, wholly inside the displayed picture.
+    bool IsCropValid() const;
+    // Leaves pt alone and returns true when it lies on the picture; otherwise moves it into
+    // (0, 0) to (w, h), both ends allowed, and returns false.
+    bool ClampToPicture(QPoint& pt) const;
+    // The zone of the crop rectangle that the picture point pt grabs.
+    CropZone HitTestCrop(QPoint pt) const;
+    // The picture's context menu: the view's and the document's commands.
+    std::unique_ptr<QMenu> CreateContextMenu();
+
+protected:
+    void paintEvent(QPaintEvent* pEvent) override;
+    void resizeEvent(QResizeEvent* pEvent) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent* pEvent) override;
+    void mouseMoveEvent(QMouseEvent* pEvent) override;
+    void mouseReleaseEvent(QMouseEvent* pEvent) override;
+    void mouseDoubleClickEvent(QMouseEvent* pEvent) override;
+
+private:
+    void OnLButtonDown(QPoint point);
+    void OnMouseMove(QPoint point);
+    void OnLButtonUp();
+    void OnRButtonDown(QPoint point);
+    void OnRestore();
+
+    bool HasPicture() const;
+    QSize PictureSize() const;
+    QPoint ScrollPosition() const;
+    bool IsDragging() const;
+    // Stores a new crop rectangle and repaints the old frame's pixels and the new one's.
+    void SetCrop(const CRect& rc);
+    void SetScrollSizes(QSize sizeTotal);
+    void UpdateScrollBars();
+    void SetZoneCursor(CropZone zone);
+    void PaintPicture(QPainter& painter, const QRegion& region);
+
+    CTrimletDoc& m_doc;
+    int m_nDragZone = zoneNone;  // the zone being dragged
+    QPoint m_ptLast;             // during a move, the picture point last handled
+    QSize m_sizeTotal;           // the scrolled area
+    CDisplayImage m_display;
+};
