@@ -3,6 +3,7 @@
 #include "core/TrimletDoc.h"
 #include "framework/StringTable.h"
 
+#include <QFile>
 #include <QFont>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -32,9 +33,10 @@ void DrawText(QPainter& painter, const QRectF& rc, const QString& text, const QF
 // A bundled icon; nothing when the resources are not part of this program.
 void DrawIcon(QPainter& painter, const QRectF& rc, const QString& resource)
 {
+    if (!QFile::exists(resource))
+        return;
     QSvgRenderer icon(resource);
-    if (icon.isValid())
-        icon.render(&painter, rc);
+    icon.render(&painter, rc);
 }
 
 void PaintWelcome(QPainter& painter)

@@ -175,8 +175,12 @@ void CTrimletView::mousePressEvent(QMouseEvent* pEvent)
 
 void CTrimletView::mouseMoveEvent(QMouseEvent* pEvent)
 {
+    // The view holds the mouse from a press on the picture to the left button's release; a
+    // move without the button means the release went elsewhere and the capture is lost.
+    if (!(pEvent->buttons() & Qt::LeftButton))
+        m_bCapture = false;
     const QPoint point = pEvent->position().toPoint();
-    if (QWidget::mouseGrabber() == viewport())
+    if (m_bCapture)
         OnMouseMove(point);  // a drag: the cursor chosen before the press stays
     else
         SetZoneCursor(HitTestCrop(point + ScrollPosition()));
@@ -205,7 +209,7 @@ void CTrimletView::OnLButtonDown(QPoint point)
         m_nDragZone = zoneNone;  // beside a smaller picture: no drag
         return;
     }
-    viewport()->grabMouse();
+    m_bCapture = true;
     const QPoint pt = point + ScrollPosition();
     m_nDragZone = HitTestCrop(pt);
     if (m_nDragZone == zoneMove)
@@ -259,9 +263,9 @@ void CTrimletView::OnMouseMove(QPoint point)
 
 void CTrimletView::OnLButtonUp()
 {
-    if (QWidget::mouseGrabber() == viewport()) {
+    if (m_bCapture) {
         m_doc.m_rcCrop.NormalizeRect();  // the frame's pixels stay the same
-        viewport()->releaseMouse();
+        m_bCapture = false;
         m_nDragZone = zoneNone;
     }
     if (!IsCropValid())
@@ -271,7 +275,7 @@ void CTrimletView::OnLButtonUp()
 void CTrimletView::OnRButtonDown(QPoint globalPoint)
 {
     // Only over a picture, and not in the middle of a drag.
-    if (!HasPicture() || QWidget::mouseGrabber() == viewport())
+    if (!HasPicture() || m_bCapture)
         return;
     const std::unique_ptr<QMenu> menu = CreateContextMenu();
     if (const QAction* pChosen = menu->exec(globalPoint))
@@ -305,7 +309,7 @@ QPoint CTrimletView::ScrollPosition() const
 
 bool CTrimletView::IsDragging() const
 {
-    return m_nDragZone != zoneNone && QWidget::mouseGrabber() == viewport();
+    return m_bCapture && m_nDragZone != zoneNone;
 }
 
 void CTrimletView::SetCrop(const CRect& rc)

@@ -74,6 +74,8 @@ private:
 
     CTrimletDoc& m_doc;
     int m_nDragZone = zoneNone;  // the zone being dragged
+    bool m_bCapture = false;     // the mouse is held by this view for a drag: Qt's implicit
+                                 // grab delivers every move and the release here
     QPoint m_ptLast;             // during a move, the picture point last handled
     QSize m_sizeTotal;           // the scrolled area
     CDisplayImage m_display;
