@@ -1,12 +1,47 @@
 #include "core/TrimletDoc.h"
 
+#include "core/Paths.h"
+#include "core/PictureIO.h"
 #include "framework/CommandIds.h"
+#include "framework/FileProbe.h"
+#include "framework/StringTable.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+const QString kPicturePattern = QStringLiteral("*.jpg");
+
+// A coordinate times a factor, rounded half up and truncated toward zero.
+int ScaleCoordinate(int value, double factor)
+{
+    return static_cast<int>(std::clamp(value * factor + 0.5, double(INT_MIN), double(INT_MAX)));
+}
+
+CRect ScaleRect(const CRect& rc, double factor)
+{
+    return CRect(ScaleCoordinate(rc.left, factor), ScaleCoordinate(rc.top, factor),
+                 ScaleCoordinate(rc.right, factor), ScaleCoordinate(rc.bottom, factor));
+}
+
+}  // namespace
 
 CTrimletDoc::CTrimletDoc(CDocHost& host) : m_host(host)
 {
     ReadSettings();
     m_pList = std::make_unique<CPictureList>(m_strOriginals);
-    m_pList->SetPattern("*.jpg");
+    m_pList->SetPattern(kPicturePattern);
+
+    OnCommand(ID_FILE_CROP_SAVE, [this] { OnCropSave(); });
+    OnCommand(ID_EDIT_FLIP_HORIZONTAL, [this] { OnFlipHorizontal(); });
+    OnCommand(ID_EDIT_FLIP_VERTICAL, [this] { OnFlipVertical(); });
+    OnCommand(ID_EDIT_ROTATE_LEFT, [this] { OnRotateLeft(); });
+    OnCommand(ID_EDIT_ROTATE_RIGHT, [this] { OnRotateRight(); });
+    OnCommand(ID_EDIT_SIZE_TO_FIT, [this] { OnSizeToFit(); });
+    OnCommand(ID_EDIT_TRUE_SIZE, [this] { OnTrueSize(); });
+    OnCommand(ID_FILE_RESIZE_ALL, [this] { OnResizeAll(); });
+    OnCommand(ID_EDIT_ADJUST_ROTATION, [this] { OnAdjustRotation(); });
 }
 
 CTrimletDoc::~CTrimletDoc() = default;
@@ -14,4 +49,114 @@ CTrimletDoc::~CTrimletDoc() = default;
 void CTrimletDoc::OnCloseDocument()
 {
     WriteSettings();
+}
+
+bool CTrimletDoc::OpenFolder(const QString& folder)
+{
+    // The first picture names the folder's default Processed folder; none means no change.
+    QString firstPicture;
+    CPictureList probe(folder);
+    if (!probe.Start(kPicturePattern, 0) || !probe.GetNext(firstPicture))
+        return false;
+
+    m_pList = std::make_unique<CPictureList>(folder);
+    m_pList->SetPattern(kPicturePattern);
+    m_strOriginals = folder;
+    if (m_bAutoProcessed || m_strOriginals.compare(m_strProcessed, Qt::CaseInsensitive) == 0)
+        m_strProcessed = GetDefaultProcessedFolder(JoinPath(m_strOriginals, firstPicture));
+    m_host.UpdateAllViews(hintRefill);
+    m_host.PostCommand(ID_REFRESH_FOLDER_BAR);
+    return true;
+}
+
+void CTrimletDoc::SelectPicture(int nKind, const QString& name)
+{
+    CWaitCursor wait(m_host);
+    int nState = stateInvalid;
+    if (nKind == stateOriginal || nKind == stateProcessed) {
+        if (LoadSelectedPicture(nKind, name)) {
+            nState = nKind;
+        } else {
+            m_nFileSize = 0;
+            ClearPicture();
+        }
+    } else if (nKind == stateNone || nKind == stateNoPictures) {
+        ClearPicture();
+        m_strPicturePath.clear();
+        m_nFileSize = 0;
+        nState = m_pList->Count(kPicturePattern, 0) == 0 ? int(stateNoPictures) : nKind;
+    }
+    m_nState = nState;
+    m_host.UpdateAllViews(hintRedraw);
+    m_host.PostCommand(ID_REFRESH_FOLDER_BAR);
+}
+
+bool CTrimletDoc::LoadSelectedPicture(int nKind, const QString& name)
+{
+    const QString path = JoinPath(nKind == stateOriginal ? m_strOriginals : m_strProcessed, name);
+    if (GetFileState(path, &m_nFileSize) == 0)
+        return false;
+    m_strPicturePath = path;
+    if (!LoadPicture(m_imgFull, path))
+        return false;
+    if (m_bSizeToFit)
+        FitDisplayCopy();
+    m_nAngle = 0;
+    return true;
+}
+
+void CTrimletDoc::ClearPicture()
+{
+    m_rcCrop.SetRectEmpty();
+    m_imgFull.clear();
+    m_imgFit.clear();
+}
+
+void CTrimletDoc::SetProcessedFolder(const QString& folder)
+{
+    if (folder.compare(m_strOriginals, Qt::CaseInsensitive) == 0)
+        return;
+    m_strProcessed = folder;
+    m_host.UpdateAllViews(hintRefill);
+    m_host.PostCommand(ID_REFRESH_FOLDER_BAR);
+}
+
+void CTrimletDoc::ConvertCropRect(CRect& rcOut, bool bToPicture)
+{
+    if (!bToPicture) {
+        rcOut = ScaleRect(m_rcCrop, m_dScale);
+        return;
+    }
+    m_rcCrop.NormalizeRect();
+    if (m_dScale <= 0.0) {
+        rcOut.SetRectEmpty();
+        return;
+    }
+    const CRect picture(0, 0, int(m_imgFull.getWidth()), int(m_imgFull.getHeight()));
+    rcOut = CRect::Intersect(ScaleRect(m_rcCrop, 1.0 / m_dScale), picture);
+}
+
+QString CTrimletDoc::GetCaption() const
+{
+    const QString name = GetNamePart(m_strPicturePath);
+    if (name.isEmpty())
+        return LoadString(AFX_IDS_APP_TITLE);
+    return QString::asprintf("%d X %d  %s", int(m_imgFull.getWidth()), int(m_imgFull.getHeight()),
+                             name.toUtf8().constData());
+}
+
+QSize CTrimletDoc::GetPictureSize(bool bFull) const
+{
+    const fipImage& img = bFull || !m_bSizeToFit ? m_imgFull : m_imgFit;
+    return QSize(int(img.getWidth()), int(img.getHeight()));
+}
+
+bool CTrimletDoc::SavePicture(fipImage& img, const QString& path)
+{
+    const int nFileState = GetFileState(path);
+    if (nFileState == -1)
+        return false;  // a read-only file is never replaced
+    if (nFileState == 0 && !CreateFolderPath(GetFolderPart(path)))
+        return false;
+    return WriteJpeg(img, path);
 }

@@ -54,6 +54,9 @@ public:
     QString GetDefaultProcessedFolder(const QString& picturePath) const;
     CRect ComputePixelBox(int nHeight, int nWidth, int nUnits) const;
     double FitToBox(fipImage& img, CRect rcBox, bool bBoxAsIs) const;
+    // Makes the display copy m_imgFit of m_imgFull fitted into m_rcView and sets m_dScale, as
+    // FitToBox of a copy would, but at a fraction of the cost (the copy is shown, never saved).
+    void FitDisplayCopy();
 
     // Crop/Save Picture.
     void OnCropSave();
@@ -94,6 +97,8 @@ public:
     int m_nState = stateNone;
 
 private:
+    bool LoadSelectedPicture(int nKind, const QString& name);
+    void ClearPicture();
     void ReadSettings();
     void WriteSettings() const;
 

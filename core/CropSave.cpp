@@ -1,0 +1,52 @@
+// Crop/Save Picture: writes the current picture, cut to the crop rectangle and scaled into the
+// size box when it is for the web, as a JPEG into the Originals or the Processed folder.
+#include "core/Paths.h"
+#include "core/TrimletDoc.h"
+#include "framework/CommandIds.h"
+#include "framework/StringTable.h"
+
+bool CTrimletDoc::CopyCropArea(fipImage& imgSource, fipImage& imgTarget)
+{
+    CRect rc(0, 0, int(imgSource.getWidth()), int(imgSource.getHeight()));
+    if (!m_rcCrop.IsRectEmpty()) {
+        rc = m_rcCrop;
+        if (m_bSizeToFit)
+            ConvertCropRect(rc, true);
+    }
+    return imgSource.copySubImage(imgTarget, rc.left, rc.top, rc.right, rc.bottom);
+}
+
+void CTrimletDoc::OnCropSave()
+{
+    fipImage imgWork;
+    if (!m_imgFull.isValid()) {
+        m_host.MessageBox(QStringLiteral("You must select an image to process."), MB_OK);
+        return;
+    }
+    SaveDialogFields dlg;
+    dlg.m_strName = GetNamePart(m_strPicturePath);
+    dlg.m_strOriginals = m_strOriginals;
+    dlg.m_strProcessed = m_strProcessed;
+    dlg.m_bGoToNext = m_bGoToNext;
+    dlg.m_bForWeb = m_bResize != 0;
+    dlg.m_bCropped = !m_rcCrop.IsRectEmpty();
+    if (!m_host.RunDialog(dlg))
+        return;
+
+    CWaitCursor wait(m_host);
+    m_bGoToNext = dlg.m_bGoToNext;
+    m_bResize = dlg.m_bForWeb ? 1 : 0;
+    CopyCropArea(m_imgFull, imgWork);
+    if (m_bResize)
+        FitToBox(imgWork, m_rcPixelBox, false);
+    const QString path = dlg.m_strPath;
+    if (!SavePicture(imgWork, path)) {
+        m_host.MessageBox(LoadString(IDS_CANNOT_SAVE), MB_OK);
+        return;
+    }
+    // The current picture's own file was replaced: show it as written.
+    if (path.compare(m_strPicturePath, Qt::CaseInsensitive) == 0 && !m_bGoToNext)
+        SelectPicture(dlg.m_nSavedIn, GetNamePart(path));
+    m_host.UpdateAllViews(dlg.m_nSavedIn, &path);
+    m_host.PostCommand(m_bGoToNext ? ID_VIEW_NEXT_PICTURE : ID_REFRESH_FOLDER_BAR);
+}

@@ -1,0 +1,131 @@
+// Turning the size settings into a box of pixels, and scaling pictures down into a box.
+#include "core/TrimletDoc.h"
+
+#include <algorithm>
+#include <climits>
+#include <vector>
+
+namespace {
+
+// Pixels of a size setting in tenths of the unit: 0 inches, 1 centimetres, 2 pixels. Units
+// outside these (an edited settings file) count as the default unit, pixels, and sizes below 0
+// as 0, so no negative size reaches the fitting.
+int TenthsToPixels(int nTenths, int nUnits, int nPixelsPerInch)
+{
+    if (nTenths <= 0)
+        return 0;
+    double pixels = 0;
+    switch (nUnits) {
+    case 0:
+        pixels = double(qint64(nTenths) * nPixelsPerInch) * 0.1 + 0.5;
+        break;
+    case 1:
+        pixels = double(qint64(nTenths) * nPixelsPerInch) * 0.03937 + 0.5;  // inches in a millimetre
+        break;
+    default:
+        pixels = nTenths * 0.1;
+        break;
+    }
+    return static_cast<int>(std::min(pixels, double(INT_MAX)));
+}
+
+// The factor that fits a picture of width by height into the box, either as the box stands or
+// turned to the picture's orientation (a square picture counts as upright).
+double FitFactor(unsigned width, unsigned height, const CRect& rcBox, bool bBoxAsIs)
+{
+    const int bw = rcBox.Width();
+    const int bh = rcBox.Height();
+    int nMaxWidth = bw;
+    int nMaxHeight = bh;
+    if (!bBoxAsIs) {
+        const bool bWide = width > height;
+        nMaxWidth = bWide ? std::max(bw, bh) : std::min(bw, bh);
+        nMaxHeight = bWide ? std::min(bw, bh) : std::max(bw, bh);
+    }
+    const double sw = double(nMaxWidth) / width;
+    const double sh = double(nMaxHeight) / height;
+    return sh < sw ? sh : sw;
+}
+
+// A side scaled by the factor, rounded; never 0, which the library would refuse.
+unsigned FittedSide(unsigned side, double factor)
+{
+    return std::max(1u, static_cast<unsigned>(side * factor + 0.5));
+}
+
+// Fills dst, width by height, with the nearest pixels of src. Only for standard bitmaps of 8,
+// 24 or 32 bits; false for other kinds.
+bool SampleNearest(const fipImage& src, fipImage& dst, unsigned width, unsigned height)
+{
+    const unsigned bpp = src.getBitsPerPixel();
+    if (src.getImageType() != FIT_BITMAP || (bpp != 8 && bpp != 24 && bpp != 32))
+        return false;
+    if (!dst.setSize(FIT_BITMAP, width, height, bpp, FI_RGBA_RED_MASK, FI_RGBA_GREEN_MASK, FI_RGBA_BLUE_MASK))
+        return false;
+    if (bpp == 8)
+        std::copy_n(src.getPalette(), 256, dst.getPalette());
+    const unsigned bytes = bpp / 8;
+    std::vector<unsigned> sourceOffsets(width);
+    for (unsigned x = 0; x < width; ++x)
+        sourceOffsets[x] = unsigned((2ull * x + 1) * src.getWidth() / (2ull * width)) * bytes;
+    for (unsigned y = 0; y < height; ++y) {
+        const BYTE* in = src.getScanLine(unsigned((2ull * y + 1) * src.getHeight() / (2ull * height)));
+        BYTE* out = dst.getScanLine(y);
+        for (unsigned x = 0; x < width; ++x, out += bytes)
+            for (unsigned b = 0; b < bytes; ++b)
+                out[b] = in[sourceOffsets[x] + b];
+    }
+    return true;
+}
+
+// Shrinks src into dst for display: nearest pixels at twice the size, then the bilinear filter
+// down to width by height, so the cost follows the size of the result, not of the source.
+void ShrinkForDisplay(const fipImage& src, fipImage& dst, unsigned width, unsigned height)
+{
+    const unsigned sampledWidth = 2 * width;
+    const unsigned sampledHeight = 2 * height;
+    if (sampledWidth >= src.getWidth() || sampledHeight >= src.getHeight()
+        || !SampleNearest(src, dst, sampledWidth, sampledHeight))
+        dst = src;
+    dst.rescale(width, height, FILTER_BILINEAR);
+}
+
+}  // namespace
+
+CRect CTrimletDoc::ComputePixelBox(int nHeight, int nWidth, int nUnits) const
+{
+    const QPoint ppi = m_host.ScreenPixelsPerInch();
+    return CRect(0, 0, TenthsToPixels(nWidth, nUnits, ppi.x()), TenthsToPixels(nHeight, nUnits, ppi.y()));
+}
+
+double CTrimletDoc::FitToBox(fipImage& img, CRect rcBox, bool bBoxAsIs) const
+{
+    if (!m_imgFull.isValid() || !img.isValid())
+        return 0.0;
+    const double factor = FitFactor(img.getWidth(), img.getHeight(), rcBox, bBoxAsIs);
+    if (factor >= 1.0)
+        return 1.0;  // a picture that fits is never enlarged
+    if (factor <= 0.0)
+        return 0.0;  // a box without room: nothing is scaled
+    img.rescale(FittedSide(img.getWidth(), factor), FittedSide(img.getHeight(), factor), FILTER_BILINEAR);
+    return factor;
+}
+
+void CTrimletDoc::FitDisplayCopy()
+{
+    if (!m_imgFull.isValid()) {
+        m_dScale = 0.0;
+        return;
+    }
+    const unsigned width = m_imgFull.getWidth();
+    const unsigned height = m_imgFull.getHeight();
+    const double factor = FitFactor(width, height, m_rcView, true);
+    if (factor >= 1.0 || factor <= 0.0) {
+        // It fits as it is, or the view has no room: the copy is the picture unscaled.
+        m_imgFit = m_imgFull;
+        m_dScale = factor >= 1.0 ? 1.0 : 0.0;
+        return;
+    }
+    ShrinkForDisplay(m_imgFull, m_imgFit, FittedSide(width, factor), FittedSide(height, factor));
+    m_dScale = factor;
+}

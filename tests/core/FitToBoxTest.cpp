@@ -1,0 +1,97 @@
+// The size box in pixels and fitting pictures into it.
+#include "DocFixture.h"
+
+#include <climits>
+
+using FitToBox = DocFixture;
+
+TEST_F(FitToBox, PixelBoxFromTenthsOfEachUnit)
+{
+    struct Case {
+        int nHeight, nWidth, nUnits;
+        QPoint ppi;
+        CRect expected;
+    } const cases[] = {
+        {4000, 6000, 2, {96, 96}, {0, 0, 600, 400}},
+        {6005, 6009, 2, {96, 96}, {0, 0, 600, 600}},    // pixels are truncated, not rounded
+        {40, 60, 0, {96, 96}, {0, 0, 576, 384}},
+        {41, 41, 0, {96, 96}, {0, 0, 394, 394}},        // 393.6 rounds up
+        {100, 100, 1, {96, 96}, {0, 0, 378, 378}},      // 10 cm
+        {10, 10, 0, {96, 120}, {0, 0, 96, 120}},        // the two axes apart
+        {4000, 6000, 0, {96, 96}, {0, 0, 57600, 38400}},
+        {4000, 6000, 7, {96, 96}, {0, 0, 600, 400}},    // unknown units count as pixels
+        {4000, 6000, -1, {96, 96}, {0, 0, 600, 400}},
+        {-4000, 6000, 2, {96, 96}, {0, 0, 600, 0}},     // sizes below 0 count as 0
+        {40, -60, 0, {96, 96}, {0, 0, 0, 384}},
+        {0, 0, 1, {96, 96}, {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.nWidth << " x " << c.nHeight << " units " << c.nUnits);
+        host.ppi = c.ppi;
+        EXPECT_EQ(doc->ComputePixelBox(c.nHeight, c.nWidth, c.nUnits), c.expected);
+    }
+    // Products beyond 32 bits neither wrap nor turn negative.
+    const CRect huge = doc->ComputePixelBox(INT_MAX, INT_MAX, 0);
+    EXPECT_EQ(huge.right, INT_MAX);
+    EXPECT_EQ(huge.bottom, INT_MAX);
+}
+
+TEST_F(FitToBox, ScalesDownIntoTheBoxTurnedOrAsIs)
+{
+    doc->m_imgFull = madepictures::Gradient(8, 8);
+    struct Case {
+        unsigned width, height;
+        CRect box;
+        bool bBoxAsIs;
+        double factor;
+        unsigned newWidth, newHeight;
+    } const cases[] = {
+        {3000, 2000, {0, 0, 600, 400}, false, 0.2, 600, 400},
+        {2000, 3000, {0, 0, 600, 400}, false, 0.2, 400, 600},
+        {1600, 1200, {0, 0, 600, 400}, false, 1.0 / 3, 533, 400},
+        {1000, 1000, {0, 0, 600, 400}, false, 0.4, 400, 400},   // square counts as upright
+        {500, 300, {0, 0, 600, 400}, false, 1.0, 500, 300},     // never enlarged
+        {600, 400, {0, 0, 600, 400}, false, 1.0, 600, 400},     // exactly the box
+        {3000, 2000, {0, 0, 400, 600}, false, 0.2, 600, 400},   // a portrait box turns too
+        {3000, 2000, {0, 0, 800, 600}, true, 800.0 / 3000, 800, 533},
+        {2000, 3000, {0, 0, 800, 600}, true, 0.2, 400, 600},
+        {3000, 2000, {0, 0, 600, 0}, false, 0.0, 3000, 2000},   // no room: nothing scaled
+        {3000, 2000, {0, 0, 600, -400}, false, 0.0, 3000, 2000},
+        {3000, 2000, {0, 0, -600, -400}, true, 0.0, 3000, 2000},
+        {1, 5000, {0, 0, 600, 400}, false, 0.12, 1, 600},       // never below one pixel
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " into " << c.box.Width() << " x "
+                                        << c.box.Height() << (c.bBoxAsIs ? " as is" : " turned"));
+        fipImage img = madepictures::Gradient(c.width, c.height);
+        EXPECT_DOUBLE_EQ(doc->FitToBox(img, c.box, c.bBoxAsIs), c.factor);
+        EXPECT_EQ(img.getWidth(), c.newWidth);
+        EXPECT_EQ(img.getHeight(), c.newHeight);
+    }
+}
+
+TEST_F(FitToBox, DoesNothingWithoutACurrentPicture)
+{
+    fipImage img = madepictures::Gradient(3000, 2000);
+    EXPECT_EQ(doc->FitToBox(img, CRect(0, 0, 600, 400), false), 0.0);
+    EXPECT_EQ(img.getWidth(), 3000u);
+}
+
+TEST_F(FitToBox, DisplayCopyHasTheFitSizeAndLooksLikeThePicture)
+{
+    doc->m_imgFull = madepictures::Gradient(4000, 3000);
+    doc->m_rcView = CRect(0, 0, 1280, 800);
+    doc->FitDisplayCopy();
+    EXPECT_DOUBLE_EQ(doc->m_dScale, 800.0 / 3000);
+    fipImage reference = doc->m_imgFull;
+    EXPECT_DOUBLE_EQ(doc->FitToBox(reference, doc->m_rcView, true), doc->m_dScale);
+    ASSERT_EQ(doc->m_imgFit.getWidth(), reference.getWidth());
+    ASSERT_EQ(doc->m_imgFit.getHeight(), reference.getHeight());
+    // Pixel for pixel within a few levels of the bilinear fit of the whole picture.
+    for (unsigned y = 0; y < reference.getHeight(); y += 37) {
+        const BYTE* fit = doc->m_imgFit.getScanLine(y);
+        const BYTE* ref = reference.getScanLine(y);
+        for (unsigned i = 0; i < 3 * reference.getWidth(); ++i)
+            ASSERT_NEAR(fit[i], ref[i], 4) << "line " << y << " byte " << i;
+    }
+}
