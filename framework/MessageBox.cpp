@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <utility>
 
 namespace {
 
@@ -37,10 +38,23 @@ int answerOf(int button)
     }
 }
 
+MessageBoxHook& Hook()
+{
+    static MessageBoxHook hook;
+    return hook;
+}
+
 }  // namespace
+
+MessageBoxHook SetMessageBoxHook(MessageBoxHook hook)
+{
+    return std::exchange(Hook(), std::move(hook));
+}
 
 int AfxMessageBox(const QString& text, unsigned nType, QWidget* pParent)
 {
+    if (Hook())
+        return Hook()(text, nType);
     if (!pParent)
         pParent = QApplication::activeWindow();
     QMessageBox box(iconOf(nType), LoadString(AFX_IDS_APP_TITLE), text, buttonsOf(nType), pParent);

@@ -1,0 +1,46 @@
+#pragma once
+// Data exchange and validation between a dialog's fields and its controls. A dialog's
+// DoDataExchange calls the DDX_ functions (move one value) and DDV_ functions (check the value
+// just read) in order; the same code fills the controls and, at OK, reads them back. The first
+// failure shows the framework's message, gives the failing control the focus, and turns every
+// later call of the same exchange into nothing.
+#include <QString>
+
+class CDialog;
+class QWidget;
+
+class CDataExchange {
+public:
+    CDataExchange(CDialog* pDlg, bool bSaveAndValidate) : m_bSaveAndValidate(bSaveAndValidate), m_pDlg(pDlg) {}
+
+    // True: controls to fields, with validation; false: fields to controls.
+    const bool m_bSaveAndValidate;
+
+    // The control with the identifier, remembered as the one a failure points at.
+    QWidget* PrepareCtrl(int nID);
+    QWidget* LastControl() const { return m_pLastControl; }
+    // Shows the message, focuses the last control and ends the exchange.
+    void Fail(const QString& message);
+    bool Failed() const { return m_bFailed; }
+
+private:
+    CDialog* m_pDlg;
+    QWidget* m_pLastControl = nullptr;
+    bool m_bFailed = false;
+};
+
+// Edit text as a string, as an integer ("%d"), or as a double ("%.15g"; blanks around the
+// number are accepted; anything else gives "Please enter a number.").
+void DDX_Text(CDataExchange* pDX, int nID, QString& value);
+void DDX_Text(CDataExchange* pDX, int nID, int& value);
+void DDX_Text(CDataExchange* pDX, int nID, double& value);
+// A check box's state.
+void DDX_Check(CDataExchange* pDX, int nID, bool& value);
+// A combo box's selected index (-1: none). Filling the combo box notifies no handler.
+void DDX_CBIndex(CDataExchange* pDX, int nID, int& index);
+
+// At most nChars characters: filling limits the edit exchanged last, reading refuses a longer
+// text with "Please enter no more than %1 characters.".
+void DDV_MaxChars(CDataExchange* pDX, const QString& value, int nChars);
+// minVal <= value <= maxVal, else "Please enter a number between %1 and %2.".
+void DDV_MinMaxDouble(CDataExchange* pDX, double value, double minVal, double maxVal);

@@ -1,0 +1,170 @@
+#include "Dialog.h"
+
+#include "DataExchange.h"
+#include "Font.h"
+#include "SpinButton.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <algorithm>
+
+namespace {
+
+// Rounded a * b / c, as the classic conversion computes it.
+int MulDiv(int a, int b, int c)
+{
+    const long long product = static_cast<long long>(a) * b;
+    return static_cast<int>((product + (product >= 0 ? c / 2 : -c / 2)) / c);
+}
+
+// The average character width of the classic platform: the width of the 52 letters, halved
+// and rounded; the height is the font's cell height.
+QSize AverageCharSize(const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    const int letters = metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    return QSize((letters / 26 + 1) / 2, metrics.height());
+}
+
+QString KindOf(const QWidget* pControl)
+{
+    if (qobject_cast<const QLineEdit*>(pControl))
+        return "edit";
+    if (qobject_cast<const QComboBox*>(pControl))
+        return "combo";
+    if (qobject_cast<const QPushButton*>(pControl))
+        return "button";
+    if (qobject_cast<const QAbstractButton*>(pControl))
+        return "check";
+    if (qobject_cast<const QSlider*>(pControl))
+        return "slider";
+    if (qobject_cast<const CSpinButtonCtrl*>(pControl))
+        return "spin";
+    if (qobject_cast<const QFrame*>(pControl))
+        return "static";
+    return "control";
+}
+
+}  // namespace
+
+CDialog::CDialog(QWidget* pParent, const QString& caption, int cx, int cy, int nPointSize)
+    : QDialog(pParent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+{
+    setFont(DesktopFont(nPointSize));
+    m_baseUnits = AverageCharSize(font());
+    setWindowTitle(caption);
+    setFixedSize(MapDialogRect(QRect(0, 0, cx, cy)).size());
+}
+
+QRect CDialog::MapDialogRect(const QRect& rcUnits) const
+{
+    return QRect(MulDiv(rcUnits.x(), m_baseUnits.width(), 4), MulDiv(rcUnits.y(), m_baseUnits.height(), 8),
+                 MulDiv(rcUnits.width(), m_baseUnits.width(), 4), MulDiv(rcUnits.height(), m_baseUnits.height(), 8));
+}
+
+void CDialog::PlaceControl(QWidget* pControl, int nID, const QRect& rcUnits)
+{
+    QRect rc = MapDialogRect(rcUnits);
+    // A drop-down list's height in a template includes its open list; closed it is one line.
+    if (qobject_cast<QComboBox*>(pControl))
+        rc.setHeight(std::min(rc.height(), pControl->sizeHint().height()));
+    pControl->setGeometry(rc);
+    if (nID != -1)
+        m_controls.insert(nID, pControl);
+    if (pControl->objectName().isEmpty()) {
+        if (nID == IDOK)
+            pControl->setObjectName("IDOK");
+        else if (nID == IDCANCEL)
+            pControl->setObjectName("IDCANCEL");
+        else if (nID != -1)
+            pControl->setObjectName(KindOf(pControl) + QString::number(nID));
+    }
+    if (auto* pLabel = qobject_cast<QLabel*>(pControl)) {
+        // Static text wraps at word boundaries and starts at the top left.
+        pLabel->setWordWrap(true);
+        pLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    if (auto* pButton = qobject_cast<QPushButton*>(pControl)) {
+        if (nID == IDOK)
+            connect(pButton, &QPushButton::clicked, this, &CDialog::accept);
+        else if (nID == IDCANCEL)
+            connect(pButton, &QPushButton::clicked, this, &CDialog::reject);
+    }
+    // A group box only frames the controls that follow it; it stays behind them.
+    if (qobject_cast<QGroupBox*>(pControl))
+        pControl->lower();
+}
+
+int CDialog::DoModal()
+{
+    if (OnInitDialog()) {
+        // The focus goes to the first control of the tab order, with an edit's text selected.
+        QWidget* pFirst = nextInFocusChain();
+        while (pFirst != this && !(pFirst->focusPolicy() & Qt::TabFocus))
+            pFirst = pFirst->nextInFocusChain();
+        if (pFirst != this) {
+            pFirst->setFocus(Qt::TabFocusReason);
+            if (auto* pEdit = qobject_cast<QLineEdit*>(pFirst))
+                pEdit->selectAll();
+        }
+    }
+    return exec() == QDialog::Accepted ? IDOK : IDCANCEL;
+}
+
+bool CDialog::UpdateData(bool bSaveAndValidate)
+{
+    CDataExchange dx(this, bSaveAndValidate);
+    DoDataExchange(&dx);
+    return !dx.Failed();
+}
+
+void CDialog::EndDialog(int nResult)
+{
+    done(nResult == IDOK ? QDialog::Accepted : QDialog::Rejected);
+}
+
+bool CDialog::OnInitDialog()
+{
+    UpdateData(false);
+    return true;
+}
+
+void CDialog::OnOK()
+{
+    if (UpdateData(true))
+        EndDialog(IDOK);
+}
+
+void CDialog::OnCancel()
+{
+    EndDialog(IDCANCEL);
+}
+
+void CDialog::SetDlgItemText(int nID, const QString& text)
+{
+    QWidget* pControl = GetDlgItem(nID);
+    if (auto* pLabel = qobject_cast<QLabel*>(pControl))
+        pLabel->setText(text);
+    else if (auto* pEdit = qobject_cast<QLineEdit*>(pControl))
+        pEdit->setText(text);
+    else if (auto* pButton = qobject_cast<QAbstractButton*>(pControl))
+        pButton->setText(text);
+}
+
+QString CDialog::GetDlgItemText(int nID) const
+{
+    QWidget* pControl = GetDlgItem(nID);
+    if (auto* pLabel = qobject_cast<QLabel*>(pControl))
+        return pLabel->text();
+    if (auto* pEdit = qobject_cast<QLineEdit*>(pControl))
+        return pEdit->text();
+    if (auto* pButton = qobject_cast<QAbstractButton*>(pControl))
+        return pButton->text();
+    return {};
+}
