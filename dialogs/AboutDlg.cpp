@@ -1,0 +1,105 @@
+#include "AboutDlg.h"
+
+#include "framework/StringTable.h"
+
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QSvgRenderer>
+
+namespace {
+
+enum { IDC_LINK = 1028, IDC_VERSION = 1029 };
+
+const char* const kIconPath = ":/icons/app.svg";
+
+// The application icon at the size, or a null pixmap while the icon is not bundled.
+QPixmap AppIcon(QSize size)
+{
+    if (!QFile::exists(kIconPath))
+        return {};
+    QSvgRenderer renderer(QString::fromLatin1(kIconPath));
+    if (!renderer.isValid())
+        return {};
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    renderer.render(&painter, QRectF(QPointF(0, 0), size));
+    return pixmap;
+}
+
+// The logo: the icon above the product name and its slogan, on a white ground.
+QPixmap Logo(QSize size, const QFont& font)
+{
+    QPixmap logo(size);
+    logo.fill(Qt::white);
+    QPainter painter(&logo);
+    const int side = size.height() / 2;
+    const QPixmap icon = AppIcon(QSize(side, side));
+    if (!icon.isNull())
+        painter.drawPixmap((size.width() - side) / 2, size.height() / 16, icon);
+
+    QFont name = font;
+    name.setBold(true);
+    name.setPointSizeF(font.pointSizeF() * 1.6);
+    painter.setFont(name);
+    painter.setPen(QColor(0, 96, 0));
+    const QRect nameArea(0, icon.isNull() ? 0 : size.height() / 2, size.width(), size.height() / 3);
+    painter.drawText(icon.isNull() ? QRect(0, 0, size.width(), size.height() * 2 / 3) : nameArea,
+                     Qt::AlignCenter, "Vellumo");
+    painter.setFont(font);
+    painter.setPen(Qt::darkGray);
+    painter.drawText(QRect(0, size.height() * 5 / 6 - 2, size.width(), size.height() / 6), Qt::AlignCenter,
+                     "Pictures ready to share");
+    return logo;
+}
+
+}  // namespace
+
+CAboutDlg::CAboutDlg(QWidget* pParent) : CDialog(pParent, "About Vellumo", 261, 156)
+{
+    auto* pIcon = AddControl<QLabel>(-1, {14, 88, 21, 20});
+    pIcon->setObjectName("staticIcon");
+    pIcon->setPixmap(AppIcon(pIcon->size()));
+    AddControl<QPushButton>(IDOK, {204, 133, 50, 16}, "OK")->setDefault(true);
+    auto* pLogo = AddControl<QLabel>(-1, {7, 7, 107, 66});
+    pLogo->setObjectName("staticLogo");
+    pLogo->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    pLogo->setPixmap(Logo(pLogo->contentsRect().size(), font()));
+    AddControl<QLabel>(-1, {122, 16, 132, 49},
+                       "This software uses the FreeImage open source image library. "
+                       "See freeimage.sourceforge.io for details. "
+                       "FreeImage is used under the FIPL, version 1.0.")
+        ->setObjectName("staticFreeImage");
+    AddControl<QLabel>(-1, {42, 107, 206, 8}, "Send questions or comments to support@vellumo.example.org")
+        ->setObjectName("staticSupport");
+    auto* pUpgrade = AddControl<QLabel>(-1, {42, 116, 206, 8}, "Upgrade to the latest version at:");
+    pUpgrade->setObjectName("staticUpgrade");
+    pUpgrade->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    PlaceControl(&m_link, IDC_LINK, {42, 130, 154, 16});
+    AddControl<QLabel>(IDC_VERSION, {42, 79, 206, 8}, "Vellumo Version 1.0");
+    auto* pLine = AddControl<QFrame>(-1, {122, 70, 132, 3});
+    pLine->setObjectName("staticLine");
+    pLine->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+}
+
+bool CAboutDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    m_link.setText(LoadString(IDS_WEB_SITE));
+    m_link.m_strUrl = LoadString(IDS_WEB_SITE);
+    // Only the link is coloured: dark green.
+    QPalette palette = m_link.palette();
+    palette.setColor(QPalette::WindowText, QColor(0, 128, 0));
+    m_link.setPalette(palette);
+    SetDlgItemText(IDC_VERSION, LoadString(IDS_VERSION));
+    return true;
+}
+
+void OnAbout(QWidget* pParent)
+{
+    CAboutDlg dlg(pParent);
+    dlg.DoModal();
+}

@@ -1,0 +1,18 @@
+#pragma once
+// "About Vellumo": logo, version line, acknowledgements and a link to the maker's web site.
+#include "LinkStatic.h"
+#include "framework/Dialog.h"
+
+class CAboutDlg : public CDialog {
+    Q_OBJECT
+public:
+    explicit CAboutDlg(QWidget* pParent = nullptr);
+
+    CLinkStatic m_link{this};  // the web site link, static 1028
+
+protected:
+    bool OnInitDialog() override;
+};
+
+// The application's About command: shows the About box.
+void OnAbout(QWidget* pParent);

@@ -1,0 +1,26 @@
+#include "LinkStatic.h"
+
+#include "framework/Font.h"
+#include "framework/MessageBox.h"
+
+#include <QDesktopServices>
+#include <QMouseEvent>
+#include <QUrl>
+
+CLinkStatic::CLinkStatic(QWidget* pParent)
+    : QLabel(pParent), m_font(CreateFont(0, 700, true, pParent ? pParent->font() : DesktopFont()))
+{
+    setFont(m_font);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void CLinkStatic::mouseReleaseEvent(QMouseEvent* pEvent)
+{
+    if (pEvent->button() == Qt::LeftButton && rect().contains(pEvent->position().toPoint())) {
+        if (m_strUrl.isEmpty())
+            m_strUrl = text();
+        if (!m_strUrl.isEmpty() && !QDesktopServices::openUrl(QUrl(m_strUrl)))
+            AfxMessageBox("Start your web browser and visit " + m_strUrl, MB_OKCANCEL, window());
+    }
+    QLabel::mouseReleaseEvent(pEvent);
+}

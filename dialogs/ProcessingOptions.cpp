@@ -1,0 +1,25 @@
+#include "ProcessingOptions.h"
+
+#include "SpecDlg.h"
+#include "core/TrimletDoc.h"
+
+void OnProcessingOptions(CTrimletDoc& doc, QWidget* pParent)
+{
+    CSpecDlg dlg(pParent);
+    dlg.m_strProcessed = doc.m_strProcessed;
+    dlg.m_strOriginals = doc.m_strOriginals;
+    dlg.m_bAutoProcessed = doc.m_bAutoProcessed;
+    dlg.m_nHeight = doc.m_nHeight;
+    dlg.m_nWidth = doc.m_nWidth;
+    dlg.m_nUnits = doc.m_nUnits;
+    if (dlg.DoModal() != IDOK)
+        return;
+
+    doc.SetProcessedFolder(dlg.m_strProcessed);
+    doc.m_bAutoProcessed = dlg.m_bAutoProcessed;
+    doc.m_nHeight = dlg.m_nHeight;
+    doc.m_nWidth = dlg.m_nWidth;
+    doc.m_nUnits = dlg.m_nUnits;
+    // The next save uses the new size at once.
+    doc.m_rcPixelBox = doc.ComputePixelBox(doc.m_nHeight, doc.m_nWidth, doc.m_nUnits);
+}

@@ -1,0 +1,92 @@
+#include "SaveDlg.h"
+
+#include "framework/DataExchange.h"
+#include "framework/FileProbe.h"
+#include "framework/MessageBox.h"
+#include "framework/StringTable.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+enum { IDC_NAME = 1000, IDC_GO_TO_NEXT = 1002, IDC_SAVE_IN = 1003, IDC_FOR_WEB = 1009 };
+
+}  // namespace
+
+QString NormalizeFileName(const QString& name)
+{
+    const qsizetype dot = name.lastIndexOf('.');
+    if (name.isEmpty() || dot == 0)
+        return {};
+    if (dot == name.size() - 1)
+        return name + "jpg";
+    if (dot < 0)
+        return name + ".jpg";
+    const QString lower = name.toLower();
+    const qsizetype lowerDot = lower.lastIndexOf('.');
+    if (lower.mid(lowerDot).startsWith(".jpg"))
+        return lower;
+    return lower.left(lowerDot) + ".jpg";
+}
+
+CSaveDlg::CSaveDlg(QWidget* pParent) : CDialog(pParent, "Save Picture", 182, 86)
+{
+    AddControl<QLineEdit>(IDC_NAME, {44, 21, 121, 13});
+    AddControl<QComboBox>(IDC_SAVE_IN, {44, 36, 94, 32})->addItems({"Originals Folder", "Processed Folder"});
+    AddControl<QCheckBox>(IDC_GO_TO_NEXT, {44, 52, 95, 8}, "Go to next picture");
+    AddControl<QCheckBox>(IDC_FOR_WEB, {44, 8, 123, 11}, "Picture is for Web or eMail");
+    AddControl<QPushButton>(IDOK, {75, 65, 50, 14}, "OK")->setDefault(true);
+    AddControl<QPushButton>(IDCANCEL, {125, 65, 50, 14}, "Cancel");
+    AddControl<QLabel>(-1, {7, 23, 28, 12}, "Name:")->setObjectName("staticName");
+    AddControl<QLabel>(-1, {7, 39, 33, 10}, "Save In:")->setObjectName("staticSaveIn");
+}
+
+void CSaveDlg::DoDataExchange(CDataExchange* pDX)
+{
+    DDX_Check(pDX, IDC_GO_TO_NEXT, m_bGoToNext);
+    DDX_Check(pDX, IDC_FOR_WEB, m_bForWeb);
+    DDX_Text(pDX, IDC_NAME, m_strName);
+    DDV_MaxChars(pDX, m_strName, 50);
+    DDX_CBIndex(pDX, IDC_SAVE_IN, m_nSaveIn);
+}
+
+bool CSaveDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    if (m_bCropped)
+        setWindowTitle("Save Cropped Area");
+    return true;
+}
+
+void CSaveDlg::OnOK()
+{
+    if (!UpdateData(true))
+        return;
+    // The edit keeps what was typed; each OK normalises it again.
+    m_strName = NormalizeFileName(m_strName);
+    // A name must stay inside the chosen folder: a separator would write elsewhere.
+    if (m_strName.isEmpty() || m_strName.contains('/')) {
+        AfxMessageBox("Please enter a valid file name", MB_OK, this);
+        return;
+    }
+    const bool bProcessed = m_nSaveIn > 0;
+    m_strPath = (bProcessed ? m_strProcessed : m_strOriginals) + '/' + m_strName;
+    m_nSavedIn = bProcessed ? 2 : 1;
+
+    switch (GetFileState(m_strPath)) {
+    case 1:
+        if (AfxMessageBox(IDS_FILE_EXISTS, MB_YESNO, this) != IDYES)
+            return;
+        break;
+    case -1:
+        AfxMessageBox(IDS_CANNOT_OVERWRITE, MB_OK, this);
+        return;
+    default:
+        break;
+    }
+    EndDialog(IDOK);
+}

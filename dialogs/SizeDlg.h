@@ -1,0 +1,33 @@
+#pragma once
+// "Size for Web": the maximum width and height of pictures for the web or e-mail and their
+// unit. Values are whole tenths of the unit in every unit (600 pixels are 6000, 4.5 inches 45).
+#include "framework/Dialog.h"
+
+class CSpinButtonCtrl;
+
+class CSizeDlg : public CDialog {
+    Q_OBJECT
+public:
+    explicit CSizeDlg(QWidget* pParent = nullptr);
+
+    int m_nWidth = 0;      // in/out: maximum width in tenths of the unit
+    int m_nHeight = 0;     // in/out: maximum height in tenths of the unit
+    int m_nUnits = 2;      // in/out: 0 inches, 1 centimeters, 2 pixels
+    double m_dMaxHeight = 0.0;  // the height in the unit, as edited
+    double m_dMaxWidth = 0.0;   // the width in the unit, as edited
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    bool OnInitDialog() override;
+    void OnOK() override;
+
+private:
+    // Sets both arrows' range and position and both edits to the selected unit's presets.
+    void ApplyUnitPresets();
+    // An arrow step: writes the stepped value, kept within the arrows' range, into its edit.
+    void OnDeltapos(CSpinButtonCtrl* pSpin, int nPos, int nDelta);
+    QString FormatPosition(int nPos) const;
+
+    CSpinButtonCtrl* m_pSpinWidth;
+    CSpinButtonCtrl* m_pSpinHeight;
+};

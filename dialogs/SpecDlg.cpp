@@ -1,0 +1,109 @@
+#include "SpecDlg.h"
+
+#include "SizeDlg.h"
+#include "framework/DataExchange.h"
+#include "framework/FolderPicker.h"
+#include "framework/Font.h"
+#include "framework/MessageBox.h"
+#include "framework/StringTable.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+enum {
+    IDC_HEIGHT_VALUE = 1011,
+    IDC_WIDTH_VALUE = 1012,
+    IDC_PROCESSED = 1017,
+    IDC_BROWSE = 1018,
+    IDC_CHANGE = 1020,
+    IDC_AUTO_PROCESSED = 1021,
+    IDC_SUMMARY = 1022,
+    IDC_UNITS_NAME = 1033,
+};
+
+}  // namespace
+
+CSpecDlg::CSpecDlg(QWidget* pParent) : CDialog(pParent, "Processing Details", 226, 137)
+{
+    AddControl<QLineEdit>(IDC_PROCESSED, {14, 18, 197, 13});
+    AddControl<QCheckBox>(IDC_AUTO_PROCESSED, {14, 35, 148, 10}, "Automatically set Processed Folder");
+    auto* pBrowse = AddControl<QPushButton>(IDC_BROWSE, {167, 34, 50, 14}, "Browse");
+    auto* pChange = AddControl<QPushButton>(IDC_CHANGE, {164, 93, 50, 14}, "Change");
+    AddControl<QPushButton>(IDOK, {115, 116, 50, 14}, "OK")->setDefault(true);
+    AddControl<QPushButton>(IDCANCEL, {169, 116, 50, 14}, "Cancel");
+    AddControl<QGroupBox>(-1, {7, 7, 212, 45}, "Processed Folder")->setObjectName("groupProcessed");
+    AddControl<QGroupBox>(-1, {7, 52, 212, 60}, "Image Resizing")->setObjectName("groupResizing");
+    AddControl<QLabel>(IDC_SUMMARY, {14, 62, 144, 39},
+                       "Images for use with email or the web will be resized to no larger than 400 by 600 "
+                       "or 600 by 400 pixels depending on orientation.");
+    AddControl<QLabel>(IDC_HEIGHT_VALUE, {171, 70, 46, 8}, "Static");
+    AddControl<QLabel>(IDC_WIDTH_VALUE, {171, 60, 46, 8}, "Static");
+    AddControl<QLabel>(IDC_UNITS_NAME, {171, 80, 46, 8}, "Static");
+
+    connect(pBrowse, &QPushButton::clicked, this, &CSpecDlg::OnBrowse);
+    connect(pChange, &QPushButton::clicked, this, &CSpecDlg::OnChange);
+}
+
+void CSpecDlg::DoDataExchange(CDataExchange* pDX)
+{
+    DDX_Text(pDX, IDC_PROCESSED, m_strProcessed);
+    DDV_MaxChars(pDX, m_strProcessed, 255);
+    DDX_Check(pDX, IDC_AUTO_PROCESSED, m_bAutoProcessed);
+}
+
+bool CSpecDlg::OnInitDialog()
+{
+    // The two values get a font whose cell is as high as their statics.
+    m_fontValues = CreateFont(GetDlgItem(IDC_HEIGHT_VALUE)->height(), 400, false);
+    GetDlgItem(IDC_HEIGHT_VALUE)->setFont(m_fontValues);
+    GetDlgItem(IDC_WIDTH_VALUE)->setFont(m_fontValues);
+    UpdateSummary();
+    return CDialog::OnInitDialog();
+}
+
+void CSpecDlg::UpdateSummary()
+{
+    const char* format = m_nUnits == 2 ? "%5.0f" : "%.1f";
+    const QString height = QString::asprintf(format, m_nHeight * 0.1).trimmed();
+    const QString width = QString::asprintf(format, m_nWidth * 0.1).trimmed();
+    const QString units = m_nUnits == 2 ? "pixels" : m_nUnits == 0 ? "inches" : "centimeters";
+
+    QString summary = LoadString(IDS_SIZE_SUMMARY);
+    summary.replace("$HEIGHT$", height).replace("$WIDTH$", width).replace("$UNITS$", units);
+    SetDlgItemText(IDC_SUMMARY, summary);
+    SetDlgItemText(IDC_WIDTH_VALUE, width + " X");
+    SetDlgItemText(IDC_HEIGHT_VALUE, height);
+    SetDlgItemText(IDC_UNITS_NAME, units);
+}
+
+void CSpecDlg::OnBrowse()
+{
+    QString folder;
+    if (!BrowseForFolder(this, "Select a folder to store your processed pictures", folder, 0))
+        return;
+    if (folder.compare(m_strOriginals, Qt::CaseInsensitive) == 0) {
+        AfxMessageBox(IDS_SAME_AS_ORIGINALS, MB_OK, this);
+        return;
+    }
+    m_strProcessed = folder;
+    UpdateData(false);
+}
+
+void CSpecDlg::OnChange()
+{
+    CSizeDlg dlg(this);
+    dlg.m_nWidth = m_nWidth;
+    dlg.m_nHeight = m_nHeight;
+    dlg.m_nUnits = m_nUnits;
+    if (dlg.DoModal() != IDOK)
+        return;
+    m_nWidth = dlg.m_nWidth;
+    m_nHeight = dlg.m_nHeight;
+    m_nUnits = dlg.m_nUnits;
+    UpdateSummary();
+}

@@ -1,0 +1,32 @@
+#pragma once
+// "Processing Details": the Processed folder, whether it is set automatically, and the size box
+// for pictures for the web or e-mail, shown as a sentence and changed with "Size for Web".
+// The dialog edits copies; the caller applies them when it ends with OK.
+#include "framework/Dialog.h"
+
+#include <QFont>
+
+class CSpecDlg : public CDialog {
+    Q_OBJECT
+public:
+    explicit CSpecDlg(QWidget* pParent = nullptr);
+
+    QString m_strProcessed;        // in/out: the Processed folder, at most 255 characters
+    QString m_strOriginals;        // in: the Originals folder, which Browse refuses
+    int m_nHeight = 0;             // in/out: maximum height in tenths of the unit
+    int m_nWidth = 0;              // in/out: maximum width in tenths of the unit
+    int m_nUnits = 2;              // in/out: 0 inches, 1 centimeters, 2 pixels
+    bool m_bAutoProcessed = false; // in/out: "Automatically set Processed Folder"
+    QFont m_fontValues;            // the font of the width and height values
+
+    // Writes the summary sentence and the three values beside it from the size fields.
+    void UpdateSummary();
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    bool OnInitDialog() override;
+
+private:
+    void OnBrowse();
+    void OnChange();
+};

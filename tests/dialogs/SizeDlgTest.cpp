@@ -1,0 +1,216 @@
+// The Size for Web dialog driven with keys and clicks: unit presets, arrow steps and limits,
+// typed values with their checks, and Cancel.
+#include "dialogs/SizeDlg.h"
+#include "support/DialogDriver.h"
+#include "support/QtPrinters.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kNotANumber = "Please enter a number.";
+const QString kOutOfRange = "Please enter a number between 0.1 and 2000.";
+
+struct SizeDlgTest : ::testing::Test {
+    CSizeDlg dlg;
+
+    SizeDlgTest()
+    {
+        dlg.m_nWidth = 6000;
+        dlg.m_nHeight = 4000;
+        dlg.m_nUnits = 2;
+    }
+    QLineEdit* widthEdit() { return dlg.findChild<QLineEdit*>("edit1012"); }
+    QLineEdit* heightEdit() { return dlg.findChild<QLineEdit*>("edit1011"); }
+    QComboBox* units() { return dlg.findChild<QComboBox*>("combo1010"); }
+    // Chooses a unit with the arrow keys, as a user does on the closed list.
+    void selectUnit(int nUnits)
+    {
+        while (units()->currentIndex() != nUnits)
+            QTest::keyClick(units(), units()->currentIndex() < nUnits ? Qt::Key_Down : Qt::Key_Up);
+    }
+    static void type(QLineEdit* pEdit, const QString& text)
+    {
+        pEdit->setFocus();
+        QTest::keyClick(pEdit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(pEdit, Qt::Key_Delete);
+        QTest::keyClicks(pEdit, text);
+    }
+    void clickOk() { QTest::mouseClick(dlg.findChild<QWidget*>("IDOK"), Qt::LeftButton); }
+};
+
+TEST_F(SizeDlgTest, OpensWithTheCallersValuesAndOkFirst)
+{
+    for (auto [nWidth, nHeight, nUnits, unitText, widthText, heightText] :
+         {std::tuple{6000, 4000, 2, "pixels", "600", "400"}, std::tuple{45, 30, 0, "inches", "4.5", "3"},
+          std::tuple{160, 105, 1, "centimeters", "16", "10.5"}}) {
+        CSizeDlg dlg;
+        dlg.m_nWidth = nWidth;
+        dlg.m_nHeight = nHeight;
+        dlg.m_nUnits = nUnits;
+        RunModal(dlg, [&] {
+            EXPECT_EQ(dlg.findChild<QComboBox*>("combo1010")->currentText(), unitText);
+            EXPECT_EQ(dlg.findChild<QLineEdit*>("edit1012")->text(), widthText);
+            EXPECT_EQ(dlg.findChild<QLineEdit*>("edit1011")->text(), heightText);
+            EXPECT_EQ(dlg.focusWidget(), dlg.findChild<QWidget*>("IDOK"));
+        });
+    }
+}
+
+TEST_F(SizeDlgTest, ChoosingAUnitShowsItsPresetsAndDropsTypedValues)
+{
+    RunModal(dlg, [&] {
+        type(widthEdit(), "1234");
+        for (auto [nUnits, widthText, heightText] :
+             {std::tuple{0, " 6.0", " 4.0"}, std::tuple{1, "16.0", "10.0"}, std::tuple{2, "600", "400"},
+              std::tuple{0, " 6.0", " 4.0"}}) {
+            selectUnit(nUnits);
+            EXPECT_EQ(widthEdit()->text(), widthText) << nUnits;
+            EXPECT_EQ(heightEdit()->text(), heightText) << nUnits;
+        }
+    });
+}
+
+TEST_F(SizeDlgTest, ArrowsStepFromThePresetAndStopAtTheUnitsLimits)
+{
+    struct Case {
+        int nUnits;
+        QString firstUp;  // width after one up step from the preset
+        QString upper;
+        QString lower;
+    };
+    for (const Case& c : {Case{2, "601", "1000", "30"}, Case{0, " 6.1", "10.0", " 0.5"},
+                          Case{1, "16.1", "25.0", " 1.5"}}) {
+        CSizeDlg dlg;
+        dlg.m_nWidth = 8000;  // not the preset: the arrows still start from it
+        dlg.m_nHeight = 4000;
+        dlg.m_nUnits = c.nUnits;
+        RunModal(dlg, [&] {
+            auto* pWidth = dlg.findChild<QLineEdit*>("edit1012");
+            auto* pUp = dlg.findChild<QWidget*>("spin1014")->findChild<QToolButton*>("up");
+            auto* pDown = dlg.findChild<QWidget*>("spin1014")->findChild<QToolButton*>("down");
+            QTest::mouseClick(pUp, Qt::LeftButton);
+            EXPECT_EQ(pWidth->text(), c.firstUp);
+            for (int i = 0; i < 1000; ++i)
+                QTest::mouseClick(pUp, Qt::LeftButton);
+            EXPECT_EQ(pWidth->text(), c.upper);
+            QTest::mouseClick(pDown, Qt::LeftButton);
+            QTest::mouseClick(pUp, Qt::LeftButton);
+            EXPECT_EQ(pWidth->text(), c.upper) << "one down and one up return to the end";
+            for (int i = 0; i < 1000; ++i)
+                QTest::mouseClick(pDown, Qt::LeftButton);
+            EXPECT_EQ(pWidth->text(), c.lower);
+        });
+    }
+}
+
+TEST_F(SizeDlgTest, ArrowKeysInAnEditStepItsValue)
+{
+    RunModal(dlg, [&] {
+        QTest::keyClick(heightEdit(), Qt::Key_Up);
+        QTest::keyClick(heightEdit(), Qt::Key_Up);
+        EXPECT_EQ(heightEdit()->text(), "402");
+        QTest::keyClick(heightEdit(), Qt::Key_Down);
+        EXPECT_EQ(heightEdit()->text(), "401");
+        EXPECT_EQ(widthEdit()->text(), "600");
+    });
+}
+
+TEST_F(SizeDlgTest, TypedValuesAreReadInTenthsTruncated)
+{
+    struct Case {
+        int nUnits;
+        QString typed;
+        int nExpected;
+    };
+    for (const Case& c : {Case{2, "1500", 15000}, Case{0, "4.36", 43}, Case{0, "0.15", 1}, Case{1, " 12.5 ", 125},
+                          Case{2, "0.1", 1}, Case{2, "2000", 20000}}) {
+        ScriptedMessageBoxes boxes;
+        CSizeDlg dlg;
+        dlg.m_nWidth = 6000;
+        dlg.m_nHeight = 4000;
+        dlg.m_nUnits = c.nUnits;
+        const int result = RunModal(dlg, [&] {
+            auto* pWidth = dlg.findChild<QLineEdit*>("edit1012");
+            type(pWidth, c.typed);
+            QTest::keyClick(pWidth, Qt::Key_Return);  // the default button
+        });
+        EXPECT_EQ(result, IDOK) << qPrintable(c.typed);
+        EXPECT_EQ(dlg.m_nWidth, c.nExpected) << qPrintable(c.typed);
+        EXPECT_TRUE(boxes.m_texts.isEmpty()) << qPrintable(c.typed);
+    }
+}
+
+TEST_F(SizeDlgTest, BadValuesAreRefusedAndTheDialogStaysOpen)
+{
+    struct Case {
+        QString typed;
+        QString message;
+    };
+    for (const Case& c : {Case{"2000.5", kOutOfRange}, Case{"0", kOutOfRange}, Case{"-5", kOutOfRange},
+                          Case{"", kNotANumber}, Case{"12abc", kNotANumber}, Case{"1,5", kNotANumber},
+                          Case{"inf", kNotANumber}, Case{"nan", kNotANumber}}) {
+        ScriptedMessageBoxes boxes;
+        CSizeDlg dlg;
+        dlg.m_nWidth = 6000;
+        dlg.m_nHeight = 4000;
+        dlg.m_nUnits = 2;
+        const int result = RunModal(dlg, [&] {
+            auto* pWidth = dlg.findChild<QLineEdit*>("edit1012");
+            type(pWidth, c.typed);
+            QTest::mouseClick(dlg.findChild<QWidget*>("IDOK"), Qt::LeftButton);
+            EXPECT_TRUE(dlg.isVisible()) << qPrintable(c.typed);
+            EXPECT_EQ(dlg.focusWidget(), pWidth) << qPrintable(c.typed);
+        });
+        EXPECT_EQ(result, IDCANCEL);
+        EXPECT_EQ(boxes.m_texts, QStringList{c.message}) << qPrintable(c.typed);
+        EXPECT_EQ(dlg.m_nWidth, 6000);
+    }
+}
+
+TEST_F(SizeDlgTest, TheHeightIsCheckedBeforeTheWidth)
+{
+    ScriptedMessageBoxes boxes;
+    RunModal(dlg, [&] {
+        type(widthEdit(), "0");
+        type(heightEdit(), "");
+        clickOk();
+        EXPECT_EQ(dlg.focusWidget(), heightEdit());
+        type(heightEdit(), "300");
+        clickOk();
+        EXPECT_EQ(dlg.focusWidget(), widthEdit());
+    });
+    EXPECT_EQ(boxes.m_texts, (QStringList{kNotANumber, kOutOfRange}));
+}
+
+TEST_F(SizeDlgTest, TypedValuesAreNotBoundByTheArrowsRange)
+{
+    RunModal(dlg, [&] {
+        selectUnit(0);
+        type(widthEdit(), "1500");  // 1500 inches: far above the arrows' 10.0
+        type(heightEdit(), "0.1");
+        clickOk();
+    });
+    EXPECT_EQ(dlg.m_nUnits, 0);
+    EXPECT_EQ(dlg.m_nWidth, 15000);
+    EXPECT_EQ(dlg.m_nHeight, 1);
+}
+
+TEST_F(SizeDlgTest, CancelReturnsNothing)
+{
+    const int result = RunModal(dlg, [&] {
+        selectUnit(1);
+        type(widthEdit(), "20");
+        QTest::keyClick(widthEdit(), Qt::Key_Escape);
+    });
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(dlg.m_nWidth, 6000);
+    EXPECT_EQ(dlg.m_nHeight, 4000);
+    EXPECT_EQ(dlg.m_nUnits, 2);
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+#include "RotateDlg.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QSlider>
+#include <algorithm>
+
+namespace {
+
+enum { IDC_SLIDER = 1023, IDC_LEVEL = 1024, IDC_PREVIEW = 1025 };
+
+constexpr int kMiddle = 10;  // the slider position of 0 degrees
+
+}  // namespace
+
+CRotateDlg::CRotateDlg(QWidget* pParent) : CDialog(pParent, "Rotate Picture", 186, 98)
+{
+    AddControl<QPushButton>(IDOK, {77, 77, 50, 14}, "OK")->setDefault(true);
+    AddControl<QPushButton>(IDCANCEL, {129, 77, 50, 14}, "Cancel");
+    m_pSlider = AddControl<QSlider>(IDC_SLIDER, {147, 16, 25, 57}, Qt::Vertical);
+    // Position 0 at the top; Up and Page Up move towards it, as the thumb shows.
+    m_pSlider->setInvertedAppearance(true);
+    m_pSlider->setInvertedControls(true);
+    m_pSlider->setTickPosition(QSlider::TicksLeft);
+    m_pSlider->setFocusPolicy(Qt::StrongFocus);
+    // The level reference: a black line one pixel high.
+    auto* pLevel = AddControl<QFrame>(IDC_LEVEL, {15, 46, 102, 1});
+    pLevel->setAutoFillBackground(true);
+    QPalette black = pLevel->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    pLevel->setPalette(black);
+    // The preview area is only a mark for where the line goes.
+    AddControl<QFrame>(IDC_PREVIEW, {15, 24, 104, 44})->hide();
+    AddControl<QLabel>(-1, {7, 7, 125, 17}, "Use the slider on the right to orient the top edge of the picture.")
+        ->setObjectName("staticHint");
+
+    connect(m_pSlider, &QSlider::valueChanged, this, &CRotateDlg::OnVScroll);
+}
+
+bool CRotateDlg::OnInitDialog()
+{
+    const QRect preview = GetDlgItem(IDC_PREVIEW)->geometry();
+    m_rcPreview = CRect(preview.left(), preview.top(), preview.left() + preview.width(),
+                        preview.top() + preview.height());
+    // An angle outside -10..+10 shows at the nearer end, as the slider does.
+    m_nPos = std::clamp(kMiddle - m_nAngle, 0, 2 * kMiddle);
+    m_pSlider->setRange(0, 2 * kMiddle);
+    m_pSlider->setTickInterval(5);
+    m_pSlider->setValue(m_nPos);
+    return CDialog::OnInitDialog();
+}
+
+void CRotateDlg::OnOK()
+{
+    m_nAngle = kMiddle - m_nPos;
+    CDialog::OnOK();
+}
+
+void CRotateDlg::OnVScroll()
+{
+    m_nPos = m_pSlider->value();
+    update(m_rcPreview.left, m_rcPreview.top, m_rcPreview.Width(), m_rcPreview.Height());
+}
+
+void CRotateDlg::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setPen(QPen(QColor(255, 0, 0), 1));
+    const int mid = m_rcPreview.top + m_rcPreview.Height() / 2;
+    const int end = mid + (m_nPos - kMiddle) * m_rcPreview.Height() / 20;
+    painter.drawLine(m_rcPreview.left, mid, m_rcPreview.right, end);
+}
