@@ -1,0 +1,254 @@
+// The Processing Details dialog and the Processing Options command: the size summary, Browse
+// with its refusal of the Originals folder, Change through Size for Web, OK and Cancel.
+#include "dialogs/ProcessingOptions.h"
+#include "dialogs/SpecDlg.h"
+#include "core/TrimletDoc.h"
+#include "support/DialogDriver.h"
+#include "support/FakeHost.h"
+#include "support/QtPrinters.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kSameAsOriginals =
+    "You cannot set the Processed Folder to the same location as the Originals Folder. "
+    "Please choose another location.";
+
+QString text(const QWidget& dlg, const char* name)
+{
+    return dlg.findChild<QLabel*>(name)->text();
+}
+
+void click(const QWidget& dlg, const char* name)
+{
+    QTest::mouseClick(dlg.findChild<QWidget*>(name), Qt::LeftButton);
+}
+
+// Answers the folder picker that shows next with the folder.
+void PickFolder(const QString& folder)
+{
+    OnNextModal([folder](QWidget* pModal) {
+        auto* pPicker = qobject_cast<QFileDialog*>(pModal);
+        ASSERT_NE(pPicker, nullptr);
+        pPicker->setDirectory(folder);
+        static_cast<QDialog*>(pPicker)->accept();  // QFileDialog hides its own accept
+    });
+}
+
+struct SpecDlgTest : ::testing::Test {
+    QTemporaryDir temp;
+    CSpecDlg dlg;
+
+    SpecDlgTest()
+    {
+        dlg.m_strOriginals = temp.filePath("Originals");
+        dlg.m_strProcessed = temp.filePath("Processed");
+        dlg.m_nWidth = 6000;
+        dlg.m_nHeight = 4000;
+        dlg.m_nUnits = 2;
+        QDir(temp.path()).mkpath("Originals");
+        QDir(temp.path()).mkpath("Other");
+    }
+    QLineEdit* folderEdit() { return dlg.findChild<QLineEdit*>("edit1017"); }
+    QCheckBox* autoCheck() { return dlg.findChild<QCheckBox*>("check1021"); }
+};
+
+TEST_F(SpecDlgTest, SummarySaysTheSizeBoxInItsUnit)
+{
+    struct Case {
+        int nWidth, nHeight, nUnits;
+        QString box;  // the part of the sentence that changes
+        QString width, height, units;
+    };
+    for (const Case& c : {Case{6000, 4000, 2, "600 by 400 or 400 by 600 pixels", "600 X", "400", "pixels"},
+                          Case{60, 40, 0, "6.0 by 4.0 or 4.0 by 6.0 inches", "6.0 X", "4.0", "inches"},
+                          Case{45, 30, 1, "4.5 by 3.0 or 3.0 by 4.5 centimeters", "4.5 X", "3.0", "centimeters"},
+                          Case{70, 30, 7, "7.0 by 3.0 or 3.0 by 7.0 centimeters", "7.0 X", "3.0", "centimeters"},
+                          Case{6005, 40000, 2, "601 by 4000 or 4000 by 601 pixels", "601 X", "4000", "pixels"}}) {
+        CSpecDlg dlg;
+        dlg.m_nWidth = c.nWidth;
+        dlg.m_nHeight = c.nHeight;
+        dlg.m_nUnits = c.nUnits;
+        RunModal(dlg, [&] {
+            EXPECT_EQ(text(dlg, "static1022"), "Images for use with email or the web will be resized to no larger than "
+                                                   + c.box + " depending on orientation.");
+            EXPECT_EQ(text(dlg, "static1012"), c.width);
+            EXPECT_EQ(text(dlg, "static1011"), c.height);
+            EXPECT_EQ(text(dlg, "static1033"), c.units);
+        });
+    }
+}
+
+TEST_F(SpecDlgTest, OkHandsBackTheTypedFolderAndTheCheckBox)
+{
+    dlg.m_bAutoProcessed = true;
+    const int result = RunModal(dlg, [&] {
+        EXPECT_EQ(folderEdit()->text(), dlg.m_strProcessed);
+        EXPECT_TRUE(autoCheck()->isChecked());
+        EXPECT_EQ(dlg.focusWidget(), folderEdit());
+        EXPECT_EQ(folderEdit()->maxLength(), 255);
+        folderEdit()->selectAll();
+        QTest::keyClicks(folderEdit(), dlg.m_strOriginals);  // no test at OK, even for this one
+        QTest::mouseClick(autoCheck(), Qt::LeftButton);
+        click(dlg, "IDOK");
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(dlg.m_strProcessed, dlg.m_strOriginals);
+    EXPECT_FALSE(dlg.m_bAutoProcessed);
+}
+
+TEST_F(SpecDlgTest, AFolderLongerThan255CharactersIsRefused)
+{
+    ScriptedMessageBoxes boxes;
+    dlg.m_strProcessed = "/" + QString(300, 'x');
+    const int result = RunModal(dlg, [&] { click(dlg, "IDOK"); });
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(boxes.m_texts, QStringList{"Please enter no more than 255 characters."});
+}
+
+TEST_F(SpecDlgTest, BrowseRefusesTheOriginalsFolderInAnyLetterCase)
+{
+    for (const QString& originals : {dlg.m_strOriginals, dlg.m_strOriginals.toUpper()}) {
+        ScriptedMessageBoxes boxes;
+        CSpecDlg dlg;
+        dlg.m_strOriginals = originals;
+        dlg.m_strProcessed = "/old/processed";
+        RunModal(dlg, [&] {
+            PickFolder(temp.filePath("Originals"));
+            click(dlg, "button1018");
+            EXPECT_EQ(dlg.findChild<QLineEdit*>("edit1017")->text(), "/old/processed");
+        });
+        EXPECT_EQ(boxes.m_texts, QStringList{kSameAsOriginals}) << qPrintable(originals);
+        EXPECT_EQ(dlg.m_strProcessed, "/old/processed");
+    }
+}
+
+TEST_F(SpecDlgTest, BrowseTakesAnotherFolderAndResetsTheCheckBox)
+{
+    ScriptedMessageBoxes boxes;
+    dlg.m_bAutoProcessed = true;
+    RunModal(dlg, [&] {
+        QTest::mouseClick(autoCheck(), Qt::LeftButton);
+        PickFolder(temp.filePath("Other"));
+        click(dlg, "button1018");
+        EXPECT_EQ(folderEdit()->text(), temp.filePath("Other"));
+        EXPECT_TRUE(autoCheck()->isChecked()) << "back to its state at opening";
+    });
+    EXPECT_TRUE(boxes.m_texts.isEmpty());
+}
+
+TEST_F(SpecDlgTest, ChangeShowsTheNewSizeAtOnce)
+{
+    RunModal(dlg, [&] {
+        OnNextModal([](QWidget* pSize) {
+            auto* pWidth = pSize->findChild<QLineEdit*>("edit1012");
+            pWidth->selectAll();
+            QTest::keyClicks(pWidth, "800");
+            QTest::keyClick(pWidth, Qt::Key_Return);
+        });
+        click(dlg, "button1020");
+        EXPECT_EQ(text(dlg, "static1012"), "800 X");
+        EXPECT_EQ(dlg.m_nWidth, 8000);
+
+        OnNextModal([](QWidget* pSize) {
+            auto* pWidth = pSize->findChild<QLineEdit*>("edit1012");
+            pWidth->selectAll();
+            QTest::keyClicks(pWidth, "900");
+            QTest::keyClick(pWidth, Qt::Key_Escape);
+        });
+        click(dlg, "button1020");
+        EXPECT_EQ(text(dlg, "static1012"), "800 X") << "a cancelled Size for Web changes nothing";
+    });
+}
+
+struct ProcessingOptionsTest : ::testing::Test {
+    QTemporaryDir temp;
+    FakeHost host;
+    CTrimletDoc doc{host};
+
+    ProcessingOptionsTest()
+    {
+        doc.m_strOriginals = temp.filePath("Originals");
+        doc.m_strProcessed = temp.filePath("Processed");
+        doc.m_nWidth = 6000;
+        doc.m_nHeight = 4000;
+        doc.m_nUnits = 2;
+        doc.m_bAutoProcessed = true;
+        doc.m_rcPixelBox = doc.ComputePixelBox(4000, 6000, 2);
+    }
+    // Runs the command; drive works the Processing Details dialog.
+    void Run(std::function<void(QWidget*)> drive)
+    {
+        OnNextModal([drive](QWidget* pDlg) {
+            drive(pDlg);
+            if (pDlg->isVisible())
+                static_cast<CSpecDlg*>(pDlg)->reject();
+        });
+        OnProcessingOptions(doc, nullptr);
+    }
+    static void ChangeWidthInInches(QWidget* pDlg, const QString& width)
+    {
+        OnNextModal([width](QWidget* pSize) {
+            auto* pUnits = pSize->findChild<QWidget*>("combo1010");
+            QTest::keyClick(pUnits, Qt::Key_Up);
+            QTest::keyClick(pUnits, Qt::Key_Up);  // pixels -> centimeters -> inches
+            auto* pWidth = pSize->findChild<QLineEdit*>("edit1012");
+            pWidth->selectAll();
+            QTest::keyClicks(pWidth, width);
+            QTest::mouseClick(pSize->findChild<QWidget*>("IDOK"), Qt::LeftButton);
+        });
+        click(*pDlg, "button1020");
+    }
+};
+
+TEST_F(ProcessingOptionsTest, OkAppliesEverythingAndTheNewPixelBoxAtOnce)
+{
+    Run([](QWidget* pDlg) {
+        ChangeWidthInInches(pDlg, "5");
+        auto* pFolder = pDlg->findChild<QLineEdit*>("edit1017");
+        pFolder->selectAll();
+        QTest::keyClicks(pFolder, "/new/processed");
+        QTest::mouseClick(pDlg->findChild<QWidget*>("check1021"), Qt::LeftButton);
+        click(*pDlg, "IDOK");
+    });
+    EXPECT_EQ(doc.m_strProcessed, "/new/processed");
+    EXPECT_FALSE(doc.m_bAutoProcessed);
+    EXPECT_EQ(doc.m_nUnits, 0);
+    EXPECT_EQ(doc.m_nWidth, 50);
+    EXPECT_EQ(doc.m_nHeight, 40);  // the inches preset
+    EXPECT_EQ(doc.m_rcPixelBox, CRect(0, 0, 480, 384));  // 5 by 4 inches at 96 pixels per inch
+    EXPECT_EQ(host.HintNumbers(), std::vector<int>{hintRefill});
+}
+
+TEST_F(ProcessingOptionsTest, OkWithoutChangesStillHandsTheFolderToTheDocument)
+{
+    Run([](QWidget* pDlg) { click(*pDlg, "IDOK"); });
+    EXPECT_EQ(host.HintNumbers(), std::vector<int>{hintRefill});
+    EXPECT_EQ(doc.m_strProcessed, temp.filePath("Processed"));
+}
+
+TEST_F(ProcessingOptionsTest, CancelChangesNothingEvenAfterChange)
+{
+    const CRect box = doc.m_rcPixelBox;
+    Run([](QWidget* pDlg) {
+        ChangeWidthInInches(pDlg, "5");
+        QTest::mouseClick(pDlg->findChild<QWidget*>("check1021"), Qt::LeftButton);
+        click(*pDlg, "IDCANCEL");
+    });
+    EXPECT_EQ(doc.m_nWidth, 6000);
+    EXPECT_EQ(doc.m_nHeight, 4000);
+    EXPECT_EQ(doc.m_nUnits, 2);
+    EXPECT_TRUE(doc.m_bAutoProcessed);
+    EXPECT_EQ(doc.m_rcPixelBox, box);
+    EXPECT_TRUE(host.log.isEmpty());
+}
+
+}  // namespace
