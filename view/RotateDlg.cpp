@@ -47,6 +47,7 @@ bool CRotateDlg::OnInitDialog()
     m_nPos = std::clamp(kMiddle - m_nAngle, 0, 2 * kMiddle);
     m_pSlider->setRange(0, 2 * kMiddle);
     m_pSlider->setTickInterval(5);
+    m_pSlider->setPageStep(5);  // Page Up and Page Down go from tick to tick
     m_pSlider->setValue(m_nPos);
     return CDialog::OnInitDialog();
 }

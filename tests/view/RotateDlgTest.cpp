@@ -1,0 +1,97 @@
+// The Rotate Picture dialog: slider positions and angles, the tilt line, OK and Cancel.
+#include "view/RotateDlg.h"
+#include "support/DialogDriver.h"
+
+#include <QImage>
+#include <QSlider>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+QSlider* Slider(CRotateDlg& dlg)
+{
+    return dlg.findChild<QSlider*>("slider1023");
+}
+
+TEST(RotateDlgTest, TheSliderRunsFromPlusTenAtTheTopToMinusTenAtTheBottom)
+{
+    CRotateDlg dlg;
+    RunModal(dlg, [&] {
+        QSlider* pSlider = Slider(dlg);
+        EXPECT_EQ(pSlider->orientation(), Qt::Vertical);
+        EXPECT_EQ(pSlider->minimum(), 0);
+        EXPECT_EQ(pSlider->maximum(), 20);
+        EXPECT_EQ(pSlider->tickInterval(), 5);
+        EXPECT_EQ(pSlider->tickPosition(), QSlider::TicksLeft);
+        EXPECT_TRUE(pSlider->invertedAppearance()) << "position 0 is at the top";
+        EXPECT_EQ(pSlider->value(), 10) << "angle 0 in the middle";
+        EXPECT_EQ(dlg.m_rcPreview.Width(), dlg.findChild<QWidget*>("static1025")->width());
+    });
+}
+
+TEST(RotateDlgTest, OpensAtTheAngleAndOkReturnsTheChosenOne)
+{
+    struct Case {
+        int nAngle;     // given to the dialog
+        int nPos;       // where the slider opens
+        Qt::Key key;    // one key press on the slider
+        int nReturned;  // the angle after OK
+    };
+    for (const Case& c : {Case{0, 10, Qt::Key_Up, 1}, Case{4, 6, Qt::Key_Down, 3}, Case{-10, 20, Qt::Key_Down, -10},
+                          Case{10, 0, Qt::Key_Up, 10}, Case{-2, 12, Qt::Key_PageUp, 3}, Case{3, 7, Qt::Key_End, -10}}) {
+        CRotateDlg dlg;
+        dlg.m_nAngle = c.nAngle;
+        const int result = RunModal(dlg, [&] {
+            EXPECT_EQ(Slider(dlg)->value(), c.nPos) << c.nAngle;
+            QTest::keyClick(Slider(dlg), c.key);
+            QTest::mouseClick(dlg.findChild<QWidget*>("IDOK"), Qt::LeftButton);
+        });
+        EXPECT_EQ(result, IDOK);
+        EXPECT_EQ(dlg.m_nAngle, c.nReturned) << c.nAngle;
+    }
+}
+
+TEST(RotateDlgTest, CancelKeepsTheAngleHoweverTheSliderMoved)
+{
+    CRotateDlg dlg;
+    dlg.m_nAngle = 4;
+    const int result = RunModal(dlg, [&] {
+        QTest::keyClick(Slider(dlg), Qt::Key_Home);
+        QTest::keyClick(Slider(dlg), Qt::Key_Escape);
+    });
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(dlg.m_nAngle, 4);
+}
+
+// The row of the red line's right end in the preview area, or -1.
+int RedRowAtRightEnd(CRotateDlg& dlg)
+{
+    const QImage image = dlg.grab().toImage();
+    const int x = dlg.m_rcPreview.right - 2;
+    for (int y = dlg.m_rcPreview.top; y < dlg.m_rcPreview.bottom; ++y) {
+        const QColor pixel = image.pixelColor(x, y);
+        if (pixel.red() > 200 && pixel.green() < 80 && pixel.blue() < 80)
+            return y;
+    }
+    return -1;
+}
+
+TEST(RotateDlgTest, TheRedLineRisesForPositiveAnglesAndFollowsTheSlider)
+{
+    CRotateDlg dlg;
+    RunModal(dlg, [&] {
+        const CRect& rc = dlg.m_rcPreview;
+        const int mid = rc.top + rc.Height() / 2;
+        Slider(dlg)->setValue(0);  // +10 degrees: the right end at the top of the area
+        EXPECT_NEAR(RedRowAtRightEnd(dlg), rc.top, 1);
+        Slider(dlg)->setValue(20);  // -10 degrees: at the bottom
+        EXPECT_NEAR(RedRowAtRightEnd(dlg), rc.bottom - 1, 1);
+        Slider(dlg)->setValue(15);
+        EXPECT_NEAR(RedRowAtRightEnd(dlg), mid + 5 * rc.Height() / 20, 1);
+        Slider(dlg)->setValue(10);  // level, over the reference line
+        EXPECT_NEAR(RedRowAtRightEnd(dlg), mid, 1);
+    });
+}
+
+}  // namespace
