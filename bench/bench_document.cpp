@@ -1,0 +1,159 @@
+// Loading a picture into the document: SelectPicture of a 24-megapixel JPEG in Size to Fit
+// with a 1280 x 800 view against one plain FreeImage decode of the same file, and the refusal
+// of a 6 KB file that claims 60000 x 60000 pixels (time and memory it takes).
+#include "core/PictureIO.h"
+#include "core/TrimletDoc.h"
+#include "support/FakeHost.h"
+#include "support/MadePictures.h"
+#include "support/TestData.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <string>
+
+namespace {
+
+struct BenchFiles {
+    QTemporaryDir dir;
+    QString big;    // 6000 x 4000 JPEG made from a real photo
+    QString claim;  // small JPEG whose header claims 60000 x 60000
+};
+
+BenchFiles& Files()
+{
+    static BenchFiles files = [] {
+        BenchFiles f;
+        f.big = f.dir.filePath("big.jpg");
+        f.claim = f.dir.filePath("claim.jpg");
+        fipImage photo;
+        if (!LoadPicture(photo, testdata::photo("camera-samples/mobile/HMD_Nokia_8.3_5G.jpg")))
+            photo = madepictures::Gradient(1200, 800);
+        photo.rescale(6000, 4000, FILTER_BILINEAR);
+        if (!WriteJpeg(photo, f.big) || !madepictures::WriteJpegClaiming(f.claim, 60000, 60000))
+            std::fprintf(stderr, "cannot make the benchmark's pictures\n");
+        return f;
+    }();
+    return files;
+}
+
+// Resident and peak memory of this process in kilobytes, from /proc/self/status.
+long StatusKb(const std::string& key)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(key + ":", 0) == 0)
+            return std::stol(line.substr(key.size() + 1));
+    return 0;
+}
+
+// Starts a new peak: the kernel sets the peak back to the memory in use now.
+void ResetPeak()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+void BM_PlainDecode(benchmark::State& state)
+{
+    const QByteArray path = QFile::encodeName(Files().big);
+    for (auto _ : state) {
+        FIBITMAP* dib = FreeImage_Load(FIF_JPEG, path.constData(), 0);
+        benchmark::DoNotOptimize(dib);
+        FreeImage_Unload(dib);
+    }
+}
+
+void BM_SelectPicture(benchmark::State& state)
+{
+    FakeHost host;
+    CTrimletDoc doc(host);
+    doc.m_strOriginals = QFileInfo(Files().big).path();
+    doc.m_rcView = CRect(0, 0, 1280, 800);
+    for (auto _ : state) {
+        doc.SelectPicture(stateOriginal, "big.jpg");
+        host.ClearRecords();
+    }
+    if (doc.GetState() != stateOriginal || doc.GetPictureSize(false) != QSize(1200, 800))
+        state.SkipWithError("the picture did not load as expected");
+}
+
+void BM_RefuseHugeClaim(benchmark::State& state)
+{
+    const QString path = Files().claim;
+    fipImage img;
+    long peakGrowthKb = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ResetPeak();
+        const long before = StatusKb("VmRSS");
+        state.ResumeTiming();
+        if (LoadPicture(img, path))
+            state.SkipWithError("a picture over the limit was loaded");
+        state.PauseTiming();
+        peakGrowthKb = std::max(peakGrowthKb, StatusKb("VmHWM") - before);
+        state.ResumeTiming();
+    }
+    state.counters["file_KB"] = double(QFileInfo(path).size()) / 1024.0;
+    state.counters["peak_growth_MB"] = double(peakGrowthKb) / 1024.0;
+}
+
+double Min(const std::vector<double>& values)
+{
+    return *std::min_element(values.begin(), values.end());
+}
+
+BENCHMARK(BM_RefuseHugeClaim)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainDecode)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ComputeStatistics("min", Min);
+BENCHMARK(BM_SelectPicture)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ComputeStatistics("min", Min);
+
+// Prints as usual and keeps the fastest repetition of each benchmark for the summary.
+class SummaryReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "min")
+                fastestMs[run.run_name.function_name] = run.GetAdjustedRealTime();
+            if (run.run_name.function_name == "BM_RefuseHugeClaim" && run.run_type == Run::RT_Iteration) {
+                refusalUs = run.GetAdjustedRealTime();
+                refusalPeakMb = run.counters.at("peak_growth_MB");
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    std::map<std::string, double> fastestMs;
+    double refusalUs = 0;
+    double refusalPeakMb = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // Keep the document's settings and default folders away from the user's own.
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toUtf8());
+    benchmark::Initialize(&argc, argv);
+    Files();
+    SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double plain = reporter.fastestMs["BM_PlainDecode"];
+    const double select = reporter.fastestMs["BM_SelectPicture"];
+    if (plain > 0 && select > 0)
+        std::printf("\nSelectPicture (Size to Fit, 1280 x 800 view) %.1f ms, plain FreeImage decode %.1f ms: "
+                    "ratio %.2f (target at most 1.25)\n",
+                    select, plain, select / plain);
+    std::printf("6 KB file claiming 60000 x 60000 refused in %.3f ms, peak memory growth %.2f MB "
+                "(targets under 50 ms and 20 MB)\n",
+                reporter.refusalUs / 1000.0, reporter.refusalPeakMb);
+    benchmark::Shutdown();
+    return 0;
+}
