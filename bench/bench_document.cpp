@@ -22,7 +22,7 @@ namespace {
 struct BenchFiles {
     QTemporaryDir dir;
     QString big;    // 6000 x 4000 JPEG made from a real photo
-    QString claim;  // small JPEG whose header claims 60000 x 60000
+    QString claim;  // a 6 KB JPEG whose header claims 60000 x 60000
 };
 
 BenchFiles& Files()
@@ -35,7 +35,7 @@ BenchFiles& Files()
         if (!LoadPicture(photo, testdata::photo("camera-samples/mobile/HMD_Nokia_8.3_5G.jpg")))
             photo = madepictures::Gradient(1200, 800);
         photo.rescale(6000, 4000, FILTER_BILINEAR);
-        if (!WriteJpeg(photo, f.big) || !madepictures::WriteJpegClaiming(f.claim, 60000, 60000))
+        if (!WriteJpeg(photo, f.big) || !madepictures::WriteJpegClaiming(f.claim, 60000, 60000, testdata::photo("codec/testorig.jpg")))
             std::fprintf(stderr, "cannot make the benchmark's pictures\n");
         return f;
     }();
@@ -151,9 +151,9 @@ int main(int argc, char** argv)
         std::printf("\nSelectPicture (Size to Fit, 1280 x 800 view) %.1f ms, plain FreeImage decode %.1f ms: "
                     "ratio %.2f (target at most 1.25)\n",
                     select, plain, select / plain);
-    std::printf("6 KB file claiming 60000 x 60000 refused in %.3f ms, peak memory growth %.2f MB "
+    std::printf("%.1f KB file claiming 60000 x 60000 refused in %.3f ms, peak memory growth %.2f MB "
                 "(targets under 50 ms and 20 MB)\n",
-                reporter.refusalUs / 1000.0, reporter.refusalPeakMb);
+                double(QFileInfo(Files().claim).size()) / 1024.0, reporter.refusalUs / 1000.0, reporter.refusalPeakMb);
     benchmark::Shutdown();
     return 0;
 }

@@ -116,18 +116,19 @@ TEST(PictureIO, RefusesPicturesOverThePixelLimitFromTheHeader)
     QTemporaryDir dir;
     struct Case {
         const char* name;
-        bool (*make)(const QString&, unsigned, unsigned);
+        bool bJpeg;  // else a BMP
         unsigned width, height;
     } const cases[] = {
-        {"square.jpg", madepictures::WriteJpegClaiming, 60000, 60000},
-        {"area.jpg", madepictures::WriteJpegClaiming, 20000, 12501},  // just over 250 megapixels
-        {"wide.jpg", madepictures::WriteBmpClaiming, 70000, 1},       // a BMP under a JPEG name
-        {"tall.bmp", madepictures::WriteBmpClaiming, 1, 65536},
+        {"square.jpg", true, 60000, 60000},
+        {"area.jpg", true, 20000, 12501},  // just over 250 megapixels
+        {"wide.jpg", false, 70000, 1},     // a BMP under a JPEG name
+        {"tall.bmp", false, 1, 65536},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = dir.filePath(c.name);
-        ASSERT_TRUE(c.make(path, c.width, c.height));
+        ASSERT_TRUE(c.bJpeg ? madepictures::WriteJpegClaiming(path, c.width, c.height)
+                            : madepictures::WriteBmpClaiming(path, c.width, c.height));
         fipImage img;
         EXPECT_FALSE(LoadPicture(img, path));
         EXPECT_FALSE(img.isValid());

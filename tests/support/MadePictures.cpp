@@ -45,9 +45,11 @@ bool WriteJpeg(const QString& path, unsigned width, unsigned height)
     return WriteFile(path, EncodeJpeg(width, height));
 }
 
-bool WriteJpegClaiming(const QString& path, unsigned width, unsigned height)
+bool WriteJpegClaiming(const QString& path, unsigned width, unsigned height, const QString& source)
 {
-    QByteArray data = EncodeJpeg(64, 64);
+    QFile sourceFile(source);
+    QByteArray data = source.isEmpty() ? EncodeJpeg(64, 64)
+                      : sourceFile.open(QIODevice::ReadOnly) ? sourceFile.readAll() : QByteArray();
     // The baseline frame header: FF C0, length, precision, height, width.
     const qsizetype sof = data.indexOf(QByteArray("\xFF\xC0", 2));
     if (sof < 0)

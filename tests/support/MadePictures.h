@@ -10,8 +10,9 @@ namespace madepictures {
 fipImage Gradient(unsigned width, unsigned height);
 // Writes a baseline JPEG of width by height to path (no Exif); true on success.
 bool WriteJpeg(const QString& path, unsigned width, unsigned height);
-// Writes a small JPEG whose frame header claims width by height pixels.
-bool WriteJpegClaiming(const QString& path, unsigned width, unsigned height);
+// Writes a small JPEG whose frame header claims width by height pixels: a copy of the baseline
+// JPEG source when given, else a 64 x 64 one made here.
+bool WriteJpegClaiming(const QString& path, unsigned width, unsigned height, const QString& source = {});
 // Writes a BMP header claiming width by height 24-bit pixels, with no pixel data after it.
 bool WriteBmpClaiming(const QString& path, unsigned width, unsigned height);
 
