@@ -1,0 +1,362 @@
+#include "SelectionView.h"
+
+#include "core/Paths.h"
+#include "core/TrimletDoc.h"
+#include "framework/CommandIds.h"
+#include "framework/MainWnd.h"
+#include "framework/StringTable.h"
+
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QMenu>
+#include <QMouseEvent>
+#include <memory>
+
+namespace {
+
+// The image list by index; the names of the SVG files under ":/icons/tree/".
+constexpr const char* kImageNames[CSelectionView::kImageCount] = {
+    "folder-closed",              // 0 folder item, collapsed
+    "folder-open",                // 1 folder item, expanded
+    "original",                   // 2 Originals item
+    "original-selected",          // 3 Originals item, selected
+    "red-folder-closed",          // 4 (not used by any item)
+    "red-folder-open",            // 5 (not used by any item)
+    "original-processed",         // 6 Originals item with a processed copy
+    "original-processed-selected",// 7 the same, selected
+    "processed",                  // 8 processed item
+    "processed-selected",         // 9 processed item, selected
+};
+
+enum ImageIndex : int {
+    imageFolderClosed = 0,
+    imageFolderOpen = 1,
+    imageOriginal = 2,
+    imageOriginalSelected = 3,
+    imageOriginalProcessed = 6,
+    imageOriginalProcessedSelected = 7,
+    imageProcessed = 8,
+    imageProcessedSelected = 9,
+};
+
+// The item beside pItem among its parent's children (or the top-level items), nOffset places
+// away; null when there is none.
+QTreeWidgetItem* Sibling(QTreeWidgetItem* pItem, int nOffset)
+{
+    if (!pItem)
+        return nullptr;
+    if (QTreeWidgetItem* pParent = pItem->parent())
+        return pParent->child(pParent->indexOfChild(pItem) + nOffset);
+    QTreeWidget* pTree = pItem->treeWidget();
+    return pTree ? pTree->topLevelItem(pTree->indexOfTopLevelItem(pItem) + nOffset) : nullptr;
+}
+
+bool IsDescendant(const QTreeWidgetItem* pItem, const QTreeWidgetItem* pAncestor)
+{
+    for (const QTreeWidgetItem* p = pItem ? pItem->parent() : nullptr; p; p = p->parent()) {
+        if (p == pAncestor)
+            return true;
+    }
+    return false;
+}
+
+QTreeWidgetItem* NewItem(const QString& text, int nKind)
+{
+    auto* pItem = new QTreeWidgetItem(QStringList{text});
+    pItem->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    pItem->setData(0, CSelectionView::roleKind, nKind);
+    return pItem;
+}
+
+}  // namespace
+
+int ItemKind(const QTreeWidgetItem* pItem)
+{
+    return pItem->data(0, CSelectionView::roleKind).toInt();
+}
+
+CSelectionView::CSelectionView(CTrimletDoc& doc, QWidget* pParent) : QTreeWidget(pParent), m_doc(doc)
+{
+    // Buttons only below the folder item, no lines, the selection always shown, no horizontal
+    // scroll bar, no editing and no dragging of items.
+    setColumnCount(1);
+    setHeaderHidden(true);
+    setRootIsDecorated(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setDragEnabled(false);
+    setDragDropMode(QAbstractItemView::NoDragDrop);
+    setUniformRowHeights(true);
+    setIconSize(QSize(16, 16));
+
+    for (int i = 0; i < kImageCount; ++i) {
+        const QString path = QStringLiteral(":/icons/tree/%1.svg").arg(QLatin1String(kImageNames[i]));
+        if (QFile::exists(path))
+            m_imageList[i] = QIcon(path);
+    }
+
+    connect(this, &QTreeWidget::currentItemChanged, this, &CSelectionView::OnSelChanged);
+    connect(this, &QTreeWidget::itemExpanded, this, &CSelectionView::OnItemExpanded);
+    connect(this, &QTreeWidget::itemCollapsed, this, &CSelectionView::OnItemCollapsed);
+
+    OnCommand(ID_TREE_SELECT_ORIGINALS, [this] { OnTreeSelectOriginals(); });
+    OnCommand(ID_TREE_PROCESSING_OPTIONS, [this] { OnTreeProcessingOptions(); });
+    OnCommand(ID_TREE_REFRESH_LIST, [this] { OnRefreshList(); });
+}
+
+void CSelectionView::OnInitialUpdate()
+{
+    OnUpdate(hintRefill, nullptr);
+}
+
+void CSelectionView::OnUpdate(int nHint, const QString* pObject)
+{
+    switch (nHint) {
+    case hintAddOriginal:
+        if (pObject)
+            AddPicture(*pObject, nullptr);
+        break;
+    case hintAddProcessed:
+        // A processed copy belongs under an Originals item; with none selected there is no
+        // place for it, and listing it as an Originals picture would be wrong.
+        if (QTreeWidgetItem* pParent = GetProcessedParent(); pParent && pObject)
+            AddPicture(*pObject, pParent);
+        break;
+    case hintRefill:
+        FillTree();
+        break;
+    default:
+        break;
+    }
+}
+
+void CSelectionView::FillTree()
+{
+    clear();
+    m_nProcessedCount = 0;
+    m_nOriginalsCount = 0;
+
+    QString folderName = GetNamePart(m_doc.m_strOriginals);
+    if (folderName.isEmpty())
+        folderName = QStringLiteral("Originals");
+    QTreeWidgetItem* pFolder = NewItem(folderName, kindFolder);
+    addTopLevelItem(pFolder);
+    SetItemImages(pFolder, imageFolderClosed, imageFolderClosed);
+
+    CPictureList& list = m_doc.PictureList();
+    list.Start(QStringLiteral("*.jpg;"), 0);
+    QString name;
+    while (list.GetNext(name))
+        AddPicture(name, nullptr);
+
+    SelectNextPicture();
+}
+
+QTreeWidgetItem* CSelectionView::AddPicture(const QString& path, QTreeWidgetItem* pParent)
+{
+    QTreeWidgetItem* pOwner = pParent ? pParent : FolderItem();
+    const QString name = GetNamePart(path);
+    if (!pOwner || name.isEmpty())
+        return nullptr;
+    for (int i = 0; i < pOwner->childCount(); ++i) {
+        if (QString::compare(pOwner->child(i)->text(0), name, Qt::CaseInsensitive) == 0)
+            return nullptr;
+    }
+
+    const int nKind = pParent ? kindProcessed : kindOriginal;
+    QTreeWidgetItem* pItem = NewItem(name, nKind);
+    pOwner->addChild(pItem);
+    if (nKind == kindProcessed) {
+        SetItemImages(pItem, imageProcessed, imageProcessedSelected);
+        SetItemImages(pOwner, imageOriginalProcessed, imageOriginalProcessedSelected);
+        ++m_nProcessedCount;
+    } else {
+        SetItemImages(pItem, imageOriginal, imageOriginalSelected);
+        ++m_nOriginalsCount;
+    }
+    return pItem;
+}
+
+QTreeWidgetItem* CSelectionView::GetProcessedParent() const
+{
+    QTreeWidgetItem* pItem = currentItem();
+    if (pItem && ItemKind(pItem) == kindProcessed)
+        pItem = pItem->parent();
+    return pItem && ItemKind(pItem) == kindOriginal ? pItem : nullptr;
+}
+
+void CSelectionView::SelectFirstPicture()
+{
+    if (QTreeWidgetItem* pFolder = FolderItem()) {
+        SelectItem(pFolder);
+        SelectNextPicture();
+    }
+}
+
+void CSelectionView::SelectNextPicture()
+{
+    QTreeWidgetItem* pFolder = FolderItem();
+    if (!pFolder)
+        return;
+    QTreeWidgetItem* pItem = currentItem();
+    QTreeWidgetItem* pTarget = nullptr;
+    if (pItem && pItem != pFolder) {
+        // Past the processed copies of an Originals item; from the last copy on to the
+        // Originals item after their parent. The step does not wrap around.
+        pTarget = Sibling(pItem, 1);
+        if (!pTarget)
+            pTarget = Sibling(pItem->parent(), 1);
+    } else {
+        pTarget = pFolder->childCount() > 0 ? pFolder->child(0) : pFolder;
+    }
+    if (pTarget)
+        SelectItem(pTarget);
+}
+
+void CSelectionView::SelectPreviousPicture()
+{
+    QTreeWidgetItem* pFolder = FolderItem();
+    if (!pFolder)
+        return;
+    QTreeWidgetItem* pItem = currentItem();
+    QTreeWidgetItem* pTarget = nullptr;
+    if (pItem) {
+        // From a first child back to its parent; from the folder item nowhere.
+        pTarget = Sibling(pItem, -1);
+        if (!pTarget)
+            pTarget = pItem->parent();
+    } else {
+        pTarget = pFolder->childCount() > 0 ? pFolder->child(0) : pFolder;
+    }
+    if (pTarget)
+        SelectItem(pTarget);
+}
+
+QMenu* CSelectionView::CreateContextMenu(QWidget* pParent)
+{
+    auto* pMenu = new QMenu(pParent);
+    const std::pair<const char*, int> entries[] = {
+        {"Select Originals...", ID_TREE_SELECT_ORIGINALS},
+        {"Refresh List\tF5", ID_TREE_REFRESH_LIST},
+        {"Processing Options...", ID_TREE_PROCESSING_OPTIONS},
+    };
+    for (const auto& [text, nID] : entries) {
+        QAction* pAction = pMenu->addAction(QString::fromLatin1(text));
+        pAction->setData(nID);
+        connect(pAction, &QAction::triggered, this, [this, nID = nID] { OnCmdMsg(nID); });
+    }
+    return pMenu;
+}
+
+void CSelectionView::contextMenuEvent(QContextMenuEvent* pEvent)
+{
+    // Only a right click on an item opens the menu; the item is not selected by it.
+    pEvent->accept();
+    if (pEvent->reason() != QContextMenuEvent::Mouse || !itemAt(pEvent->pos()))
+        return;
+    const std::unique_ptr<QMenu> pMenu(CreateContextMenu(this));
+    pMenu->exec(pEvent->globalPos());
+}
+
+void CSelectionView::mousePressEvent(QMouseEvent* pEvent)
+{
+    if (pEvent->button() == Qt::RightButton)
+        pEvent->accept();
+    else
+        QTreeWidget::mousePressEvent(pEvent);
+}
+
+void CSelectionView::mouseReleaseEvent(QMouseEvent* pEvent)
+{
+    if (pEvent->button() == Qt::RightButton)
+        pEvent->accept();
+    else
+        QTreeWidget::mouseReleaseEvent(pEvent);
+}
+
+void CSelectionView::mouseDoubleClickEvent(QMouseEvent* pEvent)
+{
+    if (pEvent->button() == Qt::RightButton)
+        pEvent->accept();
+    else
+        QTreeWidget::mouseDoubleClickEvent(pEvent);
+}
+
+QItemSelectionModel::SelectionFlags CSelectionView::selectionCommand(const QModelIndex& index,
+                                                                     const QEvent*) const
+{
+    // The selection is always the current item: a click beside the items or with Ctrl held
+    // never leaves the tree without one.
+    return index.isValid() ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows
+                           : QItemSelectionModel::NoUpdate;
+}
+
+void CSelectionView::OnSelChanged(QTreeWidgetItem* pNew, QTreeWidgetItem* pOld)
+{
+    if (pOld)
+        ShowItemImage(pOld);
+    if (!pNew)
+        return;
+    ShowItemImage(pNew);
+    m_doc.SelectPicture(ItemKind(pNew), pNew->text(0));
+}
+
+void CSelectionView::OnItemExpanded(QTreeWidgetItem* pItem)
+{
+    if (ItemKind(pItem) == kindFolder)
+        SetItemImages(pItem, imageFolderOpen, imageFolderOpen);
+}
+
+void CSelectionView::OnItemCollapsed(QTreeWidgetItem* pItem)
+{
+    if (ItemKind(pItem) == kindFolder)
+        SetItemImages(pItem, imageFolderClosed, imageFolderClosed);
+    // A selection hidden inside the collapsed branch moves up to the collapsed item.
+    if (IsDescendant(currentItem(), pItem))
+        SelectItem(pItem);
+}
+
+void CSelectionView::OnTreeSelectOriginals()
+{
+    if (CCommandSink* pMainWnd = AfxGetMainWnd())
+        pMainWnd->PostCommand(ID_FILE_SELECT_ORIGINALS);
+}
+
+void CSelectionView::OnTreeProcessingOptions()
+{
+    if (CCommandSink* pMainWnd = AfxGetMainWnd())
+        pMainWnd->PostCommand(ID_FILE_PROCESSING_OPTIONS);
+}
+
+void CSelectionView::OnRefreshList()
+{
+    bool bOpened = false;
+    {
+        CWaitCursor wait(m_doc.Host());
+        bOpened = m_doc.OpenFolder(m_doc.m_strOriginals);
+    }
+    // The folder lost all its pictures: the old list stays, and the user learns why the
+    // refresh changed nothing.
+    if (!bOpened)
+        m_doc.Host().MessageBox(LoadString(IDS_NO_PICTURES), MB_OK);
+}
+
+void CSelectionView::SelectItem(QTreeWidgetItem* pItem)
+{
+    setCurrentItem(pItem);
+    scrollToItem(pItem);
+}
+
+void CSelectionView::SetItemImages(QTreeWidgetItem* pItem, int nImage, int nSelectedImage)
+{
+    pItem->setData(0, roleImage, nImage);
+    pItem->setData(0, roleSelectedImage, nSelectedImage);
+    ShowItemImage(pItem);
+}
+
+void CSelectionView::ShowItemImage(QTreeWidgetItem* pItem)
+{
+    const int nRole = pItem == currentItem() ? roleSelectedImage : roleImage;
+    pItem->setIcon(0, m_imageList[pItem->data(0, nRole).toInt()]);
+}

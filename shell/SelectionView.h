@@ -1,0 +1,92 @@
+#pragma once
+// The picture tree, the left pane of the main window: one folder item listing the pictures of
+// the Originals folder, with the processed copies made during this run under their pictures.
+// Choosing an item chooses the current picture: every selection change reaches the document.
+#include "framework/View.h"
+
+#include <QIcon>
+#include <QTreeWidget>
+#include <array>
+
+class CTrimletDoc;
+class QMenu;
+
+// What an item stands for, stored as its item data; the document's SelectPicture takes the
+// same numbers.
+enum TreeItemKind : int {
+    kindFolder = 0,     // the Originals folder itself: no picture
+    kindOriginal = 1,   // a picture of the Originals folder
+    kindProcessed = 2,  // a processed copy in the Processed folder
+};
+
+class CSelectionView : public QTreeWidget, public CView {
+    Q_OBJECT
+
+public:
+    // Item data roles: the kind, and the indexes of the item's image and selected image.
+    enum ItemRole : int {
+        roleKind = Qt::UserRole,
+        roleImage,
+        roleSelectedImage,
+    };
+    static constexpr int kImageCount = 10;
+
+    explicit CSelectionView(CTrimletDoc& doc, QWidget* pParent = nullptr);
+
+    CTrimletDoc& GetDocument() { return m_doc; }
+
+    void OnInitialUpdate() override;
+    void OnUpdate(int nHint, const QString* pObject) override;
+
+    // Selection moves for the main frame's First, Next and Previous Picture.
+    void SelectFirstPicture();
+    void SelectNextPicture();
+    void SelectPreviousPicture();
+
+    // Items added since the last fill, for the folder bar.
+    int OriginalsCount() const { return m_nOriginalsCount; }
+    int ProcessedCount() const { return m_nProcessedCount; }
+
+    // Rebuilds the tree from the document's picture list and selects the first picture.
+    void FillTree();
+    // Adds the file's name as an Originals item (no parent) or as a processed item under
+    // pParent, unless the parent already lists that name; returns the new item or null.
+    QTreeWidgetItem* AddPicture(const QString& path, QTreeWidgetItem* pParent);
+    // Where a new processed copy goes: the Originals item of the selection.
+    QTreeWidgetItem* GetProcessedParent() const;
+
+    // The folder item, or null while the tree is empty.
+    QTreeWidgetItem* FolderItem() const { return topLevelItem(0); }
+    // The tree's image list: 16 x 16 images by index; an image whose file is missing is null.
+    const QIcon& Image(int nIndex) const { return m_imageList[nIndex]; }
+    // Context menu 137, its actions sending their commands to this view.
+    QMenu* CreateContextMenu(QWidget* pParent);
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* pEvent) override;
+    void mousePressEvent(QMouseEvent* pEvent) override;
+    void mouseReleaseEvent(QMouseEvent* pEvent) override;
+    void mouseDoubleClickEvent(QMouseEvent* pEvent) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* pEvent) const override;
+
+private:
+    void OnSelChanged(QTreeWidgetItem* pNew, QTreeWidgetItem* pOld);
+    void OnItemExpanded(QTreeWidgetItem* pItem);
+    void OnItemCollapsed(QTreeWidgetItem* pItem);
+    void OnTreeSelectOriginals();
+    void OnTreeProcessingOptions();
+    void OnRefreshList();
+
+    void SelectItem(QTreeWidgetItem* pItem);
+    void SetItemImages(QTreeWidgetItem* pItem, int nImage, int nSelectedImage);
+    void ShowItemImage(QTreeWidgetItem* pItem);
+
+    CTrimletDoc& m_doc;
+    std::array<QIcon, kImageCount> m_imageList;
+    int m_nProcessedCount = 0;
+    int m_nOriginalsCount = 0;
+};
+
+// The kind stored with an item.
+int ItemKind(const QTreeWidgetItem* pItem);

@@ -1,0 +1,175 @@
+// The picture tree used with the mouse and keys: what a click chooses, the right-click menu and
+// its commands, folding the folder item, and the images that follow the selection.
+#include "SelectionViewFixture.h"
+
+#include "framework/CommandIds.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTimer>
+#include <QtTest/QTest>
+
+namespace {
+
+// The captions of the pop-up menu that opens while fn runs; empty when none opens.
+template <typename Fn>
+QStringList MenuShownBy(Fn fn)
+{
+    QStringList captions;
+    QTimer::singleShot(0, [&captions] {
+        if (auto* pMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (QAction* pAction : pMenu->actions())
+                captions << pAction->text();
+            pMenu->close();
+        }
+    });
+    fn();
+    QCoreApplication::processEvents();
+    return captions;
+}
+
+}  // namespace
+
+class SelectionViewMouseTest : public SelectionViewTest {
+protected:
+    void Show()
+    {
+        m_view->resize(200, 300);
+        m_view->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_view.get()));
+    }
+    QPoint Center(QTreeWidgetItem* pItem) const { return m_view->visualItemRect(pItem).center(); }
+    void Click(QTreeWidgetItem* pItem, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseClick(m_view->viewport(), button, {}, Center(pItem));
+    }
+    void RightClickAt(const QPoint& pos)
+    {
+        QTest::mouseClick(m_view->viewport(), Qt::RightButton, {}, pos);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, pos, m_view->viewport()->mapToGlobal(pos));
+        QCoreApplication::sendEvent(m_view->viewport(), &event);
+    }
+};
+
+TEST_F(SelectionViewMouseTest, ClicksAndKeysChooseThePicture)
+{
+    REQUIRE_TESTDATA();
+    Open({"a.jpg", "b.jpg", "c.jpg"});
+    m_view->SelectNextPicture();
+    AddPhoto("b.jpg", m_doc->m_strProcessed);
+    const QString copy = "b.jpg";
+    m_host.UpdateAllViews(hintAddProcessed, &copy);
+    Show();
+
+    Click(Original(2));
+    EXPECT_EQ(Picture(), InOriginals("c.jpg"));
+    EXPECT_EQ(m_doc->GetState(), stateOriginal);
+
+    m_view->expandItem(Original(1));
+    Click(Original(1)->child(0));
+    EXPECT_EQ(m_doc->GetState(), stateProcessed);
+    EXPECT_EQ(Picture(), JoinPath(m_doc->m_strProcessed, "b.jpg"));
+
+    QTest::keyClick(m_view.get(), Qt::Key_Down);  // down to c.jpg
+    EXPECT_EQ(Picture(), InOriginals("c.jpg"));
+
+    Click(Folder());
+    EXPECT_EQ(m_doc->GetState(), stateNone);
+    EXPECT_TRUE(Picture().isEmpty());
+
+    // Ctrl+click on the selected item and a click below the items keep the selection.
+    QTest::mouseClick(m_view->viewport(), Qt::LeftButton, Qt::ControlModifier, Center(Folder()));
+    QTest::mouseClick(m_view->viewport(), Qt::LeftButton, {}, QPoint(20, 290));
+    EXPECT_EQ(m_view->selectedItems(), QList<QTreeWidgetItem*>({Folder()}));
+}
+
+TEST_F(SelectionViewMouseTest, RightClickOnAnItemShowsTheTreeMenuWithoutSelecting)
+{
+    REQUIRE_TESTDATA();
+    Open({"a.jpg", "b.jpg"});
+    Show();
+
+    const QStringList onItem = MenuShownBy([&] { RightClickAt(Center(Original(1))); });
+    EXPECT_EQ(onItem, QStringList({"Select Originals...", "Refresh List\tF5", "Processing Options..."}));
+    EXPECT_EQ(Current(), Original(0));
+    EXPECT_EQ(Picture(), InOriginals("a.jpg"));
+
+    EXPECT_TRUE(MenuShownBy([&] { RightClickAt(QPoint(20, 290)); }).isEmpty());
+}
+
+TEST_F(SelectionViewMouseTest, MenuCommandsReachTheMainWindowAndTheTree)
+{
+    REQUIRE_TESTDATA();
+    Open({"a.jpg"});
+    CommandRecorder mainWnd;
+    AfxSetMainWnd(&mainWnd);
+    const std::unique_ptr<QMenu> pMenu(m_view->CreateContextMenu(nullptr));
+    for (QAction* pAction : pMenu->actions()) {
+        if (!pAction->text().startsWith("Refresh"))
+            pAction->trigger();
+    }
+    AfxSetMainWnd(nullptr);
+    EXPECT_EQ(mainWnd.m_posted, std::vector<int>({ID_FILE_SELECT_ORIGINALS, ID_FILE_PROCESSING_OPTIONS}));
+    EXPECT_TRUE(mainWnd.m_sent.empty());
+
+    // Without a main window the forwarding commands do nothing.
+    EXPECT_TRUE(m_view->OnCmdMsg(ID_TREE_SELECT_ORIGINALS));
+    EXPECT_TRUE(m_view->OnCmdMsg(ID_TREE_PROCESSING_OPTIONS));
+    EXPECT_FALSE(m_view->OnCmdMsg(ID_VIEW_NEXT_PICTURE));
+}
+
+TEST_F(SelectionViewMouseTest, FoldingTheFolderItemSwitchesItsImageAndMovesTheSelectionUp)
+{
+    REQUIRE_TESTDATA();
+    Open({"a.jpg", "b.jpg"});
+    Show();
+    ASSERT_TRUE(Folder()->isExpanded());
+    EXPECT_TRUE(Shows(Folder(), 1));
+
+    m_view->collapseItem(Folder());
+    EXPECT_EQ(Folder()->data(0, CSelectionView::roleImage).toInt(), 0);
+    EXPECT_EQ(Current(), Folder());
+    EXPECT_EQ(m_doc->GetState(), stateNone);
+    EXPECT_TRUE(Shows(Folder(), 0));
+
+    QTest::mouseDClick(m_view->viewport(), Qt::LeftButton, {}, Center(Folder()));
+    EXPECT_TRUE(Folder()->isExpanded());
+    EXPECT_EQ(Folder()->data(0, CSelectionView::roleImage).toInt(), 1);
+    EXPECT_EQ(Folder()->data(0, CSelectionView::roleSelectedImage).toInt(), 1);
+}
+
+TEST_F(SelectionViewMouseTest, FoldingAnOriginalWithItsCopySelectedLoadsTheOriginal)
+{
+    REQUIRE_TESTDATA();
+    Open({"a.jpg", "b.jpg"});
+    const QString copy = "a-small.jpg";
+    m_host.UpdateAllViews(hintAddProcessed, &copy);
+    Show();
+    m_view->setCurrentItem(Original(0)->child(0));
+    m_view->collapseItem(Original(0));
+    EXPECT_EQ(Current(), Original(0));
+    EXPECT_EQ(Picture(), InOriginals("a.jpg"));
+}
+
+TEST_F(SelectionViewMouseTest, TheSelectedItemShowsItsSelectedImage)
+{
+    REQUIRE_TESTDATA();
+    Open({"a.jpg", "b.jpg"});
+    for (int i = 0; i < CSelectionView::kImageCount; ++i)
+        EXPECT_FALSE(m_view->Image(i).isNull()) << "tree image " << i;
+
+    EXPECT_TRUE(Shows(Original(0), 3));
+    EXPECT_TRUE(Shows(Original(1), 2));
+    m_view->SelectNextPicture();
+    EXPECT_TRUE(Shows(Original(0), 2));
+    EXPECT_TRUE(Shows(Original(1), 3));
+
+    const QString copy = "b.jpg";
+    m_host.UpdateAllViews(hintAddProcessed, &copy);
+    EXPECT_TRUE(Shows(Original(1), 7));
+    EXPECT_TRUE(Shows(Original(1)->child(0), 8));
+    m_view->setCurrentItem(Original(1)->child(0));
+    EXPECT_TRUE(Shows(Original(1), 6));
+    EXPECT_TRUE(Shows(Original(1)->child(0), 9));
+}

@@ -1,0 +1,272 @@
+// The picture tree on real folders: filling, stepping, adding written files, refilling and
+// Refresh List, each checked through the tree and the document it drives.
+#include "SelectionViewFixture.h"
+
+#include "framework/CommandIds.h"
+#include "framework/StringTable.h"
+
+#include <QSignalSpy>
+
+TEST_F(SelectionViewTest, FillListsPicturesInNaturalOrderWithoutHiddenOrOtherFiles)
+{
+    REQUIRE_TESTDATA();
+    QFile text(m_folder + "/notes.txt");
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not a picture");
+    text.close();
+    QDir().mkpath(m_folder + "/folder.jpg");
+    Open({"IMG_10.jpg", "img_2.JPG", "IMG_1.jpg", ".hidden.jpg"});
+
+    ASSERT_EQ(m_view->topLevelItemCount(), 1);
+    EXPECT_EQ(Folder()->text(0), "Holiday");
+    EXPECT_EQ(ItemKind(Folder()), kindFolder);
+    EXPECT_EQ(Names(Folder()), QStringList({"IMG_1.jpg", "img_2.JPG", "IMG_10.jpg"}));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(ItemKind(Original(i)), kindOriginal);
+    EXPECT_EQ(m_view->OriginalsCount(), 3);
+    EXPECT_EQ(m_view->ProcessedCount(), 0);
+
+    // The first picture is selected and loaded; the folder item is open.
+    EXPECT_EQ(Current(), Original(0));
+    EXPECT_EQ(m_doc->GetState(), stateOriginal);
+    EXPECT_EQ(Picture(), InOriginals("IMG_1.jpg"));
+    EXPECT_TRUE(Folder()->isExpanded());
+    EXPECT_EQ(Folder()->data(0, CSelectionView::roleImage).toInt(), 1);
+}
+
+TEST_F(SelectionViewTest, FolderItemNamesTheFolderOrReadsOriginals)
+{
+    REQUIRE_TESTDATA();
+    Open({"a.jpg"});
+    const struct {
+        QString originals;
+        QString text;
+    } cases[] = {
+        {m_folder, "Holiday"},
+        {m_folder + "/", "Originals"},
+        {"/", "Originals"},
+    };
+    for (const auto& c : cases) {
+        m_doc->m_strOriginals = c.originals;
+        m_view->FillTree();
+        EXPECT_EQ(Folder()->text(0), c.text) << c.originals.toStdString();
+    }
+}
+
+TEST_F(SelectionViewTest, NextAndPreviousStepThroughThePicturesWithoutWrapping)
+{
+    REQUIRE_TESTDATA();
+    Open({"a.jpg", "b.jpg", "c.jpg"});
+
+    m_view->SelectNextPicture();
+    m_view->SelectNextPicture();
+    EXPECT_EQ(Picture(), InOriginals("c.jpg"));
+    m_view->SelectNextPicture();  // on the last picture: stays
+    EXPECT_EQ(Current(), Original(2));
+    EXPECT_EQ(Picture(), InOriginals("c.jpg"));
+
+    m_view->SelectPreviousPicture();
+    m_view->SelectPreviousPicture();
+    EXPECT_EQ(Picture(), InOriginals("a.jpg"));
+    m_view->SelectPreviousPicture();  // on the first picture: the folder item, no picture
+    EXPECT_EQ(Current(), Folder());
+    EXPECT_EQ(m_doc->GetState(), stateNone);
+    EXPECT_TRUE(Picture().isEmpty());
+    m_view->SelectPreviousPicture();  // on the folder item: nothing happens
+    EXPECT_EQ(Current(), Folder());
+
+    m_view->SelectNextPicture();  // from the folder item to the first picture
+    EXPECT_EQ(Current(), Original(0));
+    EXPECT_EQ(m_doc->GetState(), stateOriginal);
+}
+
+TEST_F(SelectionViewTest, FirstPictureSelectsTheFolderItemThenTheFirstPicture)
+{
+    REQUIRE_TESTDATA();
+    Open({"a.jpg", "b.jpg", "c.jpg"});
+    m_view->setCurrentItem(Original(2));
+
+    QSignalSpy changes(m_view.get(), &QTreeWidget::currentItemChanged);
+    m_view->SelectFirstPicture();
+    ASSERT_EQ(changes.count(), 2);
+    EXPECT_EQ(changes[0][0].value<QTreeWidgetItem*>(), Folder());
+    EXPECT_EQ(changes[1][0].value<QTreeWidgetItem*>(), Original(0));
+    EXPECT_EQ(Picture(), InOriginals("a.jpg"));
+}
+
+TEST_F(SelectionViewTest, WrittenOriginalsAreAppendedOnce)
+{
+    REQUIRE_TESTDATA();
+    Open({"a.jpg", "c.jpg"});
+
+    const QString path = AddPhoto("b.jpg");
+    m_host.UpdateAllViews(hintAddOriginal, &path);
+    EXPECT_EQ(Names(Folder()), QStringList({"a.jpg", "c.jpg", "b.jpg"}));  // at the end, unsorted
+    EXPECT_EQ(ItemKind(Original(2)), kindOriginal);
+    EXPECT_EQ(m_view->OriginalsCount(), 3);
+
+    // The same name again, with another case or as a bare name: nothing new.
+    for (const QString& again : {InOriginals("A.JPG"), QString("b.jpg")})
+        m_host.UpdateAllViews(hintAddOriginal, &again);
+    EXPECT_EQ(Folder()->childCount(), 3);
+    EXPECT_EQ(m_view->OriginalsCount(), 3);
+    EXPECT_EQ(Current(), Original(0));  // an added item is not selected
+}
+
+TEST_F(SelectionViewTest, ProcessedCopiesGoUnderTheCurrentOriginalOnce)
+{
+    REQUIRE_TESTDATA();
+    Open({"a.jpg", "b.jpg", "c.jpg"});
+    m_view->SelectNextPicture();  // b.jpg
+
+    const QString copy = JoinPath(m_doc->m_strProcessed, "b.jpg");
+    m_host.UpdateAllViews(hintAddProcessed, &copy);
+    m_host.UpdateAllViews(hintAddProcessed, &copy);
+    QTreeWidgetItem* b = Original(1);
+    ASSERT_EQ(Names(b), QStringList({"b.jpg"}));
+    EXPECT_EQ(ItemKind(b->child(0)), kindProcessed);
+    EXPECT_EQ(m_view->ProcessedCount(), 1);
+    EXPECT_EQ(m_view->OriginalsCount(), 3);
+    EXPECT_FALSE(b->isExpanded());
+
+    // The original now shows the check mark, its copy the square.
+    EXPECT_EQ(b->data(0, CSelectionView::roleImage).toInt(), 6);
+    EXPECT_EQ(b->data(0, CSelectionView::roleSelectedImage).toInt(), 7);
+    EXPECT_EQ(b->child(0)->data(0, CSelectionView::roleImage).toInt(), 8);
+    EXPECT_EQ(b->child(0)->data(0, CSelectionView::roleSelectedImage).toInt(), 9);
+    EXPECT_TRUE(Shows(b, 7));
+
+    // With a copy selected, the next copy joins it under the same original.
+    m_view->setCurrentItem(b->child(0));
+    const QString crop = "b-crop.jpg";
+    m_host.UpdateAllViews(hintAddProcessed, &crop);
+    EXPECT_EQ(Names(b), QStringList({"b.jpg", "b-crop.jpg"}));
+    EXPECT_EQ(m_view->ProcessedCount(), 2);
+    EXPECT_EQ(Names(Original(0)), QStringList());
+}
+
+TEST_F(SelectionViewTest, ProcessedCopyWithoutASelectedPictureIsNotListed)
+{
+    REQUIRE_TESTDATA();
+    Open({"a.jpg"});
+    m_view->SelectPreviousPicture();  // the folder item
+    const QString copy = "a.jpg";
+    m_host.UpdateAllViews(hintAddProcessed, &copy);
+    EXPECT_EQ(Names(Folder()), QStringList({"a.jpg"}));
+    EXPECT_EQ(Original(0)->childCount(), 0);
+    EXPECT_EQ(m_view->ProcessedCount(), 0);
+    EXPECT_EQ(Folder()->data(0, CSelectionView::roleImage).toInt(), 1);
+}
+
+TEST_F(SelectionViewTest, StepsPassOverAndOutOfProcessedCopies)
+{
+    REQUIRE_TESTDATA();
+    Open({"a.jpg", "b.jpg", "c.jpg"});
+    m_view->SelectNextPicture();  // b.jpg gets two copies
+    for (const QString& name : {QString("b1.jpg"), QString("b2.jpg")})
+        m_host.UpdateAllViews(hintAddProcessed, &name);
+    QTreeWidgetItem* b = Original(1);
+
+    m_view->SelectNextPicture();  // from b past its copies to c
+    EXPECT_EQ(Current(), Original(2));
+    m_view->SelectPreviousPicture();  // back to b, past its copies
+    EXPECT_EQ(Current(), b);
+
+    m_view->setCurrentItem(b->child(0));
+    m_view->SelectNextPicture();
+    EXPECT_EQ(Current(), b->child(1));
+    m_view->SelectNextPicture();  // after the last copy: the original after b
+    EXPECT_EQ(Current(), Original(2));
+
+    m_view->setCurrentItem(b->child(0));
+    m_view->SelectPreviousPicture();  // from the first copy to its original
+    EXPECT_EQ(Current(), b);
+}
+
+TEST_F(SelectionViewTest, RefillRebuildsFromTheFolderAndResetsTheCounts)
+{
+    REQUIRE_TESTDATA();
+    Open({"a.jpg", "b.jpg"});
+    m_view->SelectNextPicture();
+    const QString copy = "b.jpg";
+    m_host.UpdateAllViews(hintAddProcessed, &copy);
+    const QString added = "z.jpg";
+    m_host.UpdateAllViews(hintAddOriginal, &added);  // a name the folder does not hold
+
+    m_view->OnUpdate(hintRefill, nullptr);
+    EXPECT_EQ(Names(Folder()), QStringList({"a.jpg", "b.jpg"}));
+    EXPECT_EQ(Original(1)->childCount(), 0);
+    EXPECT_EQ(Original(1)->data(0, CSelectionView::roleImage).toInt(), 2);
+    EXPECT_EQ(m_view->OriginalsCount(), 2);
+    EXPECT_EQ(m_view->ProcessedCount(), 0);
+    EXPECT_EQ(Current(), Original(0));
+    EXPECT_EQ(Picture(), InOriginals("a.jpg"));
+
+    m_view->OnUpdate(hintRedraw, nullptr);  // other hints leave the tree alone
+    m_view->OnUpdate(7, nullptr);
+    EXPECT_EQ(m_view->OriginalsCount(), 2);
+    EXPECT_EQ(Current(), Original(0));
+}
+
+TEST_F(SelectionViewTest, RefreshListRereadsTheFolder)
+{
+    REQUIRE_TESTDATA();
+    Open({"a.jpg", "b.jpg"});
+    m_view->SelectNextPicture();
+    AddPhoto("a2.jpg");
+    QFile::remove(InOriginals("b.jpg"));
+
+    EXPECT_TRUE(m_view->OnCmdMsg(ID_TREE_REFRESH_LIST));
+    EXPECT_EQ(Names(Folder()), QStringList({"a.jpg", "a2.jpg"}));
+    EXPECT_EQ(m_view->OriginalsCount(), 2);
+    EXPECT_EQ(Picture(), InOriginals("a.jpg"));
+    EXPECT_TRUE(m_host.m_messages.isEmpty());
+}
+
+TEST_F(SelectionViewTest, RefreshListOnAFolderThatLostItsPicturesKeepsTheListAndSaysWhy)
+{
+    REQUIRE_TESTDATA();
+    Open({"a.jpg", "b.jpg"});
+    m_view->SelectNextPicture();
+    QFile::remove(InOriginals("a.jpg"));
+    QFile::remove(InOriginals("b.jpg"));
+
+    m_view->OnCmdMsg(ID_TREE_REFRESH_LIST);
+    EXPECT_EQ(m_host.m_messages, QStringList({LoadString(IDS_NO_PICTURES)}));
+    EXPECT_EQ(Names(Folder()), QStringList({"a.jpg", "b.jpg"}));
+    EXPECT_EQ(Current(), Original(1));
+}
+
+TEST_F(SelectionViewTest, EmptyFolderGivesTheFolderItemAloneAndNoPictures)
+{
+    // The document refuses to open an empty folder, so this is the tree at start-up.
+    m_doc->m_strOriginals = m_folder;
+    m_doc->m_pList = std::make_unique<CPictureList>(m_folder);
+    m_view->OnInitialUpdate();
+
+    ASSERT_EQ(m_view->topLevelItemCount(), 1);
+    EXPECT_EQ(Folder()->childCount(), 0);
+    EXPECT_EQ(Current(), Folder());
+    EXPECT_EQ(m_doc->GetState(), stateNoPictures);
+    EXPECT_EQ(m_view->OriginalsCount(), 0);
+    EXPECT_EQ(m_view->ProcessedCount(), 0);
+
+    m_view->SelectNextPicture();
+    m_view->SelectPreviousPicture();
+    m_view->SelectFirstPicture();
+    EXPECT_EQ(Current(), Folder());
+    EXPECT_EQ(m_doc->GetState(), stateNoPictures);
+}
+
+TEST_F(SelectionViewTest, EmptyTreeIgnoresStepsAndAdditions)
+{
+    m_view->SelectNextPicture();
+    m_view->SelectPreviousPicture();
+    m_view->SelectFirstPicture();
+    const QString name = "a.jpg";
+    m_view->OnUpdate(hintAddOriginal, &name);
+    m_view->OnUpdate(hintAddProcessed, &name);
+    m_view->OnUpdate(hintAddOriginal, nullptr);
+    EXPECT_EQ(m_view->topLevelItemCount(), 0);
+    EXPECT_EQ(m_view->OriginalsCount(), 0);
+}
