@@ -144,11 +144,16 @@ void CSelectionView::FillTree()
     addTopLevelItem(pFolder);
     SetItemImages(pFolder, imageFolderClosed, imageFolderClosed);
 
+    // The directory search gives each file once, in the folder's order; all of them are
+    // listed, in one insertion, so that even a folder of thousands fills at once.
+    QList<QTreeWidgetItem*> pictures;
     CPictureList& list = m_doc.PictureList();
     list.Start(QStringLiteral("*.jpg;"), 0);
     QString name;
     while (list.GetNext(name))
-        AddPicture(name, nullptr);
+        pictures << NewPictureItem(name, kindOriginal);
+    pFolder->addChildren(pictures);
+    m_nOriginalsCount = int(pictures.size());
 
     SelectNextPicture();
 }
@@ -164,15 +169,12 @@ QTreeWidgetItem* CSelectionView::AddPicture(const QString& path, QTreeWidgetItem
             return nullptr;
     }
 
-    const int nKind = pParent ? kindProcessed : kindOriginal;
-    QTreeWidgetItem* pItem = NewItem(name, nKind);
+    QTreeWidgetItem* pItem = NewPictureItem(name, pParent ? kindProcessed : kindOriginal);
     pOwner->addChild(pItem);
-    if (nKind == kindProcessed) {
-        SetItemImages(pItem, imageProcessed, imageProcessedSelected);
+    if (pParent) {
         SetItemImages(pOwner, imageOriginalProcessed, imageOriginalProcessedSelected);
         ++m_nProcessedCount;
     } else {
-        SetItemImages(pItem, imageOriginal, imageOriginalSelected);
         ++m_nOriginalsCount;
     }
     return pItem;
@@ -340,6 +342,16 @@ void CSelectionView::OnRefreshList()
     // refresh changed nothing.
     if (!bOpened)
         m_doc.Host().MessageBox(LoadString(IDS_NO_PICTURES), MB_OK);
+}
+
+QTreeWidgetItem* CSelectionView::NewPictureItem(const QString& name, int nKind)
+{
+    QTreeWidgetItem* pItem = NewItem(name, nKind);
+    if (nKind == kindProcessed)
+        SetItemImages(pItem, imageProcessed, imageProcessedSelected);
+    else
+        SetItemImages(pItem, imageOriginal, imageOriginalSelected);
+    return pItem;
 }
 
 void CSelectionView::SelectItem(QTreeWidgetItem* pItem)

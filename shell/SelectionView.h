@@ -78,6 +78,7 @@ private:
     void OnTreeProcessingOptions();
     void OnRefreshList();
 
+    QTreeWidgetItem* NewPictureItem(const QString& name, int nKind);
     void SelectItem(QTreeWidgetItem* pItem);
     void SetItemImages(QTreeWidgetItem* pItem, int nImage, int nSelectedImage);
     void ShowItemImage(QTreeWidgetItem* pItem);

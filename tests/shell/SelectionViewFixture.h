@@ -1,11 +1,13 @@
 #pragma once
-// A picture tree on a real document over a folder of real photos in a temporary folder, with a
-// host that hands the document's update hints to the tree and keeps its message boxes.
+// A picture tree on a real document over a folder of real photos in a temporary folder; the
+// fake host hands the document's update hints to the tree.
 #include "core/Paths.h"
 #include "core/TrimletDoc.h"
 #include "framework/MainWnd.h"
 #include "resources/Resources.h"
 #include "shell/SelectionView.h"
+#include "support/FakeHost.h"
+#include "support/QtPrinters.h"
 #include "support/TestData.h"
 
 #include <QDir>
@@ -13,34 +15,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
-
-class TreeHost : public CDocHost {
-public:
-    void UpdateAllViews(int nHint, const QString* pObject) override
-    {
-        if (m_pView)
-            m_pView->OnUpdate(nHint, pObject);
-    }
-    void PostCommand(int nID) override { m_posted.push_back(nID); }
-    void SendCommand(int nID) override { m_sent.push_back(nID); }
-    void UpdateWindow() override {}
-    int MessageBox(const QString& text, unsigned) override
-    {
-        m_messages << text;
-        return IDOK;
-    }
-    bool RunDialog(SaveDialogFields&) override { return false; }
-    bool RunDialog(RotateDialogFields&) override { return false; }
-    bool RunDialog(BulkDialogFields&) override { return false; }
-    void BeginWaitCursor() override {}
-    void EndWaitCursor() override {}
-    QPoint ScreenPixelsPerInch() override { return {96, 96}; }
-
-    CSelectionView* m_pView = nullptr;
-    std::vector<int> m_posted;
-    std::vector<int> m_sent;
-    QStringList m_messages;
-};
 
 // Records the commands the tree posts to the main window.
 class CommandRecorder : public CCommandSink {
@@ -61,9 +35,8 @@ protected:
         QDir().mkpath(m_folder);
         m_doc = std::make_unique<CTrimletDoc>(m_host);
         m_view = std::make_unique<CSelectionView>(*m_doc);
-        m_host.m_pView = m_view.get();
+        m_host.onUpdate = [this](int nHint, const QString* pObject) { m_view->OnUpdate(nHint, pObject); };
     }
-    void TearDown() override { m_host.m_pView = nullptr; }
 
     // A small real photo in the Originals folder under name.
     QString AddPhoto(const QString& name, const QString& folder = {})
@@ -99,7 +72,7 @@ protected:
 
     QTemporaryDir m_dir;
     QString m_folder;
-    TreeHost m_host;
+    FakeHost m_host;
     std::unique_ptr<CTrimletDoc> m_doc;
     std::unique_ptr<CSelectionView> m_view;
 };

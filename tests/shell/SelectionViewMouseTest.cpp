@@ -133,6 +133,8 @@ TEST_F(SelectionViewMouseTest, FoldingTheFolderItemSwitchesItsImageAndMovesTheSe
     EXPECT_EQ(m_doc->GetState(), stateNone);
     EXPECT_TRUE(Shows(Folder(), 0));
 
+    // A double click arrives as a click followed by the double-click event.
+    QTest::mouseClick(m_view->viewport(), Qt::LeftButton, {}, Center(Folder()));
     QTest::mouseDClick(m_view->viewport(), Qt::LeftButton, {}, Center(Folder()));
     EXPECT_TRUE(Folder()->isExpanded());
     EXPECT_EQ(Folder()->data(0, CSelectionView::roleImage).toInt(), 1);

@@ -34,6 +34,18 @@ TEST_F(SelectionViewTest, FillListsPicturesInNaturalOrderWithoutHiddenOrOtherFil
     EXPECT_EQ(Folder()->data(0, CSelectionView::roleImage).toInt(), 1);
 }
 
+TEST_F(SelectionViewTest, FillListsFilesWhoseNamesDifferOnlyInCaseAsTheyAre)
+{
+    // Two files on a case-sensitive file system: the tree keeps in step with the picture list.
+    REQUIRE_TESTDATA();
+    Open({"a.jpg", "A.JPG"});
+    EXPECT_EQ(Folder()->childCount(), 2);
+    EXPECT_EQ(m_view->OriginalsCount(), 2);
+    const QString again = "a.Jpg";
+    m_host.UpdateAllViews(hintAddOriginal, &again);
+    EXPECT_EQ(Folder()->childCount(), 2);
+}
+
 TEST_F(SelectionViewTest, FolderItemNamesTheFolderOrReadsOriginals)
 {
     REQUIRE_TESTDATA();
@@ -220,7 +232,8 @@ TEST_F(SelectionViewTest, RefreshListRereadsTheFolder)
     EXPECT_EQ(Names(Folder()), QStringList({"a.jpg", "a2.jpg"}));
     EXPECT_EQ(m_view->OriginalsCount(), 2);
     EXPECT_EQ(Picture(), InOriginals("a.jpg"));
-    EXPECT_TRUE(m_host.m_messages.isEmpty());
+    EXPECT_TRUE(m_host.boxes.empty());
+    EXPECT_EQ(m_host.waitDepth, 0);
 }
 
 TEST_F(SelectionViewTest, RefreshListOnAFolderThatLostItsPicturesKeepsTheListAndSaysWhy)
@@ -231,8 +244,15 @@ TEST_F(SelectionViewTest, RefreshListOnAFolderThatLostItsPicturesKeepsTheListAnd
     QFile::remove(InOriginals("a.jpg"));
     QFile::remove(InOriginals("b.jpg"));
 
+    int nWaitDepthAtBox = -1;
+    m_host.boxAnswers.push_back([&](const QString&, unsigned) {
+        nWaitDepthAtBox = m_host.waitDepth;
+        return IDOK;
+    });
     m_view->OnCmdMsg(ID_TREE_REFRESH_LIST);
-    EXPECT_EQ(m_host.m_messages, QStringList({LoadString(IDS_NO_PICTURES)}));
+    ASSERT_EQ(m_host.boxes.size(), 1u);
+    EXPECT_EQ(m_host.boxes[0].text, LoadString(IDS_NO_PICTURES));
+    EXPECT_EQ(nWaitDepthAtBox, 0);  // the message comes after the wait cursor
     EXPECT_EQ(Names(Folder()), QStringList({"a.jpg", "b.jpg"}));
     EXPECT_EQ(Current(), Original(1));
 }
