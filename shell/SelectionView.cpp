@@ -3,7 +3,9 @@
 #include "core/Paths.h"
 #include "core/TrimletDoc.h"
 #include "framework/CommandIds.h"
+#include "framework/CommandTable.h"
 #include "framework/MainWnd.h"
+#include "framework/PopupMenu.h"
 #include "framework/StringTable.h"
 
 #include <QContextMenuEvent>
@@ -237,18 +239,7 @@ void CSelectionView::SelectPreviousPicture()
 
 QMenu* CSelectionView::CreateContextMenu(QWidget* pParent)
 {
-    auto* pMenu = new QMenu(pParent);
-    const std::pair<const char*, int> entries[] = {
-        {"Select Originals...", ID_TREE_SELECT_ORIGINALS},
-        {"Refresh List\tF5", ID_TREE_REFRESH_LIST},
-        {"Processing Options...", ID_TREE_PROCESSING_OPTIONS},
-    };
-    for (const auto& [text, nID] : entries) {
-        QAction* pAction = pMenu->addAction(QString::fromLatin1(text));
-        pAction->setData(nID);
-        connect(pAction, &QAction::triggered, this, [this, nID = nID] { OnCmdMsg(nID); });
-    }
-    return pMenu;
+    return CreatePopupMenu(ContextMenu(IDR_TREE_MENU), pParent, [this](int nID) { OnCmdMsg(nID); });
 }
 
 void CSelectionView::contextMenuEvent(QContextMenuEvent* pEvent)
