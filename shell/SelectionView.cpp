@@ -25,7 +25,7 @@ constexpr const char* kImageNames[CSelectionView::kImageCount] = {
     "red-folder-closed",          // 4 (not used by any item)
     "red-folder-open",            // 5 (not used by any item)
     "original-processed",         // 6 Originals item with a processed copy
-    "original-processed-selected",// 7 the same, selected
+    "original-processed-selected", // 7 the same, selected
     "processed",                  // 8 processed item
     "processed-selected",         // 9 processed item, selected
 };

@@ -52,7 +52,8 @@ public:
     // Adds the file's name as an Originals item (no parent) or as a processed item under
     // pParent, unless the parent already lists that name; returns the new item or null.
     QTreeWidgetItem* AddPicture(const QString& path, QTreeWidgetItem* pParent);
-    // Where a new processed copy goes: the Originals item of the selection.
+    // Where a new processed copy goes: the Originals item of the selection (the selected
+    // picture, or the picture whose copy is selected); null when no picture is selected.
     QTreeWidgetItem* GetProcessedParent() const;
 
     // The folder item, or null while the tree is empty.
