@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSvgRenderer>
+#include <algorithm>
 
 namespace {
 
@@ -62,7 +63,9 @@ CAboutDlg::CAboutDlg(QWidget* pParent) : CDialog(pParent, "About Vellumo", 261, 
 {
     auto* pIcon = AddControl<QLabel>(-1, {14, 88, 21, 20});
     pIcon->setObjectName("staticIcon");
-    pIcon->setPixmap(AppIcon(pIcon->size()));
+    const int side = std::min(pIcon->width(), pIcon->height());
+    pIcon->setPixmap(AppIcon(QSize(side, side)));
+    pIcon->setAlignment(Qt::AlignCenter);
     AddControl<QPushButton>(IDOK, {204, 133, 50, 16}, "OK")->setDefault(true);
     auto* pLogo = AddControl<QLabel>(-1, {7, 7, 107, 66});
     pLogo->setObjectName("staticLogo");

@@ -156,15 +156,3 @@ void CDialog::SetDlgItemText(int nID, const QString& text)
     else if (auto* pButton = qobject_cast<QAbstractButton*>(pControl))
         pButton->setText(text);
 }
-
-QString CDialog::GetDlgItemText(int nID) const
-{
-    QWidget* pControl = GetDlgItem(nID);
-    if (auto* pLabel = qobject_cast<QLabel*>(pControl))
-        return pLabel->text();
-    if (auto* pEdit = qobject_cast<QLineEdit*>(pControl))
-        return pEdit->text();
-    if (auto* pButton = qobject_cast<QAbstractButton*>(pControl))
-        return pButton->text();
-    return {};
-}

@@ -34,9 +34,8 @@ public:
     QWidget* GetDlgItem(int nID) const { return m_controls.value(nID); }
     template <class W>
     W* GetDlgItem(int nID) const { return qobject_cast<W*>(GetDlgItem(nID)); }
-    // The text of a static, edit or button.
+    // Sets the text of a static, edit or button.
     void SetDlgItemText(int nID, const QString& text);
-    QString GetDlgItemText(int nID) const;
 
     // Pixels of a rectangle given in dialog units (x, y, width, height).
     QRect MapDialogRect(const QRect& rcUnits) const;

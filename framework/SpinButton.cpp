@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 #include <algorithm>
+#include <tuple>
 
 CSpinButtonCtrl::CSpinButtonCtrl(QWidget* pParent)
     : QWidget(pParent), m_pUp(new QToolButton(this)), m_pDown(new QToolButton(this))

@@ -1,6 +1,7 @@
 // The Size for Web dialog driven with keys and clicks: unit presets, arrow steps and limits,
 // typed values with their checks, and Cancel.
 #include "dialogs/SizeDlg.h"
+#include "framework/SpinButton.h"
 #include "support/DialogDriver.h"
 #include "support/QtPrinters.h"
 
@@ -91,13 +92,15 @@ TEST_F(SizeDlgTest, ArrowsStepFromThePresetAndStopAtTheUnitsLimits)
         dlg.m_nUnits = c.nUnits;
         RunModal(dlg, [&] {
             auto* pWidth = dlg.findChild<QLineEdit*>("edit1012");
-            auto* pUp = dlg.findChild<QWidget*>("spin1014")->findChild<QToolButton*>("up");
-            auto* pDown = dlg.findChild<QWidget*>("spin1014")->findChild<QToolButton*>("down");
+            auto* pSpin = dlg.findChild<CSpinButtonCtrl*>("spin1014");
+            auto* pUp = pSpin->findChild<QToolButton*>("up");
+            auto* pDown = pSpin->findChild<QToolButton*>("down");
             QTest::mouseClick(pUp, Qt::LeftButton);
             EXPECT_EQ(pWidth->text(), c.firstUp);
             for (int i = 0; i < 1000; ++i)
                 QTest::mouseClick(pUp, Qt::LeftButton);
             EXPECT_EQ(pWidth->text(), c.upper);
+            EXPECT_EQ(pSpin->GetPos(), pSpin->Upper());
             QTest::mouseClick(pDown, Qt::LeftButton);
             QTest::mouseClick(pUp, Qt::LeftButton);
             EXPECT_EQ(pWidth->text(), c.upper) << "one down and one up return to the end";
