@@ -63,7 +63,7 @@ bool SampleNearest(const fipImage& src, fipImage& dst, unsigned width, unsigned 
     if (!dst.setSize(FIT_BITMAP, width, height, bpp, FI_RGBA_RED_MASK, FI_RGBA_GREEN_MASK, FI_RGBA_BLUE_MASK))
         return false;
     if (bpp == 8)
-        std::copy_n(src.getPalette(), 256, dst.getPalette());
+        std::copy_n(src.getPalette(), std::min(src.getColorsUsed(), dst.getColorsUsed()), dst.getPalette());
     const unsigned bytes = bpp / 8;
     std::vector<unsigned> sourceOffsets(width);
     for (unsigned x = 0; x < width; ++x)

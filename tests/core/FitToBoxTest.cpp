@@ -79,19 +79,31 @@ TEST_F(FitToBox, DoesNothingWithoutACurrentPicture)
 
 TEST_F(FitToBox, DisplayCopyHasTheFitSizeAndLooksLikeThePicture)
 {
-    doc->m_imgFull = madepictures::Gradient(4000, 3000);
-    doc->m_rcView = CRect(0, 0, 1280, 800);
-    doc->FitDisplayCopy();
-    EXPECT_DOUBLE_EQ(doc->m_dScale, 800.0 / 3000);
-    fipImage reference = doc->m_imgFull;
-    EXPECT_DOUBLE_EQ(doc->FitToBox(reference, doc->m_rcView, true), doc->m_dScale);
-    ASSERT_EQ(doc->m_imgFit.getWidth(), reference.getWidth());
-    ASSERT_EQ(doc->m_imgFit.getHeight(), reference.getHeight());
-    // Pixel for pixel within a few levels of the bilinear fit of the whole picture.
-    for (unsigned y = 0; y < reference.getHeight(); y += 37) {
-        const BYTE* fit = doc->m_imgFit.getScanLine(y);
-        const BYTE* ref = reference.getScanLine(y);
-        for (unsigned i = 0; i < 3 * reference.getWidth(); ++i)
-            ASSERT_NEAR(fit[i], ref[i], 4) << "line " << y << " byte " << i;
+    doc->m_rcView = CRect(0, 0, 640, 400);
+    fipImage colour = madepictures::Gradient(2000, 1500);
+    fipImage grey = colour;
+    grey.convertToGrayscale();
+    fipImage alpha = colour;
+    alpha.convertTo32Bits();
+    fipImage rgb16 = colour;
+    rgb16.convertToType(FIT_RGB16);
+    for (const fipImage* picture : {&colour, &grey, &alpha, &rgb16}) {
+        SCOPED_TRACE(testing::Message() << picture->getBitsPerPixel() << " bits");
+        doc->m_imgFull = *picture;
+        doc->FitDisplayCopy();
+        EXPECT_DOUBLE_EQ(doc->m_dScale, 400.0 / 1500);
+        fipImage reference = doc->m_imgFull;
+        EXPECT_DOUBLE_EQ(doc->FitToBox(reference, doc->m_rcView, true), doc->m_dScale);
+        ASSERT_EQ(doc->m_imgFit.getWidth(), reference.getWidth());
+        ASSERT_EQ(doc->m_imgFit.getHeight(), reference.getHeight());
+        ASSERT_EQ(doc->m_imgFit.getBitsPerPixel(), reference.getBitsPerPixel());
+        // Byte for byte within a few levels of the bilinear fit of the whole picture.
+        const unsigned lineBytes = reference.getLine();
+        for (unsigned y = 0; y < reference.getHeight(); y += 37) {
+            const BYTE* fit = doc->m_imgFit.getScanLine(y);
+            const BYTE* ref = reference.getScanLine(y);
+            for (unsigned i = 0; i < lineBytes; ++i)
+                ASSERT_NEAR(fit[i], ref[i], 4) << "line " << y << " byte " << i;
+        }
     }
 }
