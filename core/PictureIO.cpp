@@ -100,9 +100,19 @@ bool EncodeJpeg(fipImage& img, QByteArray& data)
     return true;
 }
 
-// Sets the orientation tags of the encoded file to 1 (normal) where it has them; the library
-// writes the source's Exif block unchanged. False when its metadata cannot be rewritten.
-bool ResetOrientation(QByteArray& data)
+// Sets a metadata value only where the source had it.
+template <typename Key, typename Data, typename Value>
+void ReplaceIfPresent(Data& data, const char* key, const Value& value)
+{
+    if (data.findKey(Key(key)) != data.end())
+        data[key] = value;
+}
+
+// Makes the Exif and XMP data the library copied from the source describe the written
+// picture: normal orientation (its pixels are upright), its own size, and no embedded
+// thumbnail, which would still show the source before any crop or turn. False when the
+// metadata cannot be rewritten.
+bool DescribeWrittenPicture(QByteArray& data, unsigned width, unsigned height)
 {
     // Odd metadata comes back as an exception; the library need not also print it.
     Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute);
@@ -112,14 +122,15 @@ bool ResetOrientation(QByteArray& data)
         image->readMetadata();
         Exiv2::ExifData& exif = image->exifData();
         Exiv2::XmpData& xmp = image->xmpData();
-        const auto exifTag = exif.findKey(Exiv2::ExifKey("Exif.Image.Orientation"));
-        const auto xmpTag = xmp.findKey(Exiv2::XmpKey("Xmp.tiff.Orientation"));
-        if (exifTag == exif.end() && xmpTag == xmp.end())
+        if (exif.empty() && xmp.empty())
             return true;
-        if (exifTag != exif.end())
-            exif["Exif.Image.Orientation"] = static_cast<uint16_t>(1);
-        if (xmpTag != xmp.end())
-            xmp["Xmp.tiff.Orientation"] = "1";
+        ReplaceIfPresent<Exiv2::ExifKey>(exif, "Exif.Image.Orientation", static_cast<uint16_t>(1));
+        ReplaceIfPresent<Exiv2::ExifKey>(exif, "Exif.Photo.PixelXDimension", static_cast<uint32_t>(width));
+        ReplaceIfPresent<Exiv2::ExifKey>(exif, "Exif.Photo.PixelYDimension", static_cast<uint32_t>(height));
+        Exiv2::ExifThumb(exif).erase();
+        ReplaceIfPresent<Exiv2::XmpKey>(xmp, "Xmp.tiff.Orientation", "1");
+        ReplaceIfPresent<Exiv2::XmpKey>(xmp, "Xmp.exif.PixelXDimension", std::to_string(width));
+        ReplaceIfPresent<Exiv2::XmpKey>(xmp, "Xmp.exif.PixelYDimension", std::to_string(height));
         image->writeMetadata();
         Exiv2::BasicIo& io = image->io();
         if (io.open() != 0)
@@ -133,13 +144,13 @@ bool ResetOrientation(QByteArray& data)
     }
 }
 
-// The JPEG bytes of img with normal orientation. When the metadata the library carried cannot
-// be rewritten, the picture is encoded again without it rather than with a stale orientation.
+// The JPEG bytes of img with metadata that describes it. When the metadata the library carried
+// cannot be rewritten, the picture is encoded again without it rather than with a stale orientation.
 bool EncodeUpright(fipImage& img, QByteArray& data)
 {
     if (!EncodeJpeg(img, data))
         return false;
-    if (ResetOrientation(data))
+    if (DescribeWrittenPicture(data, img.getWidth(), img.getHeight()))
         return true;
     fipImage bare(img);
     bare.clearMetadata();

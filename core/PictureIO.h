@@ -17,8 +17,9 @@ bool LoadPicture(fipImage& img, const QString& path);
 // than needed to fit it (in either orientation) into a box of nMinWidth by nMinHeight.
 bool LoadPictureReduced(fipImage& img, const QString& path, int nMinWidth, int nMinHeight);
 
-// Writes img as JPEG (8-bit grey or 24-bit colour, converting a copy when needed) with the
-// Exif orientation of the written file reset to normal, since its pixels are upright.
+// Writes img as JPEG (8-bit grey or 24-bit colour, converting a copy when needed), keeping the
+// source's Exif data but with the orientation reset to normal, since the pixels are upright,
+// the pixel size of the written picture, and no embedded thumbnail of the source.
 // The file is written beside the target under a temporary name, flushed, then renamed over
 // it, so a failed write leaves any old file whole and no temporary file behind.
 bool WriteJpeg(fipImage& img, const QString& path);

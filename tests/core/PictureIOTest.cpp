@@ -181,12 +181,44 @@ TEST(PictureIO, WrittenFileIsUprightWithItsOtherExifKept)
     EXPECT_EQ(again.getHeight(), img.getHeight());
     EXPECT_LT(Difference(again, img), 2.0);
 
-    const QString camera = testdata::photo("camera-samples/Canon_40D.jpg");
+    // A crop of a camera photo: its own size, no thumbnail of the whole photo, the rest kept.
+    const QString camera = testdata::photo("camera-samples/gps/DSCN0010.jpg");
     ASSERT_TRUE(LoadPicture(img, camera));
-    ASSERT_TRUE(WriteJpeg(img, target));
-    EXPECT_FALSE(ExifValue(camera, "Exif.Image.Model").isEmpty());
-    EXPECT_EQ(ExifValue(target, "Exif.Image.Model"), ExifValue(camera, "Exif.Image.Model"));
+    fipImage crop;
+    ASSERT_TRUE(img.copySubImage(crop, 10, 20, 110, 100));
+    ASSERT_TRUE(WriteJpeg(crop, target));
+    EXPECT_EQ(ExifValue(camera, "Exif.Photo.PixelXDimension"), "640");
+    EXPECT_EQ(ExifValue(target, "Exif.Photo.PixelXDimension"), "100");
+    EXPECT_EQ(ExifValue(target, "Exif.Photo.PixelYDimension"), "80");
+    EXPECT_FALSE(ExifValue(camera, "Exif.Thumbnail.JPEGInterchangeFormat").isEmpty());
+    EXPECT_TRUE(ExifValue(target, "Exif.Thumbnail.JPEGInterchangeFormat").isEmpty());
+    for (const char* key : {"Exif.Image.Model", "Exif.Photo.DateTimeOriginal", "Exif.GPSInfo.GPSLatitude"}) {
+        EXPECT_FALSE(ExifValue(camera, key).isEmpty()) << key;
+        EXPECT_EQ(ExifValue(target, key), ExifValue(camera, key)) << key;
+    }
     EXPECT_EQ(FilesIn(dir.path()), QStringList{"out.jpg"});
+}
+
+TEST(PictureIO, EveryReadablePhotoIsWrittenWithWhateverMetadataItCarries)
+{
+    REQUIRE_TESTDATA();
+    QTemporaryDir dir;
+    const QString target = dir.filePath("out.jpg");
+    for (const QString& path : testdata::allPhotos()) {
+        fipImage img;
+        if (!LoadPicture(img, path))
+            continue;
+        SCOPED_TRACE(path.toStdString());
+        fipImage corner;  // a small piece keeps this quick; the metadata comes along whole
+        ASSERT_TRUE(img.copySubImage(corner, 0, 0, std::min(64u, img.getWidth()), std::min(48u, img.getHeight())));
+        ASSERT_TRUE(WriteJpeg(corner, target));
+        fipImage back;
+        ASSERT_TRUE(LoadPicture(back, target));
+        EXPECT_EQ(back.getWidth(), corner.getWidth());
+        EXPECT_EQ(back.getHeight(), corner.getHeight());
+        const QString orientation = ExifValue(target, "Exif.Image.Orientation");
+        EXPECT_TRUE(orientation.isEmpty() || orientation == "1") << orientation.toStdString();
+    }
 }
 
 TEST(PictureIO, WritesEveryDepthAsGreyOrColourJpegWithoutChangingTheSource)
