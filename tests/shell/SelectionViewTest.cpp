@@ -290,3 +290,38 @@ TEST_F(SelectionViewTest, EmptyTreeIgnoresStepsAndAdditions)
     EXPECT_EQ(m_view->topLevelItemCount(), 0);
     EXPECT_EQ(m_view->OriginalsCount(), 0);
 }
+
+TEST_F(SelectionViewTest, CropSaveListsTheWrittenFilesWhereTheyBelong)
+{
+    REQUIRE_TESTDATA();
+    Open({"a.jpg", "b.jpg", "c.jpg"});
+    m_doc->m_bResize = 0;
+    // Plays the main frame: a posted Next Picture moves the tree.
+    const auto saveCurrent = [&](const QString& path, int nSavedIn) {
+        m_host.AnswerSave(path, nSavedIn, true, false);
+        m_host.posted.clear();
+        m_doc->OnCropSave();
+        for (int nID : m_host.posted) {
+            if (nID == ID_VIEW_NEXT_PICTURE)
+                m_view->SelectNextPicture();
+        }
+    };
+    const QString copy = JoinPath(m_doc->m_strProcessed, "b.jpg");
+
+    m_view->SelectNextPicture();  // b.jpg
+    saveCurrent(copy, 2);
+    EXPECT_EQ(Names(Original(1)), QStringList({"b.jpg"}));
+    EXPECT_EQ(Current(), Original(2));  // went on to the next picture
+    m_view->SelectPreviousPicture();
+    saveCurrent(copy, 2);  // the same name again: still one copy
+    EXPECT_EQ(Names(Original(1)), QStringList({"b.jpg"}));
+    EXPECT_EQ(m_view->ProcessedCount(), 1);
+
+    saveCurrent(InOriginals("a-small.jpg"), 1);  // from c.jpg, into the Originals folder
+    EXPECT_EQ(Names(Folder()), QStringList({"a.jpg", "b.jpg", "c.jpg", "a-small.jpg"}));
+    EXPECT_EQ(m_view->OriginalsCount(), 4);
+
+    m_view->setCurrentItem(Original(1)->child(0));  // the copy, read from the Processed folder
+    EXPECT_EQ(m_doc->GetState(), stateProcessed);
+    EXPECT_EQ(Picture(), copy);
+}
