@@ -31,6 +31,9 @@ public:
     virtual void EndWaitCursor() = 0;
     // The screen's logical pixels per inch, horizontally and vertically.
     virtual QPoint ScreenPixelsPerInch() = 0;
+    // Shows how far a batch has come, "12 of 40" in the status bar: it is at picture nCurrent
+    // of nTotal. (0, 0) ends the display.
+    virtual void ShowProgress(int /*nCurrent*/, int /*nTotal*/) {}
 };
 
 // Shows the wait cursor for as long as it lives.

@@ -1,0 +1,115 @@
+// The editing commands of the document: the two display modes, the flips, the 90-degree turns
+// that are written into the picture's file, and the levelling by a small angle.
+#include "core/PictureIO.h"
+#include "core/TrimletDoc.h"
+
+#include <algorithm>
+
+namespace {
+
+// Makes the fitted display copy from the full picture as it stands, so the screen shows
+// exactly what a save would write (the small angle and any flips included).
+void MakeFittedCopy(CTrimletDoc& doc)
+{
+    doc.m_imgFit = doc.m_imgFull;
+    doc.m_dScale = doc.FitToBox(doc.m_imgFit, doc.m_rcView, true);
+}
+
+void FlipPicture(CTrimletDoc& doc, BOOL (fipImage::*flip)())
+{
+    CWaitCursor wait(doc.Host());
+    (doc.m_imgFull.*flip)();
+    if (doc.m_bSizeToFit)
+        (doc.m_imgFit.*flip)();
+    doc.Host().UpdateAllViews(hintRedraw);
+}
+
+// Turns the picture by +90 (left) or -90 (right) degrees and writes it into its file at once.
+// Only a successful write changes the picture in memory; otherwise the user is told and both
+// the file and the picture stay as they were.
+void TurnPicture(CTrimletDoc& doc, double dAngle)
+{
+    CWaitCursor wait(doc.Host());
+    fipImage imgTurned(doc.m_imgFull);
+    if (!imgTurned.rotate(dAngle) || !doc.SavePicture(imgTurned, doc.m_strPicturePath)) {
+        doc.Host().MessageBox("Sorry - Cannot save the turned picture to " + doc.m_strPicturePath +
+                              "\nThe picture and its file were left as they were.");
+        return;
+    }
+    doc.m_imgFull = imgTurned;
+    if (doc.m_bSizeToFit)
+        doc.m_imgFit.rotate(dAngle);
+    // The file now holds the levelled picture, so the small angle must not be applied again.
+    doc.m_nAngle = 0;
+    doc.Host().UpdateAllViews(hintRedraw);
+}
+
+}  // namespace
+
+void CTrimletDoc::OnTrueSize()
+{
+    CWaitCursor wait(m_host);
+    // Only a switch from Size to Fit has a crop rectangle in fitted pixels to convert.
+    if (m_bSizeToFit) {
+        m_bSizeToFit = false;
+        ConvertCropRect(m_rcCrop, true);
+    }
+    m_host.UpdateAllViews(hintRedraw);
+}
+
+void CTrimletDoc::OnSizeToFit()
+{
+    CWaitCursor wait(m_host);
+    // Repeated in Size to Fit, the view may have changed size: take the crop rectangle back to
+    // full-picture pixels at the old factor before the new factor is found.
+    if (m_bSizeToFit)
+        ConvertCropRect(m_rcCrop, true);
+    m_bSizeToFit = true;
+    MakeFittedCopy(*this);
+    ConvertCropRect(m_rcCrop, false);
+    m_host.UpdateAllViews(hintRedraw);
+}
+
+void CTrimletDoc::OnFlipHorizontal()
+{
+    FlipPicture(*this, &fipImage::flipHorizontal);
+}
+
+void CTrimletDoc::OnFlipVertical()
+{
+    FlipPicture(*this, &fipImage::flipVertical);
+}
+
+void CTrimletDoc::OnRotateLeft()
+{
+    TurnPicture(*this, 90.0);
+}
+
+void CTrimletDoc::OnRotateRight()
+{
+    TurnPicture(*this, -90.0);
+}
+
+void CTrimletDoc::OnAdjustRotation()
+{
+    RotateDialogFields fields;
+    fields.m_nAngle = m_nAngle;
+    if (!m_host.RunDialog(fields))
+        return;
+
+    CWaitCursor wait(m_host);
+    // The angle is absolute with respect to the file: read it again and turn it once.
+    fipImage imgRead;
+    if (!LoadPicture(imgRead, m_strPicturePath)) {
+        m_host.MessageBox("Sorry - Cannot read the picture again from " + m_strPicturePath +
+                          "\nThe picture was left as it was.");
+        return;
+    }
+    m_nAngle = std::clamp(fields.m_nAngle, -10, 10);
+    if (m_nAngle != 0)
+        imgRead.rotate(m_nAngle);
+    m_imgFull = imgRead;
+    if (m_bSizeToFit)
+        MakeFittedCopy(*this);
+    m_host.UpdateAllViews(hintRedraw);
+}

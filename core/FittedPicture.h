@@ -1,0 +1,20 @@
+#pragma once
+// Reading a picture already scaled down into a size box turned to its orientation, the way
+// Resize All writes its copies: fast, and at exactly the size fitting the full picture gives.
+#include "framework/Rect.h"
+
+#include <FreeImagePlus.h>
+#include <QSize>
+#include <QString>
+
+// The size a picture of pictureSize gets when it is fitted into rcBox turned to its
+// orientation: the box's longer side goes along the picture's longer side (a square picture
+// counts as upright), the factor is the smaller of the two, and each side is its length times
+// the factor, rounded. A picture that fits already, or a box that would make a side 0, leaves
+// the size as it is: nothing is ever enlarged.
+QSize FittedSize(QSize pictureSize, CRect rcBox);
+
+// Reads the picture at path, upright, scaled into rcBox turned to its orientation, at exactly
+// FittedSize of its full size. A JPEG is decoded at a reduced size where that is enough.
+// False, with an empty image, when the file cannot be read as a picture.
+bool LoadPictureFitted(fipImage& img, const QString& path, CRect rcBox);

@@ -1,0 +1,296 @@
+// The editing commands on real photos: display modes with their crop conversions, flips,
+// the 90-degree turns written into the file, and levelling by a small angle.
+#include "support/FakeHost.h"
+#include "support/PictureCompare.h"
+#include "support/TestData.h"
+#include "core/PictureIO.h"
+#include "core/TrimletDoc.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <exiv2/exiv2.hpp>
+#include <gtest/gtest.h>
+
+using picturecompare::LookDifference;
+using picturecompare::SamePixels;
+
+namespace {
+
+QByteArray Contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+fipImage Loaded(const QString& path)
+{
+    fipImage img;
+    LoadPicture(img, path);
+    return img;
+}
+
+fipImage Turned(fipImage img, double dAngle)
+{
+    img.rotate(dAngle);
+    return img;
+}
+
+class EditCommands : public ::testing::Test {
+protected:
+    // Opens a copy of a photo in a 900 x 600 view (1800 x 1200 pictures get the factor 0.5).
+    void Open(const QString& photo, bool bSizeToFit = true)
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_strPath = testdata::copyPhoto(photo, m_dir.path(), "picture.jpg");
+        m_doc.m_strOriginals = m_dir.path();
+        m_doc.m_rcView = CRect(0, 0, 900, 600);
+        m_doc.m_bSizeToFit = bSizeToFit;
+        m_doc.SelectPicture(1, "picture.jpg");
+        ASSERT_EQ(m_doc.GetState(), stateOriginal);
+        m_host.ClearRecords();
+    }
+
+    void Restore() { m_doc.SelectPicture(m_doc.GetState(), "picture.jpg"); }
+
+    void AdjustRotation(int nAngle)
+    {
+        m_host.rotateAnswers.push_back([nAngle](RotateDialogFields& fields) {
+            fields.m_nAngle = nAngle;
+            return true;
+        });
+        m_doc.OnAdjustRotation();
+    }
+
+    QTemporaryDir m_dir;
+    QString m_strPath;
+    FakeHost m_host;
+    CTrimletDoc m_doc{m_host};
+};
+
+}  // namespace
+
+TEST_F(EditCommands, TrueSizeTakesTheCropIntoFullPicturePixels)
+{
+    REQUIRE_TESTDATA();
+    Open("orientation/Landscape_1.jpg");
+    ASSERT_DOUBLE_EQ(m_doc.m_dScale, 0.5);
+    m_doc.m_rcCrop = CRect(10, 10, 110, 60);
+    m_doc.OnTrueSize();
+    EXPECT_FALSE(m_doc.m_bSizeToFit);
+    EXPECT_EQ(m_doc.m_rcCrop, CRect(20, 20, 220, 120));
+    EXPECT_EQ(m_host.HintNumbers(), std::vector<int>{hintRedraw});
+    // Again in True Size there is nothing to convert.
+    m_doc.OnTrueSize();
+    EXPECT_EQ(m_doc.m_rcCrop, CRect(20, 20, 220, 120));
+}
+
+TEST_F(EditCommands, SizeToFitTakesTheCropIntoFittedPixels)
+{
+    REQUIRE_TESTDATA();
+    Open("orientation/Landscape_1.jpg", false);
+    m_doc.m_rcView = CRect(0, 0, 450, 300);  // factor 0.25
+    m_doc.m_rcCrop = CRect(100, 40, 300, 240);
+    m_doc.OnSizeToFit();
+    EXPECT_TRUE(m_doc.m_bSizeToFit);
+    EXPECT_DOUBLE_EQ(m_doc.m_dScale, 0.25);
+    EXPECT_EQ(m_doc.GetDisplayImage().getWidth(), 450u);
+    EXPECT_EQ(m_doc.m_rcCrop, CRect(25, 10, 75, 60));
+    EXPECT_EQ(m_host.HintNumbers(), std::vector<int>{hintRedraw});
+    EXPECT_EQ(m_host.waitDepth, 0);
+}
+
+TEST_F(EditCommands, SizeToFitAgainCarriesTheCropToTheNewFactor)
+{
+    REQUIRE_TESTDATA();
+    Open("orientation/Landscape_1.jpg");  // factor 0.5
+    m_doc.m_rcCrop = CRect(10, 10, 110, 60);
+    m_doc.m_rcView = CRect(0, 0, 450, 300);  // the view shrank: factor 0.25
+    m_doc.OnSizeToFit();
+    EXPECT_DOUBLE_EQ(m_doc.m_dScale, 0.25);
+    EXPECT_EQ(m_doc.m_rcCrop, CRect(5, 5, 55, 30));
+}
+
+TEST_F(EditCommands, APictureSmallerThanTheViewKeepsItsCropInBothModes)
+{
+    REQUIRE_TESTDATA();
+    Open("camera-samples/Canon_PowerShot_S40.jpg");  // 480 x 360
+    ASSERT_DOUBLE_EQ(m_doc.m_dScale, 1.0);
+    m_doc.m_rcCrop = CRect(60, 50, 10, 20);
+    m_doc.OnTrueSize();
+    EXPECT_EQ(m_doc.m_rcCrop, CRect(10, 20, 60, 50));  // put in order
+    m_doc.OnSizeToFit();
+    EXPECT_EQ(m_doc.m_rcCrop, CRect(10, 20, 60, 50));
+}
+
+TEST_F(EditCommands, FlipsStayInMemoryUntilRestore)
+{
+    REQUIRE_TESTDATA();
+    for (auto flip : {&CTrimletDoc::OnFlipHorizontal, &CTrimletDoc::OnFlipVertical}) {
+        Open("orientation/Landscape_1.jpg");
+        const QByteArray file = Contents(m_strPath);
+        const fipImage unflipped = m_doc.m_imgFull;
+        const fipImage unflippedFit = m_doc.m_imgFit;
+        m_doc.m_rcCrop = CRect(5, 5, 50, 50);
+
+        (m_doc.*flip)();
+        EXPECT_FALSE(SamePixels(m_doc.m_imgFull, unflipped));
+        EXPECT_FALSE(SamePixels(m_doc.m_imgFit, unflippedFit));
+        (m_doc.*flip)();
+        EXPECT_TRUE(SamePixels(m_doc.m_imgFull, unflipped));
+        EXPECT_TRUE(SamePixels(m_doc.m_imgFit, unflippedFit));
+
+        (m_doc.*flip)();
+        Restore();
+        EXPECT_TRUE(SamePixels(m_doc.m_imgFull, unflipped));
+        EXPECT_TRUE(SamePixels(m_doc.m_imgFit, unflippedFit));
+        EXPECT_EQ(m_doc.m_rcCrop, CRect(5, 5, 50, 50));
+        EXPECT_EQ(Contents(m_strPath), file);
+    }
+}
+
+TEST_F(EditCommands, FlipsMadeAtTrueSizeShowInTheFittedCopy)
+{
+    REQUIRE_TESTDATA();
+    Open("orientation/Landscape_1.jpg", false);
+    m_doc.OnFlipHorizontal();
+    m_doc.OnSizeToFit();
+    fipImage flipped = Loaded(m_strPath);
+    flipped.flipHorizontal();
+    EXPECT_LT(LookDifference(m_doc.m_imgFit, flipped) * 3, LookDifference(m_doc.m_imgFit, Loaded(m_strPath)));
+}
+
+TEST_F(EditCommands, TurnsAreWrittenIntoTheFileAndRestoreShowsThem)
+{
+    REQUIRE_TESTDATA();
+    const struct {
+        void (CTrimletDoc::*command)();
+        double dAngle;
+    } turns[] = {{&CTrimletDoc::OnRotateLeft, 90.0}, {&CTrimletDoc::OnRotateRight, -90.0}};
+    for (const auto& turn : turns) {
+        SCOPED_TRACE(turn.dAngle);
+        Open("orientation/Landscape_1.jpg");
+        const fipImage expected = Turned(m_doc.m_imgFull, turn.dAngle);
+        const fipImage mirrored = Turned(m_doc.m_imgFull, -turn.dAngle);
+
+        (m_doc.*turn.command)();
+        EXPECT_TRUE(SamePixels(m_doc.m_imgFull, expected));
+        EXPECT_EQ(m_doc.m_imgFit.getWidth(), 400u);  // the fitted copy turns along
+        EXPECT_EQ(m_doc.m_imgFit.getHeight(), 600u);
+        EXPECT_TRUE(m_host.boxes.empty());
+        EXPECT_EQ(m_host.HintNumbers(), std::vector<int>{hintRedraw});
+
+        Restore();
+        ASSERT_EQ(m_doc.m_imgFull.getWidth(), 1200u);
+        ASSERT_EQ(m_doc.m_imgFull.getHeight(), 1800u);
+        const double difference = LookDifference(m_doc.m_imgFull, expected);
+        EXPECT_LT(difference, 2.0);
+        EXPECT_LT(difference * 3, LookDifference(m_doc.m_imgFull, mirrored));
+    }
+}
+
+TEST_F(EditCommands, ATurnedFileKeepsItsExifAndShowsUprightElsewhere)
+{
+    REQUIRE_TESTDATA();
+    Open("camera-samples/hdr/canon_hdr_NO.jpg");  // stored 2048 x 1536, Exif orientation 6
+    ASSERT_EQ(m_doc.m_imgFull.getWidth(), 1536u);
+    m_doc.OnRotateRight();
+
+    auto image = Exiv2::ImageFactory::open(QFile::encodeName(m_strPath).toStdString());
+    image->readMetadata();
+    const Exiv2::ExifData& exif = image->exifData();
+    const auto orientation = exif.findKey(Exiv2::ExifKey("Exif.Image.Orientation"));
+    ASSERT_NE(orientation, exif.end());
+    EXPECT_EQ(orientation->toLong(), 1);
+    const auto make = exif.findKey(Exiv2::ExifKey("Exif.Image.Make"));
+    ASSERT_NE(make, exif.end());
+    EXPECT_EQ(make->toString(), "Canon");
+    EXPECT_NE(exif.findKey(Exiv2::ExifKey("Exif.Photo.ExposureTime")), exif.end());
+    // Stored pixels as shown, so a viewer that ignores the tag shows the same.
+    fipImage stored;
+    ASSERT_TRUE(stored.load(QFile::encodeName(m_strPath).constData()));
+    EXPECT_EQ(stored.getWidth(), 2048u);
+    EXPECT_EQ(stored.getHeight(), 1536u);
+    EXPECT_LT(LookDifference(stored, m_doc.m_imgFull), 2.0);
+}
+
+TEST_F(EditCommands, AFailedTurnIsReportedAndChangesNothing)
+{
+    REQUIRE_TESTDATA();
+    Open("orientation/Landscape_1.jpg");
+    QFile::setPermissions(m_strPath, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    const QByteArray file = Contents(m_strPath);
+    AdjustRotation(3);
+    const fipImage levelled = m_doc.m_imgFull;
+    const fipImage levelledFit = m_doc.m_imgFit;
+    m_host.ClearRecords();
+
+    m_doc.OnRotateLeft();
+
+    ASSERT_EQ(m_host.boxes.size(), 1u);
+    EXPECT_TRUE(m_host.boxes[0].text.contains(m_strPath));
+    EXPECT_EQ(Contents(m_strPath), file);
+    EXPECT_TRUE(SamePixels(m_doc.m_imgFull, levelled));
+    EXPECT_TRUE(SamePixels(m_doc.m_imgFit, levelledFit));
+    EXPECT_EQ(m_doc.m_nAngle, 3);
+    EXPECT_EQ(m_host.waitDepth, 0);
+}
+
+TEST_F(EditCommands, AdjustRotationTurnsTheFileByTheAngleChosenLast)
+{
+    REQUIRE_TESTDATA();
+    Open("orientation/Landscape_1.jpg");
+    const fipImage fromFile = Loaded(m_strPath);
+    AdjustRotation(4);
+    EXPECT_EQ(m_doc.m_nAngle, 4);
+    EXPECT_GT(m_doc.m_imgFull.getWidth(), 1800u);  // the canvas grows to keep the corners
+    AdjustRotation(-2);
+    EXPECT_EQ(m_host.rotateDialogs.back().m_nAngle, 4);  // the dialog starts from the angle in force
+    EXPECT_EQ(m_doc.m_nAngle, -2);
+    EXPECT_TRUE(SamePixels(m_doc.m_imgFull, Turned(fromFile, -2)));
+    EXPECT_EQ(m_doc.m_imgFit.getWidth(), unsigned(m_doc.m_imgFull.getWidth() * m_doc.m_dScale + 0.5));
+    EXPECT_LE(m_doc.m_imgFit.getHeight(), 600u);
+    EXPECT_EQ(m_host.waitDepth, 0);
+}
+
+TEST_F(EditCommands, CancelledAdjustRotationChangesNothing)
+{
+    REQUIRE_TESTDATA();
+    Open("orientation/Landscape_1.jpg");
+    m_doc.OnFlipHorizontal();
+    const fipImage flipped = m_doc.m_imgFull;
+    m_host.ClearRecords();
+    m_doc.OnAdjustRotation();
+    EXPECT_EQ(m_host.rotateDialogs.size(), 1u);
+    EXPECT_TRUE(SamePixels(m_doc.m_imgFull, flipped));
+    EXPECT_TRUE(m_host.hints.empty());
+}
+
+TEST_F(EditCommands, ATurnWritesTheSmallAngleIntoTheFileOnce)
+{
+    REQUIRE_TESTDATA();
+    Open("orientation/Landscape_1.jpg");
+    AdjustRotation(5);
+    const fipImage levelled = m_doc.m_imgFull;
+    m_doc.OnRotateLeft();
+    EXPECT_EQ(m_doc.m_nAngle, 0);
+    // Reading the file again must not level it a second time.
+    m_doc.OnSizeToFit();
+    Restore();
+    EXPECT_EQ(m_doc.m_imgFull.getWidth(), levelled.getHeight());
+    EXPECT_EQ(m_doc.m_imgFull.getHeight(), levelled.getWidth());
+    AdjustRotation(0);
+    EXPECT_EQ(m_host.rotateDialogs.back().m_nAngle, 0);
+    EXPECT_EQ(m_doc.m_imgFull.getWidth(), levelled.getHeight());
+}
+
+TEST_F(EditCommands, AdjustRotationOfARemovedFileIsReportedAndKeepsThePicture)
+{
+    REQUIRE_TESTDATA();
+    Open("orientation/Landscape_1.jpg");
+    const fipImage full = m_doc.m_imgFull;
+    QFile::remove(m_strPath);
+    AdjustRotation(2);
+    EXPECT_EQ(m_host.boxes.size(), 1u);
+    EXPECT_EQ(m_doc.m_nAngle, 0);
+    EXPECT_TRUE(SamePixels(m_doc.m_imgFull, full));
+}

@@ -1,0 +1,327 @@
+// Resize All on a folder of real photos, with a host that plays the picture tree's part.
+#include "support/FakeHost.h"
+#include "support/PictureCompare.h"
+#include "support/TestData.h"
+#include "core/FittedPicture.h"
+#include "core/PictureIO.h"
+#include "core/TrimletDoc.h"
+#include "framework/CommandIds.h"
+#include "framework/StringTable.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace {
+
+// The tree's part: the first-picture and next-picture commands select the pictures of the
+// Originals folder in list order, which makes the document load each at once.
+class TreeHost : public FakeHost {
+public:
+    std::vector<std::pair<int, int>> progress;
+
+    void ShowProgress(int nCurrent, int nTotal) override { progress.emplace_back(nCurrent, nTotal); }
+
+    void PlayTree(CTrimletDoc& doc)
+    {
+        onSend = [this, &doc](int nID) {
+            if (nID == ID_FIRST_PICTURE) {
+                m_names.clear();
+                CPictureList list(doc.m_strOriginals);
+                list.Start("*.jpg", 0);
+                for (QString name; list.GetNext(name);)
+                    m_names << name;
+                m_nCurrent = 0;
+                doc.SelectPicture(0, QString());
+                if (!m_names.isEmpty())
+                    doc.SelectPicture(1, m_names.front());
+            } else if (nID == ID_VIEW_NEXT_PICTURE && m_nCurrent + 1 < m_names.size()) {
+                doc.SelectPicture(1, m_names[++m_nCurrent]);
+            }
+        };
+    }
+
+private:
+    QStringList m_names;
+    qsizetype m_nCurrent = 0;
+};
+
+QByteArray Contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QSize SizeOf(const QString& path)
+{
+    fipImage img;
+    return LoadPicture(img, path) ? QSize(int(img.getWidth()), int(img.getHeight())) : QSize();
+}
+
+class ResizeAll : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_strOriginals = m_dir.filePath("Originals");
+        m_strProcessed = m_dir.filePath("Originals/Processed");
+        QDir().mkpath(m_strOriginals);
+        m_doc.m_strOriginals = m_strOriginals;
+        m_doc.m_strProcessed = m_strProcessed;
+        m_doc.m_pList = std::make_unique<CPictureList>(m_strOriginals);
+        m_doc.m_pList->SetPattern("*.jpg");
+        m_doc.m_rcPixelBox = CRect(0, 0, 600, 400);
+        m_doc.m_rcView = CRect(0, 0, 900, 600);
+        m_host.PlayTree(m_doc);
+    }
+
+    // Copies a photo into the Originals folder under a new name.
+    void AddOriginal(const QString& photo, const QString& name) { testdata::copyPhoto(photo, m_strOriginals, name); }
+
+    QString Original(const QString& name) const { return m_strOriginals + "/" + name; }
+    QString Copy(const QString& name) const { return m_strProcessed + "/" + name; }
+
+    void WriteCopy(const QString& name, const QByteArray& bytes)
+    {
+        QDir().mkpath(m_strProcessed);
+        QFile file(Copy(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    // Runs the batch, pressing OK in its dialog with the given choice.
+    void Run(bool bAskOverwrite)
+    {
+        m_host.bulkAnswers.push_back([bAskOverwrite](BulkDialogFields& fields) {
+            fields.m_bAskOverwrite = bAskOverwrite;
+            return true;
+        });
+        m_doc.OnResizeAll();
+    }
+
+    std::vector<QString> ProcessedHints() const
+    {
+        std::vector<QString> names;
+        for (const FakeHost::Hint& hint : m_host.hints)
+            if (hint.nHint == hintAddProcessed)
+                names.push_back(hint.object.value_or(QString()));
+        return names;
+    }
+
+    QTemporaryDir m_dir;
+    QString m_strOriginals;
+    QString m_strProcessed;
+    TreeHost m_host;
+    CTrimletDoc m_doc{m_host};
+};
+
+}  // namespace
+
+TEST(FittedSize, FollowsTheBoxTurnedToThePicture)
+{
+    struct Case {
+        QSize picture;
+        CRect box;
+        QSize fitted;
+    };
+    const Case cases[] = {
+        {{3000, 2000}, {0, 0, 600, 400}, {600, 400}},
+        {{2000, 3000}, {0, 0, 600, 400}, {400, 600}},
+        {{1600, 1200}, {0, 0, 600, 400}, {533, 400}},
+        {{1000, 1000}, {0, 0, 600, 400}, {400, 400}},  // a square counts as upright
+        {{500, 300}, {0, 0, 600, 400}, {500, 300}},    // never enlarged
+        {{600, 400}, {0, 0, 600, 400}, {600, 400}},
+        {{3000, 2000}, {0, 0, 400, 600}, {600, 400}},  // a portrait box fits the same
+        {{4032, 3024}, {0, 0, 600, 400}, {533, 400}},
+        {{3000, 2000}, {0, 0, 0, 400}, {3000, 2000}},  // a box side of 0 scales nothing
+        {{3000, 2000}, {0, 0, -600, -400}, {3000, 2000}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(c.picture.width()).arg(c.picture.height()).toStdString());
+        EXPECT_EQ(FittedSize(c.picture, c.box), c.fitted);
+    }
+}
+
+TEST_F(ResizeAll, WritesAFittedCopyOfEveryPictureAndLeavesTheOriginals)
+{
+    REQUIRE_TESTDATA();
+    // Names chosen so the list order is the order below.
+    const std::map<QString, QSize> expected = {
+        {"a_landscape.jpg", {600, 400}},  // 1800 x 1200
+        {"b_portrait.jpg", {400, 600}},   // stored 1800 x 1200, Exif says turn it upright
+        {"c_small.jpg", {480, 360}},      // already fits: written at its own size
+        {"d_camera.jpg", {533, 400}},     // 2048 x 1536
+    };
+    AddOriginal("orientation/Landscape_1.jpg", "a_landscape.jpg");
+    AddOriginal("orientation/Portrait_6.jpg", "b_portrait.jpg");
+    AddOriginal("camera-samples/Canon_PowerShot_S40.jpg", "c_small.jpg");
+    AddOriginal("camera-samples/Reconyx_HC500_Hyperfire.jpg", "d_camera.jpg");
+    std::map<QString, QByteArray> before;
+    for (const auto& [name, size] : expected)
+        before[name] = Contents(Original(name));
+
+    Run(true);
+
+    ASSERT_EQ(m_host.bulkDialogs.size(), 1u);
+    EXPECT_EQ(m_host.bulkDialogs[0].m_nImages, 4);
+    EXPECT_TRUE(m_host.boxes.empty());
+    for (const auto& [name, size] : expected) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(SizeOf(Copy(name)), size);
+        EXPECT_EQ(Contents(Original(name)), before[name]);
+    }
+    const std::vector<QString> names = {"a_landscape.jpg", "b_portrait.jpg", "c_small.jpg", "d_camera.jpg"};
+    EXPECT_EQ(ProcessedHints(), names);
+    EXPECT_EQ(m_host.sent, (std::vector<int>{ID_FIRST_PICTURE, 32777, 102, 32777, 102, 32777, 102, 32777, 102}));
+    EXPECT_EQ(m_host.progress, (std::vector<std::pair<int, int>>{{1, 4}, {2, 4}, {3, 4}, {4, 4}, {0, 0}}));
+    EXPECT_EQ(m_host.waitDepth, 0);
+    // The batch ends on the last picture, at true size.
+    EXPECT_FALSE(m_doc.m_bSizeToFit);
+    EXPECT_EQ(m_doc.m_strPicturePath, Original("d_camera.jpg"));
+    EXPECT_EQ(m_doc.GetState(), stateOriginal);
+}
+
+TEST_F(ResizeAll, CopiesShowTheirOriginalsUpright)
+{
+    REQUIRE_TESTDATA();
+    AddOriginal("orientation/Portrait_6.jpg", "portrait.jpg");
+    Run(false);
+
+    fipImage original;
+    fipImage copy;
+    ASSERT_TRUE(LoadPicture(original, Original("portrait.jpg")));
+    ASSERT_TRUE(LoadPicture(copy, Copy("portrait.jpg")));
+    ASSERT_EQ(copy.getWidth(), 400u);
+    ASSERT_EQ(copy.getHeight(), 600u);
+    fipImage mirrored(copy);
+    mirrored.flipHorizontal();
+    const double difference = picturecompare::LookDifference(copy, original);
+    EXPECT_LT(difference, 4.0);
+    EXPECT_LT(difference * 3, picturecompare::LookDifference(mirrored, original));
+}
+
+TEST_F(ResizeAll, AsksBeforeReplacingACopyAndKeepsItOnNo)
+{
+    REQUIRE_TESTDATA();
+    AddOriginal("orientation/Landscape_1.jpg", "a.jpg");
+    AddOriginal("orientation/Landscape_1.jpg", "b.jpg");
+    AddOriginal("orientation/Landscape_1.jpg", "c.jpg");
+    WriteCopy("a.jpg", "old copy a");
+    WriteCopy("b.jpg", "old copy b");
+    m_host.AnswerBox(IDNO);
+    m_host.AnswerBox(IDYES);
+
+    Run(true);
+
+    ASSERT_EQ(m_host.boxes.size(), 2u);
+    EXPECT_EQ(m_host.boxes[0].text, "File exists: a.jpg\nDo you want to replace it?");
+    EXPECT_EQ(m_host.boxes[0].nType & MB_TYPEMASK, unsigned(MB_YESNO));
+    EXPECT_EQ(m_host.boxes[1].text, "File exists: b.jpg\nDo you want to replace it?");
+    EXPECT_EQ(Contents(Copy("a.jpg")), "old copy a");
+    EXPECT_EQ(SizeOf(Copy("b.jpg")), QSize(600, 400));
+    EXPECT_EQ(SizeOf(Copy("c.jpg")), QSize(600, 400));
+    EXPECT_EQ(ProcessedHints(), (std::vector<QString>{"b.jpg", "c.jpg"}));
+    // The skipped picture still moves the tree on.
+    EXPECT_EQ(m_host.sent.size(), 1u + 2 * 3);
+}
+
+TEST_F(ResizeAll, ReplacesCopiesWithoutAQuestionWhenAskingIsOff)
+{
+    REQUIRE_TESTDATA();
+    AddOriginal("orientation/Landscape_1.jpg", "a.jpg");
+    WriteCopy("a.jpg", "old copy a");
+    Run(false);
+    EXPECT_TRUE(m_host.boxes.empty());
+    EXPECT_EQ(SizeOf(Copy("a.jpg")), QSize(600, 400));
+}
+
+TEST_F(ResizeAll, AReadOnlyCopyStopsTheBatchWithoutAQuestion)
+{
+    REQUIRE_TESTDATA();
+    AddOriginal("orientation/Landscape_1.jpg", "a.jpg");
+    AddOriginal("orientation/Landscape_2.jpg", "b.jpg");
+    AddOriginal("orientation/Landscape_3.jpg", "c.jpg");
+    WriteCopy("b.jpg", "read-only copy b");
+    QFile::setPermissions(Copy("b.jpg"), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+
+    Run(true);
+
+    ASSERT_EQ(m_host.boxes.size(), 1u);
+    EXPECT_EQ(m_host.boxes[0].text, LoadString(IDS_CANNOT_SAVE));
+    EXPECT_EQ(SizeOf(Copy("a.jpg")), QSize(600, 400));
+    EXPECT_EQ(Contents(Copy("b.jpg")), "read-only copy b");
+    EXPECT_FALSE(QFile::exists(Copy("c.jpg")));
+    EXPECT_EQ(ProcessedHints(), std::vector<QString>{"a.jpg"});
+    // The tree stops on the picture whose write failed.
+    EXPECT_EQ(m_host.sent, (std::vector<int>{ID_FIRST_PICTURE, 32777, 102}));
+    EXPECT_EQ(m_doc.m_strPicturePath, Original("b.jpg"));
+    EXPECT_EQ(m_host.progress.back(), std::make_pair(0, 0));
+}
+
+TEST_F(ResizeAll, ABrokenFileIsReportedAndTheBatchGoesOn)
+{
+    REQUIRE_TESTDATA();
+    AddOriginal("orientation/Landscape_1.jpg", "a.jpg");
+    AddOriginal("camera-samples/invalid/image00971.jpg", "b_broken.jpg");
+    {
+        QFile text(Original("c_text.jpg"));
+        ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+        text.write("not a picture");
+    }
+    AddOriginal("orientation/Landscape_2.jpg", "d.jpg");
+
+    Run(true);
+
+    ASSERT_EQ(m_host.boxes.size(), 2u);
+    EXPECT_EQ(m_host.boxes[0].text, "Cannot process image: b_broken.jpg");
+    EXPECT_EQ(m_host.boxes[1].text, "Cannot process image: c_text.jpg");
+    EXPECT_FALSE(QFile::exists(Copy("b_broken.jpg")));
+    EXPECT_FALSE(QFile::exists(Copy("c_text.jpg")));
+    EXPECT_EQ(ProcessedHints(), (std::vector<QString>{"a.jpg", "d.jpg"}));
+    // The window is repainted before each message, so the picture behind it is current.
+    const qsizetype box = m_host.log.indexOf("box Cannot process image: b_broken.jpg");
+    ASSERT_GT(box, 0);
+    EXPECT_EQ(m_host.log[box - 1], "update window");
+    EXPECT_EQ(m_host.bulkDialogs[0].m_nImages, 4);
+    EXPECT_EQ(m_host.progress.size(), 4u + 1);
+}
+
+TEST_F(ResizeAll, CancelChangesNothing)
+{
+    REQUIRE_TESTDATA();
+    AddOriginal("orientation/Landscape_1.jpg", "a.jpg");
+    m_doc.OnResizeAll();
+    EXPECT_EQ(m_host.bulkDialogs.size(), 1u);
+    EXPECT_TRUE(m_doc.m_bSizeToFit);
+    EXPECT_TRUE(m_host.sent.empty());
+    EXPECT_FALSE(QDir(m_strProcessed).exists());
+}
+
+TEST_F(ResizeAll, TheCropRectangleGoesIntoFullPicturePixels)
+{
+    REQUIRE_TESTDATA();
+    AddOriginal("orientation/Landscape_1.jpg", "a.jpg");
+    m_doc.SelectPicture(1, "a.jpg");  // 1800 x 1200 into a 900 x 600 view: factor 0.5
+    ASSERT_DOUBLE_EQ(m_doc.m_dScale, 0.5);
+    m_doc.m_rcCrop = CRect(10, 10, 110, 60);
+    Run(false);
+    EXPECT_FALSE(m_doc.m_bSizeToFit);
+    EXPECT_EQ(m_doc.m_rcCrop, CRect(20, 20, 220, 120));
+}
+
+TEST_F(ResizeAll, RefusesToWriteIntoTheOriginalsFolder)
+{
+    REQUIRE_TESTDATA();
+    AddOriginal("orientation/Landscape_1.jpg", "a.jpg");
+    const QByteArray before = Contents(Original("a.jpg"));
+    m_doc.m_strProcessed = m_strOriginals + "/";
+    m_host.bulkAnswers.push_back([](BulkDialogFields&) { return true; });
+    m_doc.OnResizeAll();
+    ASSERT_EQ(m_host.boxes.size(), 1u);
+    EXPECT_EQ(m_host.boxes[0].text, LoadString(IDS_SAME_AS_ORIGINALS));
+    EXPECT_TRUE(m_host.bulkDialogs.empty());
+    EXPECT_EQ(Contents(Original("a.jpg")), before);
+}
