@@ -1,0 +1,222 @@
+// Resize All's own work (read, fit, write; no display) on 20 camera-size JPEGs of 12
+// megapixels into a 600 x 400 box, against `vipsthumbnail` with one thread on the same files
+// in the same run. Afterwards it prints both times, their ratio, and the quality of both sets
+// of copies as PSNR against ImageMagick's default resize of each original to the same size.
+#include "core/FittedPicture.h"
+#include "core/PictureIO.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <sys/resource.h>
+
+namespace {
+
+const CRect kBox(0, 0, 600, 400);
+constexpr int kPictures = 20;
+
+// Real photos of several cameras and phones, each scaled to 4000 x 3000 (every fourth turned
+// upright to 3000 x 4000) and written at quality 90 like a camera's file. Their metadata is
+// left out, so that no stale orientation tag makes the reference resize turn a picture.
+const char* const kSources[] = {
+    "camera-samples/tests/42_IndexError.jpg",  "camera-samples/mobile/HMD_Nokia_8.3_5G.jpg",
+    "camera-samples/hdr/iphone_hdr_NO.jpg",    "camera-samples/mobile/jolla.jpg",
+    "camera-samples/tests/30-type_error.jpg",  "camera-samples/tests/33-type_error.jpg",
+    "camera-samples/hdr/canon_hdr_YES.jpg",    "camera-samples/Reconyx_HC500_Hyperfire.jpg",
+    "camera-samples/tests/35-empty.jpg",       "camera-samples/tests/28-hex_value.jpg",
+};
+
+struct Corpus {
+    QTemporaryDir dir;
+    QStringList originals;
+    QString ours;
+    QString vips;
+};
+
+Corpus& TheCorpus()
+{
+    static Corpus corpus;
+    return corpus;
+}
+
+bool MakeCorpus(Corpus& corpus)
+{
+    const QString photos = QStringLiteral(VELLUMO_TESTDATA) + "/photos/";
+    corpus.ours = corpus.dir.filePath("ours");
+    corpus.vips = corpus.dir.filePath("vips");
+    QDir().mkpath(corpus.dir.filePath("originals"));
+    QDir().mkpath(corpus.ours);
+    QDir().mkpath(corpus.vips);
+    for (int i = 0; i < kPictures; ++i) {
+        fipImage img;
+        if (!LoadPicture(img, photos + kSources[i % std::size(kSources)]))
+            return false;
+        img.clearMetadata();
+        if (i % 4 == 3)
+            img.rotate(90.0);
+        const bool bUpright = img.getHeight() > img.getWidth();
+        img.rescale(bUpright ? 3000 : 4000, bUpright ? 4000 : 3000, FILTER_CATMULLROM);
+        const QString path = corpus.dir.filePath(QStringLiteral("originals/IMG_%1.jpg").arg(i + 1, 4, 10, QChar('0')));
+        if (!img.save(FIF_JPEG, QFile::encodeName(path).constData(), 90))
+            return false;
+        corpus.originals << path;
+    }
+    return true;
+}
+
+QString CopyPath(const QString& folder, const QString& original)
+{
+    return folder + "/" + QFileInfo(original).fileName();
+}
+
+// The batch's own work for every picture: read it fitted into the box, write the copy.
+void BM_Vellumo(benchmark::State& state)
+{
+    const Corpus& corpus = TheCorpus();
+    for (auto _ : state) {
+        for (const QString& original : corpus.originals) {
+            fipImage img;
+            if (!LoadPictureFitted(img, original, kBox) || !WriteJpeg(img, CopyPath(corpus.ours, original))) {
+                state.SkipWithError("a picture could not be processed");
+                return;
+            }
+        }
+    }
+}
+BENCHMARK(BM_Vellumo)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+// CPU time (user and system) of the finished child processes so far, in milliseconds.
+double ChildrenCpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+}
+
+void BM_Vipsthumbnail(benchmark::State& state)
+{
+    const Corpus& corpus = TheCorpus();
+    const double cpuBefore = ChildrenCpuMs();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("VIPS_CONCURRENCY", "1");
+    for (auto _ : state) {
+        QProcess vips;
+        vips.setProcessEnvironment(environment);
+        vips.start("vipsthumbnail",
+                   QStringList{"--size", "600x400", "-o", corpus.vips + "/%s.jpg"} + corpus.originals);
+        if (!vips.waitForFinished(-1) || vips.exitStatus() != QProcess::NormalExit || vips.exitCode() != 0) {
+            state.SkipWithError("vipsthumbnail failed (Debian package libvips-tools)");
+            return;
+        }
+    }
+    // Its CPU time is spent in the child, which the benchmark's own CPU timer does not see.
+    state.counters["child_cpu_ms"] = (ChildrenCpuMs() - cpuBefore) / double(state.iterations());
+}
+BENCHMARK(BM_Vipsthumbnail)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+// Keeps each benchmark's mean real and CPU time per iteration, in milliseconds. The CPU
+// times compare fairly even while other work shares the machine.
+class TimeKeeper : public benchmark::ConsoleReporter {
+public:
+    struct Times {
+        double real = 0;
+        double cpu = 0;
+    };
+    std::map<std::string, Times> times;
+
+    void ReportRuns(const std::vector<Run>& reports) override
+    {
+        for (const Run& run : reports) {
+            if (run.error_occurred)
+                continue;
+            const auto child = run.counters.find("child_cpu_ms");
+            times[run.run_name.function_name] = {
+                run.GetAdjustedRealTime(), child != run.counters.end() ? double(child->second) : run.GetAdjustedCPUTime()};
+        }
+        ConsoleReporter::ReportRuns(reports);
+    }
+};
+
+// PSNR in dB of a copy against a reference of the same size, over the three colour channels.
+double Psnr(const QString& copyPath, const QString& referencePath)
+{
+    fipImage copy;
+    fipImage reference;
+    if (!LoadPicture(copy, copyPath) || !LoadPicture(reference, referencePath) || !copy.convertTo24Bits() ||
+        !reference.convertTo24Bits() || copy.getWidth() != reference.getWidth() ||
+        copy.getHeight() != reference.getHeight())
+        return std::nan("");
+    double squares = 0;
+    for (unsigned y = 0; y < copy.getHeight(); ++y) {
+        const BYTE* a = copy.getScanLine(y);
+        const BYTE* b = reference.getScanLine(y);
+        for (unsigned i = 0; i < 3 * copy.getWidth(); ++i)
+            squares += double(a[i] - b[i]) * (a[i] - b[i]);
+    }
+    const double mse = squares / (3.0 * copy.getWidth() * copy.getHeight());
+    return 10.0 * std::log10(255.0 * 255.0 / mse);
+}
+
+// PSNR of a copy against ImageMagick's default resize of its original to the copy's size.
+double PsnrAgainstImageMagick(const QString& original, const QString& copyPath, const QString& scratch)
+{
+    fipImage copy;
+    if (!LoadPicture(copy, copyPath))
+        return std::nan("");
+    const QString reference = scratch + "/reference.png";
+    const QString size = QStringLiteral("%1x%2!").arg(copy.getWidth()).arg(copy.getHeight());
+    if (QProcess::execute("convert", {original, "-resize", size, reference}) != 0)
+        return std::nan("");
+    return Psnr(copyPath, reference);
+}
+
+void PrintQuality(const Corpus& corpus)
+{
+    double ours = 0;
+    double vips = 0;
+    for (const QString& original : corpus.originals) {
+        ours += PsnrAgainstImageMagick(original, CopyPath(corpus.ours, original), corpus.dir.path());
+        vips += PsnrAgainstImageMagick(original, CopyPath(corpus.vips, original), corpus.dir.path());
+    }
+    ours /= corpus.originals.size();
+    vips /= corpus.originals.size();
+    std::printf("PSNR against ImageMagick's resize, mean of %d pictures: Vellumo %.2f dB, vipsthumbnail %.2f dB "
+                "(Vellumo %+.2f dB; at most 0.5 dB below is the aim)\n",
+                int(corpus.originals.size()), ours, vips, ours - vips);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (!MakeCorpus(TheCorpus())) {
+        std::fprintf(stderr, "cannot make the test pictures from %s\n", VELLUMO_TESTDATA);
+        return 1;
+    }
+    TimeKeeper reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+
+    const auto ours = reporter.times.find("BM_Vellumo");
+    const auto vips = reporter.times.find("BM_Vipsthumbnail");
+    if (ours != reporter.times.end() && vips != reporter.times.end()) {
+        const TimeKeeper::Times& a = ours->second;
+        const TimeKeeper::Times& b = vips->second;
+        std::printf("%d pictures of 12 megapixels into 600 x 400 (at most 0.80 is the aim):\n"
+                    "  real time: Vellumo %.0f ms, vipsthumbnail %.0f ms, ratio %.2f\n"
+                    "  CPU time:  Vellumo %.0f ms, vipsthumbnail %.0f ms, ratio %.2f\n",
+                    kPictures, a.real, b.real, a.real / b.real, a.cpu, b.cpu, a.cpu / b.cpu);
+        PrintQuality(TheCorpus());
+    }
+    benchmark::Shutdown();
+    return 0;
+}
