@@ -7,14 +7,6 @@
 
 namespace {
 
-// Makes the fitted display copy from the full picture as it stands, so the screen shows
-// exactly what a save would write (the small angle and any flips included).
-void MakeFittedCopy(CTrimletDoc& doc)
-{
-    doc.m_imgFit = doc.m_imgFull;
-    doc.m_dScale = doc.FitToBox(doc.m_imgFit, doc.m_rcView, true);
-}
-
 void FlipPicture(CTrimletDoc& doc, BOOL (fipImage::*flip)())
 {
     CWaitCursor wait(doc.Host());
@@ -65,7 +57,9 @@ void CTrimletDoc::OnSizeToFit()
     if (m_bSizeToFit)
         ConvertCropRect(m_rcCrop, true);
     m_bSizeToFit = true;
-    MakeFittedCopy(*this);
+    // Made from the full picture as it stands, so the screen shows what a save would write:
+    // the file's content with the small angle and any flips made at true size.
+    FitDisplayCopy();
     ConvertCropRect(m_rcCrop, false);
     m_host.UpdateAllViews(hintRedraw);
 }
@@ -110,6 +104,6 @@ void CTrimletDoc::OnAdjustRotation()
         imgRead.rotate(m_nAngle);
     m_imgFull = imgRead;
     if (m_bSizeToFit)
-        MakeFittedCopy(*this);
+        FitDisplayCopy();
     m_host.UpdateAllViews(hintRedraw);
 }

@@ -38,10 +38,9 @@ QSize FittedSize(QSize pictureSize, CRect rcBox)
     if (pictureSize.isEmpty())
         return pictureSize;
     const double s = std::min(w / pictureSize.width(), h / pictureSize.height());
-    const QSize fitted(int(pictureSize.width() * s + 0.5), int(pictureSize.height() * s + 0.5));
-    if (s >= 1.0 || fitted.isEmpty())
+    if (s >= 1.0 || s <= 0.0)
         return pictureSize;
-    return fitted;
+    return QSize(std::max(1, int(pictureSize.width() * s + 0.5)), std::max(1, int(pictureSize.height() * s + 0.5)));
 }
 
 bool LoadPictureFitted(fipImage& img, const QString& path, CRect rcBox)

@@ -10,8 +10,8 @@
 // The size a picture of pictureSize gets when it is fitted into rcBox turned to its
 // orientation: the box's longer side goes along the picture's longer side (a square picture
 // counts as upright), the factor is the smaller of the two, and each side is its length times
-// the factor, rounded. A picture that fits already, or a box that would make a side 0, leaves
-// the size as it is: nothing is ever enlarged.
+// the factor, rounded, but at least 1. A picture that fits already, or a box without room,
+// keeps its size: nothing is ever enlarged.
 QSize FittedSize(QSize pictureSize, CRect rcBox);
 
 // Reads the picture at path, upright, scaled into rcBox turned to its orientation, at exactly

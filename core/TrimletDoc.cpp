@@ -34,6 +34,14 @@ CTrimletDoc::CTrimletDoc(CDocHost& host) : m_host(host)
     m_pList->SetPattern(kPicturePattern);
 
     OnCommand(ID_FILE_CROP_SAVE, [this] { OnCropSave(); });
+    OnCommand(ID_EDIT_FLIP_HORIZONTAL, [this] { OnFlipHorizontal(); });
+    OnCommand(ID_EDIT_FLIP_VERTICAL, [this] { OnFlipVertical(); });
+    OnCommand(ID_EDIT_ROTATE_LEFT, [this] { OnRotateLeft(); });
+    OnCommand(ID_EDIT_ROTATE_RIGHT, [this] { OnRotateRight(); });
+    OnCommand(ID_EDIT_SIZE_TO_FIT, [this] { OnSizeToFit(); });
+    OnCommand(ID_EDIT_TRUE_SIZE, [this] { OnTrueSize(); });
+    OnCommand(ID_FILE_RESIZE_ALL, [this] { OnResizeAll(); });
+    OnCommand(ID_EDIT_ADJUST_ROTATION, [this] { OnAdjustRotation(); });
 }
 
 CTrimletDoc::~CTrimletDoc() = default;

@@ -174,8 +174,8 @@ TEST_F(EditCommands, TurnsAreWrittenIntoTheFileAndRestoreShowsThem)
 
         (m_doc.*turn.command)();
         EXPECT_TRUE(SamePixels(m_doc.m_imgFull, expected));
-        EXPECT_EQ(m_doc.m_imgFit.getWidth(), 400u);  // the fitted copy turns along
-        EXPECT_EQ(m_doc.m_imgFit.getHeight(), 600u);
+        EXPECT_EQ(m_doc.m_imgFit.getWidth(), 600u);  // the fitted copy turns along
+        EXPECT_EQ(m_doc.m_imgFit.getHeight(), 900u);
         EXPECT_TRUE(m_host.boxes.empty());
         EXPECT_EQ(m_host.HintNumbers(), std::vector<int>{hintRedraw});
 

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -265,7 +266,7 @@ TEST_F(ResizeAll, ABrokenFileIsReportedAndTheBatchGoesOn)
 {
     REQUIRE_TESTDATA();
     AddOriginal("orientation/Landscape_1.jpg", "a.jpg");
-    AddOriginal("camera-samples/invalid/image00971.jpg", "b_broken.jpg");
+    AddOriginal("codec/monkey12.jpg", "b_broken.jpg");  // 12 bits per sample: not readable here
     {
         QFile text(Original("c_text.jpg"));
         ASSERT_TRUE(text.open(QIODevice::WriteOnly));
@@ -307,9 +308,18 @@ TEST_F(ResizeAll, TheCropRectangleGoesIntoFullPicturePixels)
     m_doc.SelectPicture(1, "a.jpg");  // 1800 x 1200 into a 900 x 600 view: factor 0.5
     ASSERT_DOUBLE_EQ(m_doc.m_dScale, 0.5);
     m_doc.m_rcCrop = CRect(10, 10, 110, 60);
+    // What the crop rectangle is when the batch has switched to True Size; the tree's
+    // first-picture selection passes through the folder item, which then drops it.
+    std::optional<CRect> rcAtSwitch;
+    auto tree = m_host.onSend;
+    m_host.onSend = [&](int nID) {
+        if (nID == ID_FIRST_PICTURE && !rcAtSwitch)
+            rcAtSwitch = m_doc.m_rcCrop;
+        tree(nID);
+    };
     Run(false);
     EXPECT_FALSE(m_doc.m_bSizeToFit);
-    EXPECT_EQ(m_doc.m_rcCrop, CRect(20, 20, 220, 120));
+    EXPECT_EQ(rcAtSwitch, CRect(20, 20, 220, 120));
 }
 
 TEST_F(ResizeAll, RefusesToWriteIntoTheOriginalsFolder)
