@@ -118,8 +118,10 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "min")
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "min") {
                 fastestMs[run.run_name.function_name] = run.GetAdjustedRealTime();
+                fastestCpuMs[run.run_name.function_name] = run.GetAdjustedCPUTime();
+            }
             if (run.run_name.function_name == "BM_RefuseHugeClaim" && run.run_type == Run::RT_Iteration) {
                 refusalUs = run.GetAdjustedRealTime();
                 refusalPeakMb = run.counters.at("peak_growth_MB");
@@ -128,7 +130,8 @@ public:
         ConsoleReporter::ReportRuns(runs);
     }
 
-    std::map<std::string, double> fastestMs;
+    std::map<std::string, double> fastestMs;     // wall-clock time
+    std::map<std::string, double> fastestCpuMs;  // processor time, steadier on a busy machine
     double refusalUs = 0;
     double refusalPeakMb = 0;
 };
@@ -145,12 +148,14 @@ int main(int argc, char** argv)
     Files();
     SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double plain = reporter.fastestMs["BM_PlainDecode"];
-    const double select = reporter.fastestMs["BM_SelectPicture"];
-    if (plain > 0 && select > 0)
-        std::printf("\nSelectPicture (Size to Fit, 1280 x 800 view) %.1f ms, plain FreeImage decode %.1f ms: "
-                    "ratio %.2f (target at most 1.25)\n",
-                    select, plain, select / plain);
+    for (auto* times : {&reporter.fastestMs, &reporter.fastestCpuMs}) {
+        const double plain = (*times)["BM_PlainDecode"];
+        const double select = (*times)["BM_SelectPicture"];
+        if (plain > 0 && select > 0)
+            std::printf("SelectPicture (Size to Fit, 1280 x 800 view) %.1f ms, plain FreeImage decode %.1f ms "
+                        "(%s): ratio %.2f (target at most 1.25)\n",
+                        select, plain, times == &reporter.fastestMs ? "wall clock" : "processor", select / plain);
+    }
     std::printf("%.1f KB file claiming 60000 x 60000 refused in %.3f ms, peak memory growth %.2f MB "
                 "(targets under 50 ms and 20 MB)\n",
                 double(QFileInfo(Files().claim).size()) / 1024.0, reporter.refusalUs / 1000.0, reporter.refusalPeakMb);

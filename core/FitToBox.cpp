@@ -53,41 +53,45 @@ unsigned FittedSide(unsigned side, double factor)
     return std::max(1u, static_cast<unsigned>(side * factor + 0.5));
 }
 
-// Fills dst, width by height, with the nearest pixels of src. Only for standard bitmaps of 8,
-// 24 or 32 bits; false for other kinds.
-bool SampleNearest(const fipImage& src, fipImage& dst, unsigned width, unsigned height)
+// Positions of 2 * n samples spread evenly over sourceLength pixels: two per pixel of the
+// result, at the centres of its halves.
+std::vector<unsigned> SamplePositions(unsigned n, unsigned sourceLength)
+{
+    std::vector<unsigned> positions(2 * n);
+    for (unsigned i = 0; i < 2 * n; ++i)
+        positions[i] = unsigned((2ull * i + 1) * sourceLength / (4ull * n));
+    return positions;
+}
+
+// Fills dst, width by height, with the mean of four pixels of src spread over the area each
+// pixel covers: a display-quality shrink whose cost follows the size of the result, not of
+// the source. Only for pictures whose bytes are intensities (24 or 32 bits, 8-bit grey);
+// false for others.
+bool ShrinkBySampling(const fipImage& src, fipImage& dst, unsigned width, unsigned height)
 {
     const unsigned bpp = src.getBitsPerPixel();
-    if (src.getImageType() != FIT_BITMAP || (bpp != 8 && bpp != 24 && bpp != 32))
+    const bool bGrey = bpp == 8 && src.getColorType() == FIC_MINISBLACK;
+    if (src.getImageType() != FIT_BITMAP || !(bpp == 24 || bpp == 32 || bGrey))
         return false;
     if (!dst.setSize(FIT_BITMAP, width, height, bpp, FI_RGBA_RED_MASK, FI_RGBA_GREEN_MASK, FI_RGBA_BLUE_MASK))
         return false;
-    if (bpp == 8)
+    if (bGrey)
         std::copy_n(src.getPalette(), std::min(src.getColorsUsed(), dst.getColorsUsed()), dst.getPalette());
     const unsigned bytes = bpp / 8;
-    std::vector<unsigned> sourceOffsets(width);
-    for (unsigned x = 0; x < width; ++x)
-        sourceOffsets[x] = unsigned((2ull * x + 1) * src.getWidth() / (2ull * width)) * bytes;
+    const std::vector<unsigned> columns = SamplePositions(width, src.getWidth());
+    const std::vector<unsigned> rows = SamplePositions(height, src.getHeight());
     for (unsigned y = 0; y < height; ++y) {
-        const BYTE* in = src.getScanLine(unsigned((2ull * y + 1) * src.getHeight() / (2ull * height)));
+        const BYTE* a = src.getScanLine(rows[2 * y]);
+        const BYTE* b = src.getScanLine(rows[2 * y + 1]);
         BYTE* out = dst.getScanLine(y);
-        for (unsigned x = 0; x < width; ++x, out += bytes)
-            for (unsigned b = 0; b < bytes; ++b)
-                out[b] = in[sourceOffsets[x] + b];
+        for (unsigned x = 0; x < width; ++x, out += bytes) {
+            const unsigned left = columns[2 * x] * bytes;
+            const unsigned right = columns[2 * x + 1] * bytes;
+            for (unsigned k = 0; k < bytes; ++k)
+                out[k] = BYTE((a[left + k] + a[right + k] + b[left + k] + b[right + k] + 2) / 4);
+        }
     }
     return true;
-}
-
-// Shrinks src into dst for display: nearest pixels at twice the size, then the bilinear filter
-// down to width by height, so the cost follows the size of the result, not of the source.
-void ShrinkForDisplay(const fipImage& src, fipImage& dst, unsigned width, unsigned height)
-{
-    const unsigned sampledWidth = 2 * width;
-    const unsigned sampledHeight = 2 * height;
-    if (sampledWidth >= src.getWidth() || sampledHeight >= src.getHeight()
-        || !SampleNearest(src, dst, sampledWidth, sampledHeight))
-        dst = src;
-    dst.rescale(width, height, FILTER_BILINEAR);
 }
 
 }  // namespace
@@ -126,6 +130,11 @@ void CTrimletDoc::FitDisplayCopy()
         m_dScale = factor >= 1.0 ? 1.0 : 0.0;
         return;
     }
-    ShrinkForDisplay(m_imgFull, m_imgFit, FittedSide(width, factor), FittedSide(height, factor));
+    const unsigned fitWidth = FittedSide(width, factor);
+    const unsigned fitHeight = FittedSide(height, factor);
+    if (!ShrinkBySampling(m_imgFull, m_imgFit, fitWidth, fitHeight)) {
+        m_imgFit = m_imgFull;
+        m_imgFit.rescale(fitWidth, fitHeight, FILTER_BILINEAR);
+    }
     m_dScale = factor;
 }
