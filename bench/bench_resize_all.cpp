@@ -2,8 +2,12 @@
 // megapixels into a 600 x 400 box, against `vipsthumbnail` with one thread on the same files
 // in the same run. Afterwards it prints both times, their ratio, and the quality of both sets
 // of copies as PSNR against ImageMagick's default resize of each original to the same size.
+// A third benchmark runs the whole command on the document, with the loads that show each
+// picture (the host selects them as the picture tree does), painting aside.
 #include "core/FittedPicture.h"
 #include "core/PictureIO.h"
+#include "core/TrimletDoc.h"
+#include "framework/CommandIds.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -122,6 +126,66 @@ void BM_Vipsthumbnail(benchmark::State& state)
 }
 BENCHMARK(BM_Vipsthumbnail)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
+// A host without a screen that plays the picture tree's part in the batch: the first-picture
+// and next-picture commands select the Originals in list order, which makes the document load
+// each one for display. Every dialog is accepted and every question answered Yes.
+class TreeHost : public CDocHost {
+public:
+    CTrimletDoc* pDoc = nullptr;
+
+    void SendCommand(int nID) override
+    {
+        if (nID == ID_FIRST_PICTURE) {
+            m_names.clear();
+            CPictureList list(pDoc->m_strOriginals);
+            list.Start("*.jpg", 0);
+            for (QString name; list.GetNext(name);)
+                m_names << name;
+            m_nCurrent = 0;
+            pDoc->SelectPicture(0, QString());
+            pDoc->SelectPicture(1, m_names.value(0));
+        } else if (nID == ID_VIEW_NEXT_PICTURE && m_nCurrent + 1 < m_names.size()) {
+            pDoc->SelectPicture(1, m_names[++m_nCurrent]);
+        }
+    }
+    void UpdateAllViews(int, const QString*) override {}
+    void PostCommand(int) override {}
+    void UpdateWindow() override {}
+    int MessageBox(const QString&, unsigned) override { return IDYES; }
+    bool RunDialog(SaveDialogFields&) override { return false; }
+    bool RunDialog(RotateDialogFields&) override { return false; }
+    bool RunDialog(BulkDialogFields& fields) override
+    {
+        fields.m_bAskOverwrite = false;
+        return true;
+    }
+    void BeginWaitCursor() override {}
+    void EndWaitCursor() override {}
+    QPoint ScreenPixelsPerInch() override { return {96, 96}; }
+
+private:
+    QStringList m_names;
+    qsizetype m_nCurrent = 0;
+};
+
+void BM_ResizeAllCommand(benchmark::State& state)
+{
+    const Corpus& corpus = TheCorpus();
+    TreeHost host;
+    CTrimletDoc doc(host);
+    host.pDoc = &doc;
+    doc.m_strOriginals = QFileInfo(corpus.originals.front()).path();
+    doc.m_strProcessed = corpus.dir.filePath("command");
+    doc.m_pList = std::make_unique<CPictureList>(doc.m_strOriginals);
+    doc.m_rcPixelBox = kBox;
+    doc.m_rcView = CRect(0, 0, 1200, 800);
+    for (auto _ : state)
+        doc.OnResizeAll();
+    if (!QFile::exists(CopyPath(doc.m_strProcessed, corpus.originals.back())))
+        state.SkipWithError("the command wrote no copies");
+}
+BENCHMARK(BM_ResizeAllCommand)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
 // Keeps each benchmark's mean real and CPU time per iteration, in milliseconds. The CPU
 // times compare fairly even while other work shares the machine.
 class TimeKeeper : public benchmark::ConsoleReporter {
@@ -197,6 +261,11 @@ void PrintQuality(const Corpus& corpus)
 
 int main(int argc, char** argv)
 {
+    // The document reads its settings and may make a pictures folder: keep both away from the
+    // user's own.
+    QTemporaryDir home;
+    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+        qputenv(name, home.path().toUtf8());
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (!MakeCorpus(TheCorpus())) {
@@ -208,6 +277,12 @@ int main(int argc, char** argv)
 
     const auto ours = reporter.times.find("BM_Vellumo");
     const auto vips = reporter.times.find("BM_Vipsthumbnail");
+    const auto command = reporter.times.find("BM_ResizeAllCommand");
+    if (command != reporter.times.end() && vips != reporter.times.end())
+        std::printf("The whole command with the loads for display: %.0f ms a picture, vipsthumbnail %.0f ms "
+                    "(ratio %.2f)\n",
+                    command->second.real / kPictures, vips->second.real / kPictures,
+                    command->second.real / vips->second.real);
     if (ours != reporter.times.end() && vips != reporter.times.end()) {
         const TimeKeeper::Times& a = ours->second;
         const TimeKeeper::Times& b = vips->second;
