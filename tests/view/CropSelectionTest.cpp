@@ -1,0 +1,289 @@
+// Dragging, moving and resizing the crop rectangle with the mouse, its frame, the cursors,
+// the pane texts and the context menu.
+#include "ViewFixture.h"
+
+#include "framework/CommandIds.h"
+#include "framework/MainWnd.h"
+
+#include <QCursor>
+#include <QMenu>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace {
+
+// A 300 x 200 picture in a 400 x 300 view, so there is blank room beside and below it.
+class CropTest : public ViewTest {
+protected:
+    void SetUp() override
+    {
+        ViewTest::SetUp();
+        ShowPicture(300, 200);
+    }
+
+    // What the screen shows now, as left by all the paints so far.
+    QImage OnScreen() const
+    {
+        const QPoint corner = Viewport()->mapTo(view->window(), QPoint(0, 0));
+        const QImage window = view->screen()->grabWindow(view->window()->winId()).toImage();
+        return window.copy(QRect(corner, Viewport()->size())).convertToFormat(QImage::Format_RGB32);
+    }
+    // What a paint of the whole view gives.
+    QImage Repainted() const { return Viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+};
+
+TEST_F(CropTest, DragDrawsARectangleWithCornersInOrder)
+{
+    DrawCrop({50, 40, 150, 120});
+    EXPECT_EQ(doc.m_rcCrop, CRect(50, 40, 150, 120));
+    EXPECT_EQ(view->CropPaneText(), "CROP: (100, 80)");
+
+    Drag({160, 130}, {20, 30});  // up and to the left, starting outside the rectangle's zones
+    EXPECT_EQ(doc.m_rcCrop, CRect(20, 30, 160, 130));
+}
+
+TEST_F(CropTest, RectangleOf150PixelsOrLessDisappears)
+{
+    DrawCrop({10, 10, 20, 25});
+    EXPECT_EQ(doc.m_rcCrop, CRect());
+    EXPECT_EQ(view->CropPaneText(), "No Cropping");
+
+    DrawCrop({10, 50, 161, 51});
+    EXPECT_EQ(doc.m_rcCrop, CRect(10, 50, 161, 51));
+    EXPECT_EQ(view->CropPaneText(), "CROP: (151, 1)");
+    // Drawn with its own outline only: the rows above and below are the picture's.
+    const QImage shown = Repainted();
+    EXPECT_EQ(shown.pixel(80, 50), ~PicturePixelOf(80, 50) | 0xff000000u);
+    EXPECT_EQ(shown.pixel(80, 49), PicturePixelOf(80, 49));
+    EXPECT_EQ(shown.pixel(80, 51), PicturePixelOf(80, 51));
+}
+
+TEST_F(CropTest, EdgesAndCornersFollowTheMouseAndStopAtTheBorder)
+{
+    const struct {
+        const char* what;
+        QPoint press, to;
+        CRect expected;
+    } cases[] = {
+        {"top", {150, 60}, {150, 30}, {100, 30, 200, 140}},
+        {"bottom", {150, 140}, {150, 170}, {100, 60, 200, 170}},
+        {"left", {100, 100}, {70, 100}, {70, 60, 200, 140}},
+        {"right", {200, 100}, {260, 90}, {100, 60, 260, 140}},
+        {"top left", {100, 60}, {90, 50}, {90, 50, 200, 140}},
+        {"top right", {200, 60}, {210, 50}, {100, 50, 210, 140}},
+        {"bottom left", {100, 140}, {90, 150}, {90, 60, 200, 150}},
+        {"bottom right", {200, 140}, {250, 190}, {100, 60, 250, 190}},
+        {"top left beyond", {100, 60}, {-40, -30}, {0, 0, 200, 140}},
+        {"bottom right beyond", {200, 140}, {380, 290}, {100, 60, 300, 200}},
+        {"right beyond the view", {200, 100}, {900, 100}, {100, 60, 300, 140}},
+        {"left past right", {100, 100}, {250, 100}, {200, 60, 250, 140}},
+        {"top past bottom", {150, 60}, {150, 190}, {100, 140, 200, 190}},
+        {"new beyond", {20, 20}, {500, 400}, {20, 20, 300, 200}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        doc.m_rcCrop = CRect(100, 60, 200, 140);
+        Drag(c.press, c.to);
+        EXPECT_EQ(doc.m_rcCrop, c.expected);
+    }
+}
+
+TEST_F(CropTest, MovedRectangleStopsAtTheBorderAndTurnsBackAtOnce)
+{
+    DrawCrop({100, 60, 200, 140});
+    Press({150, 100});
+    MoveTo({170, 110});
+    EXPECT_EQ(doc.m_rcCrop, CRect(120, 70, 220, 150));
+    MoveTo({400, 110});  // 230 to the right: stops at the right border, same size
+    EXPECT_EQ(doc.m_rcCrop, CRect(200, 70, 300, 150));
+    MoveTo({390, 110});  // turning back moves it at once
+    EXPECT_EQ(doc.m_rcCrop, CRect(190, 70, 290, 150));
+    MoveTo({-500, -500});
+    EXPECT_EQ(doc.m_rcCrop, CRect(0, 0, 100, 80));
+    Release({-500, -500});
+    EXPECT_EQ(doc.m_rcCrop, CRect(0, 0, 100, 80));
+}
+
+TEST_F(CropTest, SingleClickRemovesTheRectangleUnlessInItsZones)
+{
+    DrawCrop({100, 60, 200, 140});
+    QTest::mouseClick(Viewport(), Qt::LeftButton, {}, QPoint(150, 100));  // inside: a move by nothing
+    EXPECT_EQ(doc.m_rcCrop, CRect(100, 60, 200, 140));
+    QTest::mouseClick(Viewport(), Qt::LeftButton, {}, QPoint(201, 139));  // on the corner
+    EXPECT_EQ(doc.m_rcCrop, CRect(100, 60, 200, 140));
+    QTest::mouseClick(Viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_EQ(doc.m_rcCrop, CRect());
+    EXPECT_EQ(view->CropPaneText(), "No Cropping");
+}
+
+TEST_F(CropTest, PressBesideTheSmallerPictureStartsNoDrag)
+{
+    DrawCrop({100, 60, 200, 140});
+    Press({350, 100});
+    MoveTo({20, 20});
+    Release({20, 20});
+    EXPECT_EQ(doc.m_rcCrop, CRect(100, 60, 200, 140));
+
+    doc.m_rcCrop = CRect(5, 5, 10, 10);  // the release still empties an invalid rectangle
+    Press({100, 250});
+    Release({100, 250});
+    EXPECT_EQ(doc.m_rcCrop, CRect());
+}
+
+TEST_F(CropTest, CaptureLostWithoutARelease)
+{
+    DrawCrop({100, 60, 200, 140});
+    Press({150, 100});
+    // The release went to another window: moves come without the button.
+    QMouseEvent move(QEvent::MouseMove, QPointF(170, 120), Viewport()->mapToGlobal(QPointF(170, 120)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(Viewport(), &move);
+    EXPECT_EQ(doc.m_rcCrop, CRect(100, 60, 200, 140));
+    Release({170, 120});
+}
+
+TEST_F(CropTest, CursorShowsTheZoneAndStaysDuringADrag)
+{
+    DrawCrop({100, 60, 200, 140});
+    const struct {
+        QPoint pt;
+        Qt::CursorShape shape;
+    } cases[] = {
+        {{150, 100}, Qt::SizeAllCursor},  {{150, 58}, Qt::SizeVerCursor},   {{150, 142}, Qt::SizeVerCursor},
+        {{98, 100}, Qt::SizeHorCursor},   {{202, 100}, Qt::SizeHorCursor},  {{100, 60}, Qt::SizeFDiagCursor},
+        {{200, 140}, Qt::SizeFDiagCursor}, {{200, 60}, Qt::SizeBDiagCursor}, {{100, 140}, Qt::SizeBDiagCursor},
+        {{20, 20}, Qt::ArrowCursor},      {{350, 250}, Qt::ArrowCursor},
+    };
+    for (const auto& c : cases) {
+        MoveTo(c.pt);
+        EXPECT_EQ(Viewport()->cursor().shape(), c.shape) << c.pt.x() << "," << c.pt.y();
+    }
+    MoveTo({202, 100});
+    Press({202, 100});
+    MoveTo({20, 20});
+    EXPECT_EQ(Viewport()->cursor().shape(), Qt::SizeHorCursor);
+    Release({20, 20});
+}
+
+TEST_F(CropTest, PosPaneShowsThePicturePointUnderTheCursor)
+{
+    ShowPicture(1000, 700);
+    view->horizontalScrollBar()->setValue(100);
+    view->verticalScrollBar()->setValue(50);
+    const struct {
+        QPoint client;
+        const char* text;
+    } cases[] = {
+        {{10, 20}, "Pos: (110, 70)"},
+        {{10, 450}, "Pos: (110, 500)"},  // below the view, but within the picture's size
+        {{-5, 20}, ""},
+    };
+    for (const auto& c : cases) {
+        QCursor::setPos(Viewport()->mapToGlobal(c.client));
+        EXPECT_EQ(view->PosPaneText(), c.text);
+    }
+    ShowPicture(300, 200);
+    QCursor::setPos(Viewport()->mapToGlobal(QPoint(350, 20)));  // beside a smaller picture
+    EXPECT_EQ(view->PosPaneText(), "");
+}
+
+TEST_F(CropTest, FrameInvertsThreeOutlines)
+{
+    DrawCrop({50, 40, 150, 120});
+    const QImage shown = Repainted();
+    for (const QPoint pt : {QPoint(49, 39), QPoint(50, 40), QPoint(51, 41), QPoint(149, 119), QPoint(150, 80)})
+        EXPECT_EQ(shown.pixel(pt), ~PicturePixelOf(pt.x(), pt.y()) | 0xff000000u) << pt.x() << "," << pt.y();
+    for (const QPoint pt : {QPoint(48, 38), QPoint(52, 42), QPoint(100, 80), QPoint(151, 80)})
+        EXPECT_EQ(shown.pixel(pt), PicturePixelOf(pt.x(), pt.y())) << pt.x() << "," << pt.y();
+}
+
+TEST_F(CropTest, DragRepaintsOnlyTheFramesPixels)
+{
+    DrawCrop({50, 40, 150, 120});
+    Flush();
+    PaintRecorder recorder(Viewport());
+    Press({150, 120});
+    MoveTo({200, 160});
+    Flush();
+    const QRegion frames = CropFrameRegion({50, 40, 150, 120}) + CropFrameRegion({50, 40, 200, 160});
+    EXPECT_GT(recorder.nPaints, 0);
+    EXPECT_EQ(recorder.painted.subtracted(frames), QRegion());
+    EXPECT_FALSE(recorder.painted.contains(QPoint(100, 80)));
+    MoveTo({120, 100});
+    Release({120, 100});
+    Flush();
+    // What the screen shows after all those partial paints is what a full paint gives.
+    EXPECT_EQ(OnScreen(), Repainted());
+}
+
+TEST_F(CropTest, DoubleClickInsideKeepsTheRectangleAndElsewhereDropsIt)
+{
+    DrawCrop({100, 60, 200, 140});
+    // The sequence a double click makes: press, release, press, double click, release.
+    const auto doubleClick = [this](QPoint pt) {
+        QTest::mouseClick(Viewport(), Qt::LeftButton, {}, pt);
+        Press(pt);
+        QTest::mouseDClick(Viewport(), Qt::LeftButton, {}, pt);
+        Release(pt);
+    };
+    doubleClick({150, 100});
+    EXPECT_EQ(doc.m_rcCrop, CRect(100, 60, 200, 140));
+    MoveTo({170, 120});  // the drag the second press started has ended
+    EXPECT_EQ(doc.m_rcCrop, CRect(100, 60, 200, 140));
+    doubleClick({20, 20});
+    EXPECT_EQ(doc.m_rcCrop, CRect());
+}
+
+class RecordingMainWnd : public CCommandSink {
+public:
+    RecordingMainWnd() { AfxSetMainWnd(this); }
+    ~RecordingMainWnd() override { AfxSetMainWnd(nullptr); }
+    void SendCommand(int nID) override { sent.push_back(nID); }
+    void PostCommand(int) override {}
+    std::vector<int> sent;
+};
+
+TEST_F(CropTest, ContextMenuHasItsItemsWithCropSaveAsDefault)
+{
+    const std::unique_ptr<QMenu> menu = view->CreateContextMenu();
+    QStringList captions;
+    for (const QAction* pAction : menu->actions())
+        captions << (pAction->isSeparator() ? "-" : pAction->text());
+    EXPECT_EQ(captions, QStringList({"Restore", "Crop/Save Picture...", "-", "Next Picture", "Previous Picture", "-",
+                                     "Rotate Left", "Rotate Right"}));
+    ASSERT_NE(menu->defaultAction(), nullptr);
+    EXPECT_EQ(menu->defaultAction()->data().toInt(), ID_FILE_CROP_SAVE);
+}
+
+TEST_F(CropTest, ContextMenuOpensOnlyOverAPictureAndRoutesItsChoice)
+{
+    RecordingMainWnd mainWnd;
+    const auto rightClickChoosing = [this](const QString& caption) {
+        QString opened;
+        QTimer::singleShot(0, [&] {
+            auto* pMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!pMenu)
+                return;
+            opened = "menu";
+            for (QAction* pAction : pMenu->actions())
+                if (pAction->text() == caption)
+                    pMenu->setActiveAction(pAction);
+            QTest::keyClick(pMenu, Qt::Key_Return);
+        });
+        QTest::mousePress(Viewport(), Qt::RightButton, {}, QPoint(50, 50));
+        QTest::mouseRelease(Viewport(), Qt::RightButton, {}, QPoint(50, 50));
+        Flush();
+        return opened;
+    };
+    EXPECT_EQ(rightClickChoosing("Next Picture"), "menu");
+    EXPECT_EQ(rightClickChoosing("Previous Picture"), "menu");
+    EXPECT_EQ(mainWnd.sent, std::vector<int>({ID_VIEW_NEXT_PICTURE, ID_VIEW_PREVIOUS_PICTURE}));
+
+    doc.m_nState = stateNoPictures;
+    host.UpdateAllViews(hintRedraw);
+    EXPECT_EQ(rightClickChoosing("Next Picture"), "");
+    EXPECT_EQ(mainWnd.sent.size(), 2u);
+}
+
+}  // namespace
