@@ -1,7 +1,7 @@
 #include "view/DisplayImage.h"
 
-#include <QPainter>
-#include <QTransform>
+#include <array>
+
 
 namespace {
 
@@ -83,16 +83,28 @@ void CDisplayImage::Reset()
     m_copy.reset();
 }
 
-void CDisplayImage::Draw(QPainter& painter, const QRect& rcTarget, QPoint origin) const
+QImage CDisplayImage::Tile(const QRect& rc) const
 {
-    const QRect picture = rcTarget.translated(-origin) & QRect(QPoint(0, 0), m_image.size());
-    if (picture.isEmpty())
-        return;
-    // The picture's row y is the image's scanline height - 1 - y: draw it upside down.
-    const int h = m_image.height();
-    const QRect source(picture.x(), h - picture.y() - picture.height(), picture.width(), picture.height());
-    painter.save();
-    painter.setTransform(QTransform(1, 0, 0, -1, origin.x(), origin.y() + h), true);
-    painter.drawImage(source, m_image, source);
-    painter.restore();
+    // One pass per row, straight into the surface's format: Qt's own conversions cost a good
+    // deal per row, which tall narrow tiles (the crop frame's sides) would pay hundreds of times.
+    QImage tile(rc.size(), QImage::Format_RGB32);
+    const int nBytesPerPixel = m_image.depth() / 8;
+    std::array<QRgb, 256> palette{};
+    if (nBytesPerPixel == 1) {
+        for (int i = 0; i < m_image.colorCount() && i < 256; ++i)
+            palette[static_cast<size_t>(i)] = m_image.color(i);
+    }
+    for (int y = 0; y < rc.height(); ++y) {
+        // FreeImage keeps the bottom row first.
+        const uchar* pSrc = m_image.constScanLine(m_image.height() - 1 - rc.y() - y) + rc.x() * nBytesPerPixel;
+        QRgb* pDst = reinterpret_cast<QRgb*>(tile.scanLine(y));
+        if (nBytesPerPixel == 1) {
+            for (int x = 0; x < rc.width(); ++x)
+                pDst[x] = palette[pSrc[x]];
+        } else {
+            for (int x = 0; x < rc.width(); ++x, pSrc += nBytesPerPixel)
+                pDst[x] = qRgb(pSrc[FI_RGBA_RED], pSrc[FI_RGBA_GREEN], pSrc[FI_RGBA_BLUE]);
+        }
+    }
+    return tile;
 }

@@ -1,14 +1,11 @@
 #pragma once
 // The picture the view paints, as a QImage made once per picture: for 8, 24 and 32-bit
 // pictures it is a view onto the picture's own pixels (no copy), for any other kind a
-// 24-bit copy. FreeImage keeps its scanlines bottom-up, so the image is drawn flipped.
+// 24-bit copy. Painting takes tiles of it: only the exposed part is ever read.
 #include <FreeImagePlus.h>
 #include <QImage>
-#include <QPoint>
 #include <QRect>
 #include <memory>
-
-class QPainter;
 
 class CDisplayImage {
 public:
@@ -22,9 +19,9 @@ public:
     // True when m_image holds a copy of the pixels rather than the picture's own memory.
     bool IsCopy() const { return m_copy != nullptr; }
 
-    // Draws the picture pixels under rcTarget (device coordinates), the picture's top-left
-    // corner lying at origin. Only that part of the picture is read.
-    void Draw(QPainter& painter, const QRect& rcTarget, QPoint origin) const;
+    // The picture's pixels in rc (picture coordinates, inside the picture), upright, in the
+    // 32-bit format a widget's surface takes without converting again.
+    QImage Tile(const QRect& rc) const;
 
 private:
     // What identifies the pixels being shown: if any of it changes, the wrap is rebuilt.

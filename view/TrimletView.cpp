@@ -15,6 +15,20 @@
 #include <algorithm>
 #include <cstdlib>
 
+namespace {
+
+// Inverts the colour of the pixels of a 32-bit image in rc.
+void InvertPixels(QImage& image, const QRect& rc)
+{
+    for (int y = rc.top(); y <= rc.bottom(); ++y) {
+        QRgb* pLine = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = rc.left(); x <= rc.right(); ++x)
+            pLine[x] ^= 0x00ffffffu;
+    }
+}
+
+}  // namespace
+
 CTrimletView::CTrimletView(CTrimletDoc& doc, QWidget* pParent) : QAbstractScrollArea(pParent), m_doc(doc)
 {
     // Every paint covers its whole region itself: the picture, the window colour beside it.
@@ -135,21 +149,35 @@ void CTrimletView::PaintPicture(QPainter& painter, const QRegion& region)
 {
     m_display.Attach(m_doc.GetDisplayImage());  // nothing to do unless the pixels moved
     const QPoint origin = -ScrollPosition();
-    const QRegion picture(QRect(origin, m_display.Size()));
-    const QColor background = viewport()->palette().color(viewport()->backgroundRole());
-    for (const QRect& rc : region.subtracted(picture))
-        painter.fillRect(rc, background);
-    for (const QRect& rc : region.intersected(picture))
-        m_display.Draw(painter, rc, origin);
+    const QRect rcPicture(origin, m_display.Size());
 
     // A rectangle that no longer fits the picture disappears, unless it is being dragged.
-    if (!IsCropValid() && !IsDragging()) {
+    QRegion frame;
+    if (IsCropValid() || IsDragging())
+        frame = CropFrameRegion(m_doc.m_rcCrop).translated(origin);
+    else
         m_doc.m_rcCrop.SetRectEmpty();
-        return;
+
+    // The frame inverts whatever lies under it, the picture or the window colour beside it.
+    // Each rectangle is drawn clipped to itself: under the paint region's many-rectangle clip
+    // Qt would fill span by span, which costs far more for the frame's tall narrow sides.
+    const QColor background = viewport()->palette().color(viewport()->backgroundRole());
+    const QRegion blank = region.subtracted(rcPicture);
+    for (const QRect& rc : blank) {
+        painter.setClipRect(rc);
+        painter.fillRect(rc, background);
     }
-    painter.setCompositionMode(QPainter::RasterOp_NotDestination);
-    for (const QRect& rc : CropFrameRegion(m_doc.m_rcCrop).translated(origin))
-        painter.fillRect(rc, Qt::black);
+    for (const QRect& rc : blank.intersected(frame)) {
+        painter.setClipRect(rc);
+        painter.fillRect(rc, QColor(~background.rgb()));
+    }
+    for (const QRect& rc : region.intersected(rcPicture)) {
+        QImage tile = m_display.Tile(rc.translated(-origin));
+        for (const QRect& rcFrame : frame.intersected(rc))
+            InvertPixels(tile, rcFrame.translated(-rc.topLeft()));
+        painter.setClipRect(rc);
+        painter.drawImage(rc.topLeft(), tile);
+    }
 }
 
 void CTrimletView::resizeEvent(QResizeEvent* pEvent)

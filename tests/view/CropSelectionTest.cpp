@@ -2,13 +2,16 @@
 // the pane texts and the context menu.
 #include "ViewFixture.h"
 
+#include "core/Paths.h"
 #include "framework/CommandIds.h"
 #include "framework/MainWnd.h"
+#include "support/TestData.h"
 
 #include <QCursor>
 #include <QMenu>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTimer>
 
 namespace {
@@ -196,6 +199,14 @@ TEST_F(CropTest, FrameInvertsThreeOutlines)
         EXPECT_EQ(shown.pixel(pt), ~PicturePixelOf(pt.x(), pt.y()) | 0xff000000u) << pt.x() << "," << pt.y();
     for (const QPoint pt : {QPoint(48, 38), QPoint(52, 42), QPoint(100, 80), QPoint(151, 80)})
         EXPECT_EQ(shown.pixel(pt), PicturePixelOf(pt.x(), pt.y())) << pt.x() << "," << pt.y();
+
+    // Along the picture's right border the outer outline inverts the window colour beside it.
+    DrawCrop({200, 40, 300, 120});
+    const QRgb background = Viewport()->palette().color(QPalette::Window).rgb();
+    const QImage beside = Repainted();
+    EXPECT_EQ(beside.pixel(300, 80), ~background | 0xff000000u);
+    EXPECT_EQ(beside.pixel(301, 80), background);
+    EXPECT_EQ(beside.pixel(299, 80), ~PicturePixelOf(299, 80) | 0xff000000u);
 }
 
 TEST_F(CropTest, DragRepaintsOnlyTheFramesPixels)
@@ -233,6 +244,11 @@ TEST_F(CropTest, DoubleClickInsideKeepsTheRectangleAndElsewhereDropsIt)
     EXPECT_EQ(doc.m_rcCrop, CRect(100, 60, 200, 140));
     doubleClick({20, 20});
     EXPECT_EQ(doc.m_rcCrop, CRect());
+
+    // Crop/Save offers the rectangle that was there when the double click came.
+    ASSERT_EQ(host.saveDialogs.size(), 2u);
+    EXPECT_TRUE(host.saveDialogs[0].m_bCropped);
+    EXPECT_FALSE(host.saveDialogs[1].m_bCropped);
 }
 
 class RecordingMainWnd : public CCommandSink {
@@ -284,6 +300,29 @@ TEST_F(CropTest, ContextMenuOpensOnlyOverAPictureAndRoutesItsChoice)
     host.UpdateAllViews(hintRedraw);
     EXPECT_EQ(rightClickChoosing("Next Picture"), "");
     EXPECT_EQ(mainWnd.sent.size(), 2u);
+}
+
+TEST_F(CropTest, RestoreReadsThePictureAgainAndOtherCommandsReachTheDocument)
+{
+    REQUIRE_TESTDATA();
+    QTemporaryDir originals;
+    const QString path = testdata::copyPhoto("orientation/Landscape_0.jpg", originals.path());
+    doc.m_strOriginals = originals.path();
+    doc.SelectPicture(stateOriginal, GetNamePart(path));
+    ASSERT_EQ(doc.GetState(), stateOriginal);
+    const QRgb corner = PicturePixelOf(0, 0);
+    ASSERT_TRUE(doc.m_imgFull.flipHorizontal());
+    ASSERT_NE(PicturePixelOf(0, 0), corner);
+    host.ClearRecords();
+
+    view->RouteCommand(ID_PICTURE_RESTORE);
+    EXPECT_EQ(doc.GetState(), stateOriginal);
+    EXPECT_EQ(doc.m_strPicturePath, path);
+    EXPECT_EQ(PicturePixelOf(0, 0), corner);  // the flip is undone
+    EXPECT_EQ(host.HintNumbers(), std::vector<int>({hintRedraw}));
+
+    view->RouteCommand(ID_FILE_CROP_SAVE);  // not the view's: the document's
+    EXPECT_EQ(host.saveDialogs.size(), 1u);
 }
 
 }  // namespace

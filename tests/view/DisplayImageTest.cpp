@@ -2,30 +2,17 @@
 #include "PicturePixel.h"
 #include "view/DisplayImage.h"
 
-#include <QPainter>
 #include <gtest/gtest.h>
 
 namespace {
 
-// Draws img through CDisplayImage onto a grey canvas, with its corner at origin.
-QImage Render(const fipImage& img, QSize canvas, QPoint origin, const QRect& rcTarget)
+// Expects the tile to hold the picture's pixels from rc, upright.
+void ExpectTile(const fipImage& img, const QImage& tile, const QRect& rc)
 {
-    CDisplayImage display;
-    display.Attach(img);
-    QImage out(canvas, QImage::Format_RGB32);
-    out.fill(Qt::gray);
-    QPainter painter(&out);
-    display.Draw(painter, rcTarget, origin);
-    return out;
-}
-
-void ExpectSamePixels(const fipImage& img, const QImage& out, QPoint origin)
-{
-    const int w = static_cast<int>(img.getWidth());
-    const int h = static_cast<int>(img.getHeight());
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            ASSERT_EQ(out.pixel(origin + QPoint(x, y)), PicturePixel(img, x, y)) << "at " << x << "," << y;
+    ASSERT_EQ(tile.size(), rc.size());
+    for (int y = 0; y < rc.height(); ++y)
+        for (int x = 0; x < rc.width(); ++x)
+            ASSERT_EQ(tile.pixel(x, y), PicturePixel(img, rc.x() + x, rc.y() + y)) << "at " << x << "," << y;
 }
 
 fipImage Converted(fipImage img, BOOL (fipImage::*convert)())
@@ -34,7 +21,7 @@ fipImage Converted(fipImage img, BOOL (fipImage::*convert)())
     return img;
 }
 
-TEST(DisplayImage, DrawsEveryBitDepthUprightOneToOne)
+TEST(DisplayImage, TilesEveryBitDepthUpright)
 {
     const fipImage colour = madepictures::Gradient(37, 23);
     fipImage bilevel = colour;
@@ -55,20 +42,10 @@ TEST(DisplayImage, DrawsEveryBitDepthUprightOneToOne)
         display.Attach(c.img);
         EXPECT_EQ(display.Size(), QSize(37, 23));
         EXPECT_EQ(display.IsCopy(), c.bCopied);
-        ExpectSamePixels(c.img, Render(c.img, QSize(50, 40), QPoint(5, 7), QRect(0, 0, 50, 40)), QPoint(5, 7));
+        ExpectTile(c.img, display.Tile(QRect(0, 0, 37, 23)), QRect(0, 0, 37, 23));
+        ExpectTile(c.img, display.Tile(QRect(3, 4, 6, 2)), QRect(3, 4, 6, 2));
+        ExpectTile(c.img, display.Tile(QRect(36, 0, 1, 23)), QRect(36, 0, 1, 23));
     }
-}
-
-TEST(DisplayImage, DrawsOnlyTheTargetedPart)
-{
-    const fipImage img = madepictures::Gradient(40, 30);
-    const QImage out = Render(img, QSize(40, 30), QPoint(-10, -5), QRect(3, 4, 6, 2));  // scrolled by (10, 5)
-    for (int y = 0; y < 30; ++y)
-        for (int x = 0; x < 40; ++x) {
-            const bool bInside = QRect(3, 4, 6, 2).contains(x, y);
-            const QRgb expected = bInside ? PicturePixel(img, x + 10, y + 5) : QColor(Qt::gray).rgb();
-            ASSERT_EQ(out.pixel(x, y), expected) << "at " << x << "," << y;
-        }
 }
 
 TEST(DisplayImage, FollowsAPictureReplacedInPlace)
