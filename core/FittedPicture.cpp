@@ -2,41 +2,49 @@
 
 #include "core/PictureIO.h"
 
-#include <QFile>
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
-// The picture's upright size from its header alone, without decoding its pixels; an empty
-// size when the header cannot be read.
-QSize UprightSize(const QString& path)
+// Whether img, read from a picture stored at storedSize, was turned by a quarter on the way
+// (Exif orientations 5 to 8): its sides then match the stored ones crosswise.
+bool IsTurned(const fipImage& img, QSize storedSize)
 {
-    fipImage header;
-    if (!header.load(QFile::encodeName(path).constData(), FIF_LOAD_NOPIXELS))
-        return {};
-    QSize size(int(header.getWidth()), int(header.getHeight()));
-    // Exif orientations 5 to 8 store the picture turned by a quarter.
-    fipTag tag;
-    if (header.getMetadata(FIMD_EXIF_MAIN, "Orientation", tag) && tag.getType() == FIDT_SHORT &&
-        tag.getCount() == 1) {
-        const WORD orientation = *static_cast<const WORD*>(tag.getValue());
-        if (orientation >= 5 && orientation <= 8)
-            size.transpose();
-    }
-    return size;
+    const qint64 w = img.getWidth();
+    const qint64 h = img.getHeight();
+    const qint64 straight = std::abs(w * storedSize.height() - h * storedSize.width());
+    const qint64 crosswise = std::abs(w * storedSize.width() - h * storedSize.height());
+    return crosswise < straight;
+}
+
+// The full size of a picture as read, upright. A JPEG decoded at a reduced size carries its
+// size as stored in the comments "OriginalJPEGWidth" and "OriginalJPEGHeight".
+QSize FullSize(const fipImage& img)
+{
+    const QSize size(int(img.getWidth()), int(img.getHeight()));
+    fipTag width;
+    fipTag height;
+    if (!img.getMetadata(FIMD_COMMENTS, "OriginalJPEGWidth", width) ||
+        !img.getMetadata(FIMD_COMMENTS, "OriginalJPEGHeight", height))
+        return size;
+    const QSize stored(std::atoi(width.toString(FIMD_COMMENTS)), std::atoi(height.toString(FIMD_COMMENTS)));
+    if (stored.isEmpty())
+        return size;
+    return IsTurned(img, stored) ? stored.transposed() : stored;
 }
 
 }  // namespace
 
 QSize FittedSize(QSize pictureSize, CRect rcBox)
 {
+    if (pictureSize.isEmpty())
+        return pictureSize;
     const int bw = rcBox.Width();
     const int bh = rcBox.Height();
     const bool bLandscape = pictureSize.width() > pictureSize.height();
     const double w = bLandscape ? std::max(bw, bh) : std::min(bw, bh);
     const double h = bLandscape ? std::min(bw, bh) : std::max(bw, bh);
-    if (pictureSize.isEmpty())
-        return pictureSize;
     const double s = std::min(w / pictureSize.width(), h / pictureSize.height());
     if (s >= 1.0 || s <= 0.0)
         return pictureSize;
@@ -45,15 +53,11 @@ QSize FittedSize(QSize pictureSize, CRect rcBox)
 
 bool LoadPictureFitted(fipImage& img, const QString& path, CRect rcBox)
 {
-    // A header the library cannot read belongs to no picture it can decode.
-    const QSize fullSize = UprightSize(path);
-    if (fullSize.isEmpty()) {
-        img.clear();
+    // Reduced for the box turned to the picture, the decode is exactly as small as the fitted
+    // size allows.
+    if (!LoadPictureReduced(img, path, rcBox.Width(), rcBox.Height()))
         return false;
-    }
-    const QSize fitted = FittedSize(fullSize, rcBox);
-    if (!LoadPictureReduced(img, path, fitted.width(), fitted.height()))
-        return false;
+    const QSize fitted = FittedSize(FullSize(img), rcBox);
     // Catmull-Rom keeps the copy as sharp as a careful resize does; bilinear loses about
     // 1 dB of PSNR on camera pictures at these factors.
     if (QSize(int(img.getWidth()), int(img.getHeight())) != fitted)

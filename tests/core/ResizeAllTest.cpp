@@ -146,6 +146,37 @@ TEST(FittedSize, FollowsTheBoxTurnedToThePicture)
     }
 }
 
+TEST(LoadPictureFitted, GivesTheSizeAndLookOfAFitOfTheFullPicture)
+{
+    REQUIRE_TESTDATA();
+    const char* const photos[] = {
+        "orientation/Landscape_1.jpg",              // 1800 x 1200
+        "orientation/Landscape_6.jpg",              // stored turned, Exif orientation 6
+        "orientation/Portrait_8.jpg",               // stored turned, Exif orientation 8
+        "camera-samples/hdr/canon_hdr_NO.jpg",      // 2048 x 1536 stored, orientation 6
+        "camera-samples/tests/42_IndexError.jpg",   // 4032 x 3024
+        "camera-samples/mobile/HMD_Nokia_8.3_5G.jpg",  // 4608 x 1976, a wide panorama
+        "camera-samples/tests/28-hex_value.jpg",    // 1704 x 2272, upright
+        "camera-samples/Canon_PowerShot_S40.jpg",   // 480 x 360, fits already
+    };
+    for (const CRect& box : {CRect(0, 0, 600, 400), CRect(0, 0, 333, 1000)}) {
+        for (const char* photo : photos) {
+            SCOPED_TRACE(photo);
+            fipImage full;
+            ASSERT_TRUE(LoadPicture(full, testdata::photo(photo)));
+            const QSize expected = FittedSize(QSize(int(full.getWidth()), int(full.getHeight())), box);
+            fipImage fitted;
+            ASSERT_TRUE(LoadPictureFitted(fitted, testdata::photo(photo), box));
+            EXPECT_EQ(QSize(int(fitted.getWidth()), int(fitted.getHeight())), expected);
+            full.rescale(unsigned(expected.width()), unsigned(expected.height()), FILTER_CATMULLROM);
+            EXPECT_LT(picturecompare::LookDifference(fitted, full), 2.0);
+        }
+    }
+    fipImage img;
+    EXPECT_FALSE(LoadPictureFitted(img, testdata::photo("codec/monkey12.jpg"), CRect(0, 0, 600, 400)));
+    EXPECT_FALSE(img.isValid());
+}
+
 TEST_F(ResizeAll, WritesAFittedCopyOfEveryPictureAndLeavesTheOriginals)
 {
     REQUIRE_TESTDATA();
