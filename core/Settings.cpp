@@ -19,6 +19,10 @@ void CTrimletDoc::ReadSettings()
     m_nWidth = GetProfileInt(kSection, "Width", 6000);
     m_nHeight = GetProfileInt(kSection, "Height", 4000);
     m_nUnits = GetProfileInt(kSection, "Units", 2);
+    // Only an edited file can hold another unit; taking it as pixels keeps the size box, the
+    // dialogs and the summary in agreement.
+    if (m_nUnits < 0 || m_nUnits > 2)
+        m_nUnits = 2;
     m_bResize = GetProfileInt(kSection, "Resize", 1);
     m_bAutoProcessed = GetProfileInt(kSection, "Auto", 1) != 0;
 }

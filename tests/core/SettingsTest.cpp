@@ -79,6 +79,15 @@ TEST_F(SettingsTest, ResizeIsKeptAsReadAndAutoAsAnySetValue)
     EXPECT_EQ(GetProfileInt("Settings", "Auto", -1), 1);
 }
 
+TEST_F(SettingsTest, UnknownUnitsReadAsPixels)
+{
+    for (int nUnits : {-1, 3, 99}) {
+        WriteProfileInt("Settings", "Units", nUnits);
+        CTrimletDoc doc(host);
+        EXPECT_EQ(doc.m_nUnits, 2) << nUnits;
+    }
+}
+
 TEST_F(SettingsTest, DefaultProcessedFolder)
 {
     QTemporaryDir dir;
