@@ -235,6 +235,7 @@ void CTrimletView::OnLButtonDown(QPoint point)
     QPoint client = point;
     if (!ClampToPicture(client)) {
         m_nDragZone = zoneNone;  // beside a smaller picture: no drag
+        m_bCapture = false;
         return;
     }
     m_bCapture = true;
