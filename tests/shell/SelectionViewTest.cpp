@@ -325,3 +325,40 @@ TEST_F(SelectionViewTest, CropSaveListsTheWrittenFilesWhereTheyBelong)
     EXPECT_EQ(m_doc->GetState(), stateProcessed);
     EXPECT_EQ(Picture(), copy);
 }
+
+TEST_F(SelectionViewTest, ResizeAllWalksTheTreeAndListsEachWrittenCopyUnderItsPicture)
+{
+    REQUIRE_TESTDATA();
+    Open({"a.jpg", "b.jpg", "c.jpg"});
+    QFile unreadable(InOriginals("d.jpg"));
+    ASSERT_TRUE(unreadable.open(QIODevice::WriteOnly));
+    unreadable.write("not a picture");
+    unreadable.close();
+    AddPhoto("c.jpg", m_doc->m_strProcessed);  // its copy exists; the user keeps it
+    m_view->FillTree();
+    m_doc->m_rcPixelBox = CRect(0, 0, 100, 100);
+    // Plays the main frame: the batch sends the first-picture and next-picture commands.
+    m_host.onSend = [&](int nID) {
+        if (nID == ID_FIRST_PICTURE)
+            m_view->SelectFirstPicture();
+        else if (nID == ID_VIEW_NEXT_PICTURE)
+            m_view->SelectNextPicture();
+    };
+    m_host.bulkAnswers.push_back([](BulkDialogFields& fields) {
+        fields.m_bAskOverwrite = true;
+        return true;
+    });
+    m_host.AnswerBox(IDNO);  // "replace c.jpg?"
+
+    m_doc->OnResizeAll();
+
+    for (const char* name : {"a.jpg", "b.jpg"}) {
+        QTreeWidgetItem* pOriginal = Original(Names(Folder()).indexOf(name));
+        EXPECT_EQ(Names(pOriginal), QStringList({name}));
+        EXPECT_EQ(pOriginal->data(0, CSelectionView::roleImage).toInt(), 6) << name;
+    }
+    EXPECT_EQ(Original(2)->childCount(), 0);  // declined
+    EXPECT_EQ(Original(3)->childCount(), 0);  // unreadable
+    EXPECT_EQ(m_view->ProcessedCount(), 2);
+    EXPECT_EQ(Current(), Original(3));
+}
