@@ -5,6 +5,7 @@
 #include "support/TestData.h"
 #include "core/PictureIO.h"
 #include "core/TrimletDoc.h"
+#include "framework/CommandIds.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -293,4 +294,13 @@ TEST_F(EditCommands, AdjustRotationOfARemovedFileIsReportedAndKeepsThePicture)
     EXPECT_EQ(m_host.boxes.size(), 1u);
     EXPECT_EQ(m_doc.m_nAngle, 0);
     EXPECT_TRUE(SamePixels(m_doc.m_imgFull, full));
+}
+
+TEST_F(EditCommands, TheDocumentHandlesTheEditingCommandsAndResizeAll)
+{
+    for (int nID : {ID_EDIT_FLIP_HORIZONTAL, ID_EDIT_FLIP_VERTICAL, ID_EDIT_ROTATE_LEFT, ID_EDIT_ROTATE_RIGHT,
+                    ID_EDIT_SIZE_TO_FIT, ID_EDIT_TRUE_SIZE, ID_FILE_RESIZE_ALL, ID_EDIT_ADJUST_ROTATION})
+        EXPECT_TRUE(m_doc.HandlesCommand(nID)) << nID;
+    EXPECT_TRUE(m_doc.OnCmdMsg(ID_EDIT_TRUE_SIZE));
+    EXPECT_FALSE(m_doc.m_bSizeToFit);
 }
