@@ -1,13 +1,12 @@
-#include "framework/StringTable.h"
+#include "resources/Resources.h"
+#include "shell/TrimletApp.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(MainWindowCaption());
-    window.show();
-    return app.exec();
+    QApplication application(argc, argv);
+    InitResources();
+    CTrimletApp app;
+    return app.Run(QApplication::arguments().mid(1));
 }

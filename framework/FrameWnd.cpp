@@ -126,6 +126,12 @@ std::vector<QMenu*> CFrameWnd::CreateMenuBar(const std::vector<PopupMenu>& menus
             pAction->setChecked(item.bChecked);
             pAction->setEnabled(!item.bGrayed);
             pMenu->addAction(pAction);
+            // The recent list's place: its other entries follow the first, hidden while unused.
+            if (item.nID == ID_FILE_MRU_FILE1)
+                for (int nID = ID_FILE_MRU_FILE2; nID <= ID_FILE_MRU_FILE4; ++nID) {
+                    CommandAction(nID)->setVisible(false);
+                    pMenu->addAction(CommandAction(nID));
+                }
         }
         connect(pMenu, &QMenu::aboutToShow, this, &CFrameWnd::UpdateCommandUI);
         created.push_back(pMenu);

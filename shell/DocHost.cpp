@@ -1,0 +1,87 @@
+#include "DocHost.h"
+
+#include "MainFrame.h"
+#include "dialogs/BulkProcess.h"
+#include "dialogs/SaveDlg.h"
+#include "framework/MessageBox.h"
+#include "view/RotateDlg.h"
+
+#include <QApplication>
+#include <QScreen>
+
+namespace {
+
+// Runs a dialog that carries the fields as its own members: the fields go in, and come back
+// only when the user pressed OK.
+template <class Dialog, class Fields>
+bool RunModal(Fields& fields, QWidget* pParent)
+{
+    Dialog dialog(pParent);
+    static_cast<Fields&>(dialog) = fields;
+    if (dialog.DoModal() != IDOK)
+        return false;
+    fields = static_cast<const Fields&>(dialog);
+    return true;
+}
+
+}  // namespace
+
+void CShellDocHost::UpdateAllViews(int nHint, const QString* pObject)
+{
+    if (m_pFrame)
+        m_pFrame->UpdateAllViews(nHint, pObject);
+}
+
+void CShellDocHost::PostCommand(int nID)
+{
+    if (m_pFrame)
+        m_pFrame->PostCommand(nID);
+}
+
+void CShellDocHost::SendCommand(int nID)
+{
+    if (m_pFrame)
+        m_pFrame->SendCommand(nID);
+}
+
+void CShellDocHost::UpdateWindow()
+{
+    if (m_pFrame)
+        m_pFrame->repaint();
+}
+
+int CShellDocHost::MessageBox(const QString& text, unsigned nType)
+{
+    return AfxMessageBox(text, nType, m_pFrame);
+}
+
+bool CShellDocHost::RunDialog(SaveDialogFields& fields)
+{
+    return RunModal<CSaveDlg>(fields, m_pFrame);
+}
+
+bool CShellDocHost::RunDialog(RotateDialogFields& fields)
+{
+    return RunModal<CRotateDlg>(fields, m_pFrame);
+}
+
+bool CShellDocHost::RunDialog(BulkDialogFields& fields)
+{
+    return RunModal<CBulkProcess>(fields, m_pFrame);
+}
+
+void CShellDocHost::BeginWaitCursor()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void CShellDocHost::EndWaitCursor()
+{
+    QApplication::restoreOverrideCursor();
+}
+
+QPoint CShellDocHost::ScreenPixelsPerInch()
+{
+    const QScreen* pScreen = m_pFrame ? m_pFrame->screen() : QGuiApplication::primaryScreen();
+    return QPoint(qRound(pScreen->logicalDotsPerInchX()), qRound(pScreen->logicalDotsPerInchY()));
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The document's way to the user interface in the running program: its views and commands go
+// to the main frame, its boxes and dialogs open over the main window.
+#include "core/DocHost.h"
+
+class CMainFrame;
+
+class CShellDocHost : public CDocHost {
+public:
+    // Until the frame exists, updates and commands go nowhere.
+    void SetMainFrame(CMainFrame* pFrame) { m_pFrame = pFrame; }
+
+    void UpdateAllViews(int nHint, const QString* pObject = nullptr) override;
+    void PostCommand(int nID) override;
+    void SendCommand(int nID) override;
+    void UpdateWindow() override;
+    int MessageBox(const QString& text, unsigned nType = MB_OK) override;
+    bool RunDialog(SaveDialogFields& fields) override;
+    bool RunDialog(RotateDialogFields& fields) override;
+    bool RunDialog(BulkDialogFields& fields) override;
+    void BeginWaitCursor() override;
+    void EndWaitCursor() override;
+    QPoint ScreenPixelsPerInch() override;
+
+private:
+    CMainFrame* m_pFrame = nullptr;
+};

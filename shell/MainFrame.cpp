@@ -1,0 +1,305 @@
+#include "MainFrame.h"
+
+#include "FolderBar.h"
+#include "SelectionView.h"
+#include "TrimletApp.h"
+#include "core/Paths.h"
+#include "core/TrimletDoc.h"
+#include "framework/CommandIds.h"
+#include "framework/CommandTable.h"
+#include "framework/FileProbe.h"
+#include "framework/HelpWindow.h"
+#include "framework/MessageBox.h"
+#include "framework/PopupMenu.h"
+#include "framework/ShellOpen.h"
+#include "framework/StringTable.h"
+#include "view/TrimletView.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QScreen>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+constexpr int kDefaultTreeWidth = 100;
+// The folder statics end this far short of the window's right edge.
+constexpr int kFolderMargin = 30;
+
+QStringList LocalPaths(const QMimeData* pData)
+{
+    QStringList paths;
+    for (const QUrl& url : pData->urls())
+        paths << (url.isLocalFile() ? url.toLocalFile() : QString());
+    return paths;
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame(CTrimletApp& app, CTrimletDoc& doc) : m_app(app), m_doc(doc)
+{
+    setObjectName("MainFrame");
+    // The caption is the program's name alone, whatever picture is shown.
+    setWindowTitle(MainWindowCaption());
+    SetDocument(&doc);
+    SetApplication(&app);
+    AfxSetMainWnd(this);
+
+    m_menus = CreateMenuBar(MainMenu());
+    CreateToolBar();
+    CreateFolderBar();
+    CreateStatusBar();
+    CreateClient();
+    AddUpdateRules();
+
+    OnCommand(ID_VIEW_NEXT_PICTURE, [this] { OnNextPicture(); });
+    OnCommand(ID_VIEW_PREVIOUS_PICTURE, [this] { OnPreviousPicture(); });
+    OnCommand(ID_FIRST_PICTURE, [this] { OnFirstPicture(); });
+    OnCommand(ID_REFRESH_FOLDER_BAR, [this] { OnRefreshFolderBar(); });
+    OnCommand(ID_VIEW_ORIGINALS, [this] { OnViewOriginals(); });
+    OnCommand(ID_VIEW_PROCESSED, [this] { OnViewProcessed(); });
+    OnCommand(ID_HELP_FINDER, [this] { ShowHelpTopics(this); });
+
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    resize(std::min(1100, screen.width() * 9 / 10), std::min(760, screen.height() * 9 / 10));
+    UpdateCommandUI();
+}
+
+CMainFrame::~CMainFrame()
+{
+    // The tree column's width is kept for the next start.
+    m_app.m_nSplitterWidth = m_wndSplitter->sizes().value(0);
+}
+
+void CMainFrame::CreateToolBar()
+{
+    m_wndToolBar = addToolBar(QStringLiteral("Tool Bar"));
+    m_wndToolBar->setObjectName("ToolBar");
+    m_wndToolBar->setIconSize(QSize(32, 32));
+    m_wndToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    for (const ToolBarButton& button : ToolBarButtons()) {
+        if (button.nID == 0) {
+            m_wndToolBar->addSeparator();
+            continue;
+        }
+        QAction* pAction = CommandAction(button.nID);
+        pAction->setIcon(QIcon(ToolBarIconPath(button.strImage)));
+        m_wndToolBar->addAction(pAction);
+    }
+
+    // View Processed: the button's face opens the Processed folder, its arrow a small menu.
+    m_pViewProcessedMenu = CreatePopupMenu(ContextMenu(IDR_VIEW_PROCESSED_MENU), this,
+                                           [this](int nID) { SendCommand(nID); });
+    QAction* pDefault = m_pViewProcessedMenu->actions().value(0);
+    QFont bold = pDefault->font();
+    bold.setBold(true);
+    pDefault->setFont(bold);
+    QToolButton* pButton = GetViewProcessedButton();
+    pButton->setPopupMode(QToolButton::MenuButtonPopup);
+    pButton->setMenu(m_pViewProcessedMenu);
+}
+
+void CMainFrame::CreateFolderBar()
+{
+    addToolBarBreak();
+    m_wndFolderBand = addToolBar(QStringLiteral("Folder Bar"));
+    m_wndFolderBand->setObjectName("FolderBand");
+    m_wndFolderBar = new CFolderBar(m_wndFolderBand);
+    m_wndFolderBar->setObjectName("FolderBar");
+    m_wndFolderBand->addWidget(m_wndFolderBar);
+}
+
+void CMainFrame::CreateStatusBar()
+{
+    QStatusBar* pBar = statusBar();
+    auto* pIdle = new QLabel(LoadString(AFX_IDS_IDLEMESSAGE), pBar);
+    pIdle->setObjectName("MessagePane");
+    pBar->addWidget(pIdle, 1);
+
+    // The indicator panes are sixteen average characters of the desktop font wide.
+    const int nWidth = 16 * QFontMetrics(QApplication::font()).averageCharWidth();
+    const auto addPane = [pBar, nWidth](int nID) {
+        auto* pPane = new QLabel(LoadString(nID), pBar);
+        pPane->setObjectName(QStringLiteral("Pane%1").arg(nID));
+        pPane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        pPane->setFixedWidth(nWidth);
+        pBar->addPermanentWidget(pPane);
+        return pPane;
+    };
+    m_pCropPane = addPane(ID_INDICATOR_CROP);
+    m_pPosPane = addPane(ID_INDICATOR_POS);
+}
+
+void CMainFrame::CreateClient()
+{
+    m_wndSplitter = new QSplitter(Qt::Horizontal, this);
+    m_wndSplitter->setObjectName("Splitter");
+    m_pTree = new CSelectionView(m_doc, m_wndSplitter);
+    m_pView = new CTrimletView(m_doc, m_wndSplitter);
+    m_wndSplitter->addWidget(m_pTree);
+    m_wndSplitter->addWidget(m_pView);
+    // The tree keeps its width when the window is resized; the picture takes the rest.
+    m_wndSplitter->setStretchFactor(0, 0);
+    m_wndSplitter->setStretchFactor(1, 1);
+    const int nTreeWidth = m_app.m_nSplitterWidth > 0 ? m_app.m_nSplitterWidth : kDefaultTreeWidth;
+    m_wndSplitter->setSizes({nTreeWidth, 1000});
+    setCentralWidget(m_wndSplitter);
+
+    AddView(m_pTree, m_pTree);
+    AddView(m_pView, m_pView);
+}
+
+void CMainFrame::AddUpdateRules()
+{
+    const auto hasPicture = [this] {
+        const int nState = m_doc.GetState();
+        return nState == stateOriginal || nState == stateProcessed;
+    };
+    OnUpdateCommand(ID_EDIT_TRUE_SIZE, [this, hasPicture](CCmdUI& ui) {
+        ui.Enable(hasPicture());
+        ui.SetCheck(!m_doc.m_bSizeToFit);
+    });
+    OnUpdateCommand(ID_EDIT_SIZE_TO_FIT, [this, hasPicture](CCmdUI& ui) {
+        ui.Enable(hasPicture());
+        ui.SetCheck(m_doc.m_bSizeToFit);
+    });
+    for (int nID : {ID_FILE_CROP_SAVE, ID_EDIT_ROTATE_RIGHT, ID_EDIT_ROTATE_LEFT, ID_EDIT_ADJUST_ROTATION,
+                    ID_EDIT_FLIP_VERTICAL, ID_EDIT_FLIP_HORIZONTAL})
+        OnUpdateCommand(nID, [hasPicture](CCmdUI& ui) { ui.Enable(hasPicture()); });
+    for (int nID : {ID_VIEW_NEXT_PICTURE, ID_VIEW_PREVIOUS_PICTURE})
+        OnUpdateCommand(nID, [this](CCmdUI& ui) { ui.Enable(m_doc.GetState() != stateNoPictures); });
+}
+
+void CMainFrame::OnInitialUpdate()
+{
+    m_pTree->OnInitialUpdate();
+    m_pView->OnInitialUpdate();
+    m_pTree->setFocus(Qt::OtherFocusReason);
+    SetActiveView(m_pTree);
+    UpdateCommandUI();
+}
+
+void CMainFrame::UpdateAllViews(int nHint, const QString* pObject)
+{
+    m_pTree->OnUpdate(nHint, pObject);
+    m_pView->OnUpdate(nHint, pObject);
+    UpdateCommandUI();
+}
+
+void CMainFrame::UpdateCommandUI()
+{
+    CFrameWnd::UpdateCommandUI();
+    m_pCropPane->setText(m_pView->CropPaneText());
+    m_pPosPane->setText(m_pView->PosPaneText());
+}
+
+void CMainFrame::OnFirstPicture()
+{
+    m_pTree->SelectFirstPicture();
+}
+
+void CMainFrame::OnNextPicture()
+{
+    m_pTree->SelectNextPicture();
+}
+
+void CMainFrame::OnPreviousPicture()
+{
+    m_pTree->SelectPreviousPicture();
+}
+
+void CMainFrame::OnRefreshFolderBar()
+{
+    const int nSize = m_doc.GetFileSize();
+    m_wndFolderBar->SetDlgItemText(IDC_ORIGINALS_FOLDER, m_doc.m_strOriginals);
+    m_wndFolderBar->SetDlgItemText(IDC_PROCESSED_FOLDER, m_doc.m_strProcessed);
+    m_wndFolderBar->SetDlgItemText(IDC_PICTURE_CAPTION, m_doc.GetCaption());
+    m_wndFolderBar->SetDlgItemText(IDC_FILE_SIZE, QString::asprintf("File Size (bytes): %d  Download (56K): %d seconds",
+                                                                     nSize, DownloadSeconds(nSize)));
+    m_wndFolderBar->SetDlgItemText(IDC_ORIGINALS_COUNT, QString::number(m_pTree->OriginalsCount()));
+    m_wndFolderBar->SetDlgItemText(IDC_PROCESSED_COUNT, QString::number(m_pTree->ProcessedCount()));
+}
+
+void CMainFrame::OnViewOriginals()
+{
+    ShellOpen(m_doc.m_strOriginals);
+}
+
+void CMainFrame::OnViewProcessed()
+{
+    ShellOpen(m_doc.m_strProcessed);
+}
+
+void CMainFrame::OnDropFiles(const QStringList& paths)
+{
+    if (paths.size() != 1) {
+        AfxMessageBox(IDS_DROP_ONE, MB_OK, this);
+        return;
+    }
+    const QString& path = paths.constFirst();
+    if (GetFileState(path) != 0) {
+        // Any readable file stands for the folder it lies in.
+        if (!m_doc.OpenFolder(GetFolderPart(path)))
+            AfxMessageBox(IDS_NO_PICTURES, MB_OK, this);
+        return;
+    }
+    activateWindow();
+    m_app.OpenDocumentFile(path);
+}
+
+QToolButton* CMainFrame::GetViewProcessedButton() const
+{
+    return qobject_cast<QToolButton*>(m_wndToolBar->widgetForAction(const_cast<CMainFrame*>(this)->CommandAction(ID_VIEW_PROCESSED)));
+}
+
+QLabel* CMainFrame::GetPane(int nIndicatorId) const
+{
+    return nIndicatorId == ID_INDICATOR_CROP ? m_pCropPane : nIndicatorId == ID_INDICATOR_POS ? m_pPosPane : nullptr;
+}
+
+void CMainFrame::closeEvent(QCloseEvent* pEvent)
+{
+    // Closing the window closes the document, which writes the processing settings once.
+    if (!m_bDocumentClosed) {
+        m_bDocumentClosed = true;
+        m_doc.OnCloseDocument();
+    }
+    pEvent->accept();
+}
+
+void CMainFrame::resizeEvent(QResizeEvent* pEvent)
+{
+    CFrameWnd::resizeEvent(pEvent);
+    LayOutFolderStatics();
+}
+
+void CMainFrame::LayOutFolderStatics()
+{
+    const int nLeft = m_wndFolderBar->GetDlgItem(IDC_ORIGINALS_FOLDER)->x();
+    m_wndFolderBar->SetFolderWidth(width() - nLeft - kFolderMargin);
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* pEvent)
+{
+    // Only files and folders of this computer are taken.
+    if (pEvent->mimeData()->hasUrls() && !LocalPaths(pEvent->mimeData()).contains(QString()))
+        pEvent->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* pEvent)
+{
+    const QStringList paths = LocalPaths(pEvent->mimeData());
+    if (paths.isEmpty() || paths.contains(QString()))
+        return;
+    pEvent->acceptProposedAction();
+    // Handled once the drag is over, so a message box does not hold up the file manager.
+    QMetaObject::invokeMethod(this, [this, paths] { OnDropFiles(paths); }, Qt::QueuedConnection);
+}

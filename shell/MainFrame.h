@@ -1,0 +1,79 @@
+#pragma once
+// The main window: menu bar, tool bar and folder bar at the top, the status bar with the CROP
+// and POS panes at the bottom, and a splitter with the picture tree on the left and the
+// picture view on the right. It steps through the pictures, keeps the folder bar up to date,
+// enables the picture commands, opens the two folders in the file browser and takes drops.
+#include "framework/FrameWnd.h"
+
+#include <QStringList>
+#include <vector>
+
+class CFolderBar;
+class CSelectionView;
+class CTrimletApp;
+class CTrimletDoc;
+class CTrimletView;
+class QLabel;
+class QMenu;
+class QSplitter;
+class QToolBar;
+class QToolButton;
+
+class CMainFrame : public CFrameWnd {
+    Q_OBJECT
+public:
+    CMainFrame(CTrimletApp& app, CTrimletDoc& doc);
+    ~CMainFrame() override;
+
+    // Gives both views their first update; the tree then selects the first picture.
+    void OnInitialUpdate();
+    // Tells both views about a change of the document, then updates the commands.
+    void UpdateAllViews(int nHint, const QString* pObject);
+    void UpdateCommandUI() override;
+
+    void OnFirstPicture();
+    void OnNextPicture();
+    void OnPreviousPicture();
+    void OnRefreshFolderBar();
+    void OnViewOriginals();
+    void OnViewProcessed();
+    // One dropped path opens its folder (a file stands for its folder); more are refused.
+    void OnDropFiles(const QStringList& paths);
+
+    CSelectionView* GetTree() const { return m_pTree; }
+    CTrimletView* GetPictureView() const { return m_pView; }
+    CFolderBar* GetFolderBar() const { return m_wndFolderBar; }
+    QToolBar* GetToolBar() const { return m_wndToolBar; }
+    QSplitter* GetSplitter() const { return m_wndSplitter; }
+    const std::vector<QMenu*>& GetMenus() const { return m_menus; }
+    QToolButton* GetViewProcessedButton() const;
+    QLabel* GetPane(int nIndicatorId) const;
+
+protected:
+    void closeEvent(QCloseEvent* pEvent) override;
+    void resizeEvent(QResizeEvent* pEvent) override;
+    void dragEnterEvent(QDragEnterEvent* pEvent) override;
+    void dropEvent(QDropEvent* pEvent) override;
+
+private:
+    void CreateToolBar();
+    void CreateFolderBar();
+    void CreateStatusBar();
+    void CreateClient();
+    void AddUpdateRules();
+    void LayOutFolderStatics();
+
+    CTrimletApp& m_app;
+    CTrimletDoc& m_doc;
+    QSplitter* m_wndSplitter = nullptr;
+    QToolBar* m_wndToolBar = nullptr;
+    QToolBar* m_wndFolderBand = nullptr;
+    CFolderBar* m_wndFolderBar = nullptr;
+    QMenu* m_pViewProcessedMenu = nullptr;
+    QLabel* m_pCropPane = nullptr;
+    QLabel* m_pPosPane = nullptr;
+    CSelectionView* m_pTree = nullptr;
+    CTrimletView* m_pView = nullptr;
+    std::vector<QMenu*> m_menus;
+    bool m_bDocumentClosed = false;
+};

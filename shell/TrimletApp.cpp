@@ -1,0 +1,157 @@
+#include "TrimletApp.h"
+
+#include "DocHost.h"
+#include "MainFrame.h"
+#include "core/Paths.h"
+#include "core/TrimletDoc.h"
+#include "dialogs/AboutDlg.h"
+#include "dialogs/ProcessingOptions.h"
+#include "framework/CommandIds.h"
+#include "framework/FileProbe.h"
+#include "framework/FolderPicker.h"
+#include "framework/MessageBox.h"
+#include "framework/ProfileStore.h"
+#include "framework/StringTable.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QIcon>
+#include <QTimer>
+
+namespace {
+
+const QString kSettings = QStringLiteral("Settings");
+const QString kSplitter = QStringLiteral("Splitter");
+
+}  // namespace
+
+CTrimletApp::CTrimletApp()
+{
+    OnCommand(ID_APP_ABOUT, [this] { OnAbout(); });
+    OnCommand(ID_FILE_SELECT_ORIGINALS, [this] { OnSelectOriginals(); });
+    OnCommand(ID_FILE_PROCESSING_OPTIONS, [this] { OnProcessingOptions(); });
+    OnCommand(ID_APP_EXIT, [this] { OnAppExit(); });
+    for (int i = 0; i < 4; ++i)
+        OnCommand(ID_FILE_MRU_FILE1 + i, [this, i] { OnOpenRecentFile(i); });
+    OnUpdateCommand(ID_FILE_MRU_FILE1, [this](CCmdUI& ui) { ui.Enable(m_recentFiles.GetSize() > 0); });
+}
+
+CTrimletApp::~CTrimletApp()
+{
+    // The views and the frame refer to the document; they go first.
+    m_pMainFrame.reset();
+    m_pDocument.reset();
+}
+
+bool CTrimletApp::InitInstance(const QStringList& arguments)
+{
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
+    m_recentFiles.ReadList();
+    m_nSplitterWidth = GetProfileInt(kSettings, kSplitter, 0);
+
+    m_pHost = std::make_unique<CShellDocHost>();
+    m_pDocument = std::make_unique<CTrimletDoc>(*m_pHost);
+    m_pMainFrame = std::make_unique<CMainFrame>(*this, *m_pDocument);
+    m_pHost->SetMainFrame(m_pMainFrame.get());
+    UpdateRecentFileMenu();
+
+    // Laid out and shown first, so the picture view knows its size when the tree's first
+    // selection loads and fits the first picture.
+    m_pMainFrame->show();
+    m_pMainFrame->OnInitialUpdate();
+    m_pMainFrame->setAcceptDrops(true);
+    m_pMainFrame->activateWindow();
+
+    for (const QString& argument : arguments) {
+        if (argument.startsWith('-'))
+            continue;
+        QTimer::singleShot(0, m_pMainFrame.get(), [this, argument] { OpenCommandLinePath(argument); });
+        break;
+    }
+    return true;
+}
+
+int CTrimletApp::ExitInstance()
+{
+    if (m_pMainFrame) {
+        m_pMainFrame->close();
+        m_pMainFrame.reset();  // hands the tree column's width over while it goes
+    }
+    WriteProfileInt(kSettings, kSplitter, m_nSplitterWidth);
+    m_recentFiles.WriteList();
+    return 0;
+}
+
+int CTrimletApp::Run(const QStringList& arguments)
+{
+    if (!InitInstance(arguments))
+        return 1;
+    QApplication::exec();
+    return ExitInstance();
+}
+
+CTrimletDoc* CTrimletApp::OpenDocumentFile(const QString& path)
+{
+    if (!m_pDocument->OpenFolder(path))
+        AfxMessageBox(IDS_NO_PICTURES, MB_OK);
+    return m_pDocument.get();
+}
+
+void CTrimletApp::OnSelectOriginals()
+{
+    QString folder;
+    if (!BrowseForFolder(m_pMainFrame.get(), QStringLiteral("Select the folder containing the pictures you want to process"),
+                         folder, BIF_NONEWFOLDERBUTTON))
+        return;
+    if (m_pDocument->OpenFolder(folder))
+        AddToRecentFileList(m_pDocument->m_strOriginals);
+    else
+        AfxMessageBox(IDS_NO_PICTURES, MB_OK);
+}
+
+void CTrimletApp::AddToRecentFileList(const QString& path)
+{
+    m_recentFiles.Add(path);
+    UpdateRecentFileMenu();
+}
+
+void CTrimletApp::OnAbout()
+{
+    ::OnAbout(m_pMainFrame.get());
+}
+
+void CTrimletApp::OnProcessingOptions()
+{
+    ::OnProcessingOptions(*m_pDocument, m_pMainFrame.get());
+}
+
+void CTrimletApp::OnOpenRecentFile(int nIndex)
+{
+    // The entry stays listed even when its folder holds no pictures any more.
+    if (nIndex < m_recentFiles.GetSize())
+        OpenDocumentFile(m_recentFiles[nIndex]);
+}
+
+void CTrimletApp::OnAppExit()
+{
+    m_pMainFrame->close();
+}
+
+void CTrimletApp::OpenCommandLinePath(const QString& argument)
+{
+    const QString path = QFileInfo(argument).absoluteFilePath();
+    // A readable file stands for its folder, as when it is dropped on the window.
+    OpenDocumentFile(GetFileState(path) != 0 ? GetFolderPart(path) : path);
+}
+
+void CTrimletApp::UpdateRecentFileMenu()
+{
+    if (!m_pMainFrame)
+        return;
+    std::vector<QAction*> actions;
+    for (int i = 0; i < 4; ++i)
+        actions.push_back(m_pMainFrame->CommandAction(ID_FILE_MRU_FILE1 + i));
+    m_recentFiles.UpdateMenu(actions, QStringLiteral("Recent File"));
+    m_pMainFrame->UpdateCommandUI();
+}

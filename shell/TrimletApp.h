@@ -1,0 +1,58 @@
+#pragma once
+// The application object: starts the program (settings, recent list, the document, the main
+// window with its two views), handles the application's own commands (Select Originals,
+// Processing Options, About, the recent folders, Exit) and writes the settings at the end.
+#include "framework/CmdTarget.h"
+#include "framework/RecentFileList.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class CMainFrame;
+class CShellDocHost;
+class CTrimletDoc;
+
+class CTrimletApp : public CCmdTarget {
+public:
+    CTrimletApp();
+    ~CTrimletApp() override;
+    CTrimletApp(const CTrimletApp&) = delete;
+    CTrimletApp& operator=(const CTrimletApp&) = delete;
+
+    // Builds and shows the main window on the saved Originals folder. A path among the
+    // arguments (a folder, or a file standing for its folder) is opened once the window is up.
+    bool InitInstance(const QStringList& arguments = {});
+    // Closes the main window if it is still open, then writes the splitter width and the
+    // recent list. Returns the exit code.
+    int ExitInstance();
+    // InitInstance, the event loop, ExitInstance.
+    int Run(const QStringList& arguments);
+
+    // Opens the folder as the Originals folder; string 130 when it holds no pictures. The
+    // recent list is not touched.
+    CTrimletDoc* OpenDocumentFile(const QString& path);
+    // Asks for a folder and opens it; only a folder with pictures enters the recent list.
+    void OnSelectOriginals();
+    void AddToRecentFileList(const QString& path);
+
+    CTrimletDoc* GetDocument() const { return m_pDocument.get(); }
+    CMainFrame* GetMainFrame() const { return m_pMainFrame.get(); }
+    const CRecentFileList& GetRecentFileList() const { return m_recentFiles; }
+
+    // Width of the tree column in pixels; 0 or less means the default width.
+    int m_nSplitterWidth = 0;
+
+private:
+    void OnAbout();
+    void OnProcessingOptions();
+    void OnOpenRecentFile(int nIndex);
+    void OnAppExit();
+    void OpenCommandLinePath(const QString& argument);
+    void UpdateRecentFileMenu();
+
+    CRecentFileList m_recentFiles{4};
+    std::unique_ptr<CShellDocHost> m_pHost;
+    std::unique_ptr<CTrimletDoc> m_pDocument;
+    std::unique_ptr<CMainFrame> m_pMainFrame;
+};
