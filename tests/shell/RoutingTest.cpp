@@ -1,0 +1,212 @@
+// Every menu item, key and tool bar button reaches its handler along the command route. The
+// document and the application are stood in for by recorders that handle the commands the
+// real ones handle; the frame's and the tree's own commands are seen by their effects.
+#include "ShellFixture.h"
+#include "framework/CommandIds.h"
+#include "framework/CommandTable.h"
+#include "shell/SelectionView.h"
+#include "view/TrimletView.h"
+
+#include <QDesktopServices>
+#include <QMenu>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+class Recorder : public CCmdTarget {
+public:
+    Recorder(const QString& name, QStringList& log, std::initializer_list<int> ids)
+    {
+        for (int nID : ids)
+            OnCommand(nID, [&log, name, nID] { log << QStringLiteral("%1:%2").arg(name).arg(nID); });
+    }
+};
+
+// Receives what the program asks the desktop to open.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    explicit UrlCatcher(QStringList& log) : m_log(log) {}
+public slots:
+    void open(const QUrl& url) { m_log << "open:" + url.toLocalFile(); }
+
+private:
+    QStringList& m_log;
+};
+
+const std::initializer_list<int> kDocumentCommands = {ID_FILE_CROP_SAVE,       ID_EDIT_FLIP_HORIZONTAL, ID_EDIT_FLIP_VERTICAL,
+                                                      ID_EDIT_ROTATE_LEFT,     ID_EDIT_ROTATE_RIGHT,    ID_EDIT_SIZE_TO_FIT,
+                                                      ID_EDIT_TRUE_SIZE,       ID_FILE_RESIZE_ALL,      ID_EDIT_ADJUST_ROTATION};
+const std::initializer_list<int> kAppCommands = {ID_APP_ABOUT, ID_FILE_SELECT_ORIGINALS, ID_FILE_PROCESSING_OPTIONS,
+                                                 ID_APP_EXIT, ID_FILE_MRU_FILE1};
+
+class RoutingTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        m_originals = MakeFolder("Photos", {"a.jpg", "b.jpg", "c.jpg"});
+        Start(m_originals);
+        Frame()->SetDocument(&m_doc);
+        Frame()->SetApplication(&m_appTarget);
+        QDesktopServices::setUrlHandler("file", &m_urls, "open");
+        QObject::connect(Frame()->GetTree(), &QTreeWidget::currentItemChanged, Frame(),
+                         [this](QTreeWidgetItem* pNow) { m_log << "select:" + (pNow ? pNow->text(0) : QString()); });
+    }
+    void TearDown() override
+    {
+        QDesktopServices::unsetUrlHandler("file");
+        ShellTest::TearDown();
+    }
+
+    // Puts the selection on the middle picture and forgets what happened so far.
+    void Reset()
+    {
+        QTreeWidgetItem* pMiddle = Frame()->GetTree()->FolderItem()->child(1);
+        Frame()->GetTree()->setCurrentItem(pMiddle);
+        QApplication::setActiveWindow(Frame());
+        QApplication::processEvents();
+        Frame()->UpdateCommandUI();
+        m_log.clear();
+    }
+    // What the command with nID must have caused.
+    QString Expected(int nID) const
+    {
+        if (std::find(kDocumentCommands.begin(), kDocumentCommands.end(), nID) != kDocumentCommands.end())
+            return QStringLiteral("doc:%1").arg(nID);
+        if (std::find(kAppCommands.begin(), kAppCommands.end(), nID) != kAppCommands.end())
+            return QStringLiteral("app:%1").arg(nID);
+        switch (nID) {
+        case ID_VIEW_NEXT_PICTURE: return "select:c.jpg";
+        case ID_VIEW_PREVIOUS_PICTURE: return "select:a.jpg";
+        case ID_VIEW_ORIGINALS: return "open:" + Doc().m_strOriginals;
+        case ID_VIEW_PROCESSED: return "open:" + Doc().m_strProcessed;
+        case ID_HELP_FINDER: return "help";
+        default: return "?";
+        }
+    }
+    // What happened since the last Reset; an open help window counts, and is closed.
+    QStringList Happened()
+    {
+        QApplication::processEvents();
+        for (QWidget* pWidget : QApplication::topLevelWidgets())
+            if (pWidget->objectName() == "HelpWindow" && pWidget->isVisible()) {
+                m_log << "help";
+                pWidget->close();
+            }
+        return m_log;
+    }
+    static void ClickMenuItem(QMenu* pMenu, QAction* pAction, QWidget* pNear)
+    {
+        pMenu->popup(pNear->mapToGlobal(QPoint(10, 10)));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(pMenu));
+        QTest::mouseClick(pMenu, Qt::LeftButton, {}, pMenu->actionGeometry(pAction).center());
+    }
+
+    QString m_originals;
+    QStringList m_log;
+    Recorder m_doc{"doc", m_log, kDocumentCommands};
+    Recorder m_appTarget{"app", m_log, kAppCommands};
+    UrlCatcher m_urls{m_log};
+};
+
+TEST_F(RoutingTest, EveryMainMenuItemReachesItsHandler)
+{
+    for (const PopupMenu& popup : MainMenu())
+        for (const MenuItem& item : popup.items) {
+            if (item.nID == 0)
+                continue;
+            SCOPED_TRACE(item.strCaption.toStdString());
+            Reset();
+            QMenu* pMenu = nullptr;
+            for (QMenu* pCandidate : Frame()->GetMenus())
+                if (pCandidate->title() == popup.strCaption)
+                    pMenu = pCandidate;
+            ASSERT_NE(pMenu, nullptr);
+            ClickMenuItem(pMenu, Frame()->CommandAction(item.nID), Frame());
+            EXPECT_EQ(Happened(), QStringList{Expected(item.nID)});
+        }
+}
+
+TEST_F(RoutingTest, EveryToolBarButtonReachesItsHandler)
+{
+    for (const ToolBarButton& button : ToolBarButtons()) {
+        if (button.nID == 0)
+            continue;
+        SCOPED_TRACE(button.strImage.toStdString());
+        Reset();
+        QWidget* pButton = Frame()->GetToolBar()->widgetForAction(Frame()->CommandAction(button.nID));
+        QTest::mouseClick(pButton, Qt::LeftButton, {}, QPoint(8, pButton->height() / 2));
+        EXPECT_EQ(Happened(), QStringList{Expected(button.nID)});
+    }
+
+    // The drop-down arrow of View Processed offers both folders.
+    QToolButton* pDropDown = Frame()->GetViewProcessedButton();
+    for (QAction* pItem : pDropDown->menu()->actions()) {
+        Reset();
+        ClickMenuItem(pDropDown->menu(), pItem, pDropDown);
+        const int nID = pItem->text() == "View Processed" ? ID_VIEW_PROCESSED : ID_VIEW_ORIGINALS;
+        EXPECT_EQ(Happened(), QStringList{Expected(nID)});
+    }
+}
+
+TEST_F(RoutingTest, EveryKeyReachesItsHandler)
+{
+    for (const Accelerator& accel : Accelerators()) {
+        if (accel.nID == ID_TREE_REFRESH_LIST || accel.nID == ID_NEXT_PANE || accel.nID == ID_PREV_PANE)
+            continue;  // the panes' keys have their own test
+        SCOPED_TRACE(accel.key.toString().toStdString());
+        Reset();
+        const QKeyCombination combination = accel.key[0];
+        QTest::keyClick(Frame(), combination.key(), combination.keyboardModifiers());
+        EXPECT_EQ(Happened(), QStringList{Expected(accel.nID)});
+    }
+}
+
+TEST_F(RoutingTest, RefreshKeyWorksOnlyInTheTreeAndF6SwitchesPanes)
+{
+    CSelectionView* pTree = Frame()->GetTree();
+    EXPECT_EQ(Frame()->GetActiveView(), static_cast<CView*>(pTree));  // after start-up
+
+    QTest::keyClick(Frame(), Qt::Key_F6);
+    EXPECT_EQ(Frame()->GetActiveView(), static_cast<CView*>(Frame()->GetPictureView()));
+    Reset();
+    QTest::keyClick(Frame(), Qt::Key_F5);
+    EXPECT_TRUE(Happened().isEmpty());
+
+    QTest::keyClick(Frame(), Qt::Key_F6, Qt::ShiftModifier);
+    EXPECT_EQ(Frame()->GetActiveView(), static_cast<CView*>(pTree));
+    Reset();
+    QTest::keyClick(Frame(), Qt::Key_F5);
+    // The list is rebuilt and its first picture selected again.
+    EXPECT_EQ(Happened().value(Happened().size() - 1), "select:a.jpg");
+
+    // A click into the picture makes it the active pane; F5 is dead again.
+    QTest::mouseClick(Frame()->GetPictureView()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(Frame()->GetActiveView(), static_cast<CView*>(Frame()->GetPictureView()));
+    Reset();
+    QTest::keyClick(Frame(), Qt::Key_F5);
+    EXPECT_TRUE(Happened().isEmpty());
+    QTest::mouseClick(pTree->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(Frame()->GetActiveView(), static_cast<CView*>(pTree));
+}
+
+TEST_F(ShellTest, RealTargetsHandleTheirCommands)
+{
+    Start(MakeFolder("Photos", {"a.jpg"}));
+    for (int nID : kAppCommands)
+        EXPECT_TRUE(m_app->HandlesCommand(nID)) << nID;
+    for (int nID : {ID_FILE_MRU_FILE2, ID_FILE_MRU_FILE3, ID_FILE_MRU_FILE4})
+        EXPECT_TRUE(m_app->HandlesCommand(nID)) << nID;
+    for (int nID : {ID_VIEW_NEXT_PICTURE, ID_VIEW_PREVIOUS_PICTURE, ID_FIRST_PICTURE, ID_REFRESH_FOLDER_BAR,
+                    ID_VIEW_ORIGINALS, ID_VIEW_PROCESSED, ID_HELP_FINDER, ID_NEXT_PANE, ID_PREV_PANE})
+        EXPECT_TRUE(Frame()->HandlesCommand(nID)) << nID;
+    for (int nID : kDocumentCommands)
+        EXPECT_TRUE(Doc().HandlesCommand(nID)) << nID;
+}
+
+}  // namespace
+
+#include "RoutingTest.moc"

@@ -1,0 +1,78 @@
+#pragma once
+// The whole program on a throw-away home folder: the application object builds the document
+// and the main window on an Originals folder of copied photos. Message boxes are answered by a
+// hook that records their texts; the folder picker is answered by a timer.
+#include "core/TrimletDoc.h"
+#include "framework/MessageBox.h"
+#include "framework/ProfileStore.h"
+#include "resources/Resources.h"
+#include "shell/MainFrame.h"
+#include "shell/TrimletApp.h"
+#include "support/TestData.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+class ShellTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        InitResources();
+        ASSERT_TRUE(m_dir.isValid());
+        m_previousHook = SetMessageBoxHook([this](const QString& text, unsigned) {
+            m_messages << text;
+            return int(IDOK);
+        });
+    }
+    void TearDown() override
+    {
+        Stop();
+        SetMessageBoxHook(m_previousHook);
+    }
+
+    // A folder under the test's own folder holding copies of a small photo under the names.
+    QString MakeFolder(const QString& name, const QStringList& pictures)
+    {
+        const QString folder = m_dir.path() + '/' + name;
+        QDir().mkpath(folder);
+        for (const QString& picture : pictures)
+            testdata::copyPhoto("codec/testorig.jpg", folder, picture);
+        return folder;
+    }
+
+    // Starts the program with the folder as the saved Originals folder.
+    void Start(const QString& originals = {}, const QStringList& arguments = {})
+    {
+        if (!originals.isEmpty())
+            WriteProfileString("Settings", "Source", originals);
+        m_app = std::make_unique<CTrimletApp>();
+        ASSERT_TRUE(m_app->InitInstance(arguments));
+        QApplication::setActiveWindow(Frame());
+        QApplication::processEvents();
+    }
+    // Closes the window and ends the program as the user's Exit does.
+    void Stop()
+    {
+        if (!m_app)
+            return;
+        m_app->ExitInstance();
+        m_app.reset();
+    }
+    void Restart()
+    {
+        Stop();
+        Start();
+    }
+
+    CMainFrame* Frame() const { return m_app->GetMainFrame(); }
+    CTrimletDoc& Doc() const { return *m_app->GetDocument(); }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<CTrimletApp> m_app;
+    QStringList m_messages;
+    MessageBoxHook m_previousHook;
+};
