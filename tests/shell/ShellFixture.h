@@ -12,8 +12,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -66,6 +68,26 @@ protected:
     {
         Stop();
         Start();
+    }
+
+    // Answers the next folder picker with the folder, or cancels it when folder is empty.
+    static void AnswerFolderPicker(const QString& folder)
+    {
+        auto* pTimer = new QTimer(qApp);
+        QObject::connect(pTimer, &QTimer::timeout, pTimer, [pTimer, folder] {
+            auto* pPicker = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!pPicker)
+                return;
+            pTimer->stop();
+            pTimer->deleteLater();
+            if (folder.isEmpty()) {
+                pPicker->reject();
+                return;
+            }
+            pPicker->setDirectory(folder);
+            QMetaObject::invokeMethod(pPicker, "accept");
+        });
+        pTimer->start(10);
     }
 
     CMainFrame* Frame() const { return m_app->GetMainFrame(); }

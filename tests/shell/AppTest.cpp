@@ -1,0 +1,140 @@
+// The application object: Select Originals and the recent list, the recent entries, a path
+// on the command line, and what a restart keeps.
+#include "ShellFixture.h"
+#include "framework/CommandIds.h"
+
+#include <QAction>
+#include <QFile>
+#include <QSettings>
+#include <QSplitter>
+
+namespace {
+
+QString RecentMenuText(CMainFrame* pFrame, int nIndex)
+{
+    QAction* pAction = pFrame->CommandAction(ID_FILE_MRU_FILE1 + nIndex);
+    return pAction->isVisible() ? pAction->text() : QString();
+}
+
+}  // namespace
+
+TEST_F(ShellTest, SelectOriginalsListsOnlyAFolderWithPictures)
+{
+    const QString first = MakeFolder("First", {"a.jpg"});
+    const QString second = MakeFolder("Second", {"b.jpg", "c.jpg"});
+    const QString empty = MakeFolder("Empty", {});
+    Start(first);
+    EXPECT_EQ(RecentMenuText(Frame(), 0), "Recent File");
+    EXPECT_FALSE(Frame()->CommandAction(ID_FILE_MRU_FILE1)->isEnabled());
+
+    AnswerFolderPicker(second);
+    Frame()->SendCommand(ID_FILE_SELECT_ORIGINALS);
+    EXPECT_EQ(Doc().m_strOriginals, second);
+    EXPECT_EQ(RecentMenuText(Frame(), 0), "&1 " + second);
+    EXPECT_TRUE(Frame()->CommandAction(ID_FILE_MRU_FILE1)->isEnabled());
+    EXPECT_TRUE(m_messages.isEmpty());
+
+    AnswerFolderPicker(empty);
+    Frame()->SendCommand(ID_FILE_SELECT_ORIGINALS);
+    EXPECT_EQ(m_messages, QStringList{"There are no pictures in that folder. Please choose another. "
+                                      "Picture files must have extension jpg."});
+    EXPECT_EQ(Doc().m_strOriginals, second);
+    EXPECT_EQ(m_app->GetRecentFileList().GetSize(), 1);
+
+    m_messages.clear();
+    AnswerFolderPicker({});  // cancelled
+    Frame()->SendCommand(ID_FILE_SELECT_ORIGINALS);
+    EXPECT_TRUE(m_messages.isEmpty());
+    EXPECT_EQ(Doc().m_strOriginals, second);
+
+    // The open folder chosen again moves to the top.
+    AnswerFolderPicker(first);
+    Frame()->SendCommand(ID_FILE_SELECT_ORIGINALS);
+    AnswerFolderPicker(second);
+    Frame()->SendCommand(ID_FILE_SELECT_ORIGINALS);
+    EXPECT_EQ(RecentMenuText(Frame(), 0), "&1 " + second);
+    EXPECT_EQ(RecentMenuText(Frame(), 1), "&2 " + first);
+    EXPECT_EQ(RecentMenuText(Frame(), 2), QString());
+}
+
+TEST_F(ShellTest, RecentEntryOpensItsFolderAndStaysWhenItHasNoPictures)
+{
+    const QString first = MakeFolder("First", {"a.jpg"});
+    const QString second = MakeFolder("Second", {"b.jpg"});
+    Start(first);
+    for (const QString& folder : {second, first}) {
+        AnswerFolderPicker(folder);
+        Frame()->SendCommand(ID_FILE_SELECT_ORIGINALS);
+    }
+    Frame()->CommandAction(ID_FILE_MRU_FILE2)->trigger();
+    EXPECT_EQ(Doc().m_strOriginals, second);
+    EXPECT_EQ(RecentMenuText(Frame(), 0), "&1 " + first);  // opening an entry does not reorder
+
+    ASSERT_TRUE(QFile::remove(second + "/b.jpg"));
+    Frame()->CommandAction(ID_FILE_MRU_FILE1)->trigger();
+    Frame()->CommandAction(ID_FILE_MRU_FILE2)->trigger();
+    EXPECT_EQ(m_messages.size(), 1);
+    EXPECT_EQ(Doc().m_strOriginals, first);
+    EXPECT_EQ(RecentMenuText(Frame(), 1), "&2 " + second);
+}
+
+TEST_F(ShellTest, RestartKeepsRecentFoldersSplitterWidthAndSettings)
+{
+    const QString first = MakeFolder("First", {"a.jpg"});
+    const QString second = MakeFolder("Second", {"b.jpg"});
+    Start(first);
+    EXPECT_EQ(Frame()->GetSplitter()->sizes().value(0), 100);
+    AnswerFolderPicker(second);
+    Frame()->SendCommand(ID_FILE_SELECT_ORIGINALS);
+    Frame()->GetSplitter()->setSizes({180, 600});
+    Doc().m_nWidth = 1234;
+    Frame()->SendCommand(ID_APP_EXIT);
+    EXPECT_FALSE(Frame()->isVisible());
+
+    Restart();
+    EXPECT_EQ(RecentMenuText(Frame(), 0), "&1 " + second);
+    EXPECT_EQ(Frame()->GetSplitter()->sizes().value(0), 180);
+    EXPECT_EQ(Doc().m_nWidth, 1234);
+    EXPECT_EQ(Doc().m_strOriginals, second);
+    QSettings ini(ProfileFilePath(), QSettings::IniFormat);
+    EXPECT_EQ(ini.value("Settings/Splitter").toInt(), 180);
+    EXPECT_EQ(ini.value("Recent File List/File1").toString(), second);
+}
+
+TEST_F(ShellTest, SplitterWidthOfZeroOrLessGivesTheDefault)
+{
+    const QString folder = MakeFolder("Photos", {"a.jpg"});
+    for (const QString& stored : {QStringLiteral("0"), QStringLiteral("-40")}) {
+        WriteProfileString("Settings", "Splitter", stored);
+        Start(folder);
+        EXPECT_EQ(Frame()->GetSplitter()->sizes().value(0), 100) << stored.toStdString();
+        Stop();
+    }
+    // A column dragged shut is stored as 0 and not restored.
+    Start(folder);
+    Frame()->GetSplitter()->setSizes({0, 800});
+    Restart();
+    EXPECT_EQ(Frame()->GetSplitter()->sizes().value(0), 100);
+}
+
+TEST_F(ShellTest, PathOnTheCommandLineOpensItsFolderOnceTheWindowIsUp)
+{
+    const QString first = MakeFolder("First", {"a.jpg"});
+    const QString second = MakeFolder("Second", {"b.jpg"});
+    QFile note(second + "/notes.txt");
+    ASSERT_TRUE(note.open(QIODevice::WriteOnly));
+    note.close();
+
+    Start(first, {second + "/notes.txt"});
+    EXPECT_EQ(Doc().m_strOriginals, second);
+    EXPECT_EQ(m_app->GetRecentFileList().GetSize(), 0);
+    Stop();
+
+    Start(second, {first});
+    EXPECT_EQ(Doc().m_strOriginals, first);
+    Stop();
+
+    Start(first, {m_dir.path() + "/missing"});
+    EXPECT_EQ(Doc().m_strOriginals, first);
+    EXPECT_EQ(m_messages.size(), 1);
+}
