@@ -42,6 +42,13 @@ QStringList LocalPaths(const QMimeData* pData)
     return paths;
 }
 
+// The two bands stay at the top of the window; only their order and rows can change.
+void FixToTop(QToolBar* pBar)
+{
+    pBar->setAllowedAreas(Qt::TopToolBarArea);
+    pBar->setFloatable(false);
+}
+
 }  // namespace
 
 CMainFrame::CMainFrame(CTrimletApp& app, CTrimletDoc& doc) : m_app(app), m_doc(doc)
@@ -83,6 +90,7 @@ void CMainFrame::CreateToolBar()
 {
     m_wndToolBar = addToolBar(QStringLiteral("Tool Bar"));
     m_wndToolBar->setObjectName("ToolBar");
+    FixToTop(m_wndToolBar);
     m_wndToolBar->setIconSize(QSize(32, 32));
     m_wndToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     for (const ToolBarButton& button : ToolBarButtons()) {
@@ -112,6 +120,7 @@ void CMainFrame::CreateFolderBar()
     addToolBarBreak();
     m_wndFolderBand = addToolBar(QStringLiteral("Folder Bar"));
     m_wndFolderBand->setObjectName("FolderBand");
+    FixToTop(m_wndFolderBand);
     m_wndFolderBar = new CFolderBar(m_wndFolderBand);
     m_wndFolderBar->setObjectName("FolderBar");
     m_wndFolderBand->addWidget(m_wndFolderBar);

@@ -50,6 +50,8 @@ public:
     QLabel* GetPane(int nIndicatorId) const;
 
 protected:
+    // The bars are fixed in place: no menu for hiding them.
+    QMenu* createPopupMenu() override { return nullptr; }
     void closeEvent(QCloseEvent* pEvent) override;
     void resizeEvent(QResizeEvent* pEvent) override;
     void dragEnterEvent(QDragEnterEvent* pEvent) override;
