@@ -41,6 +41,8 @@ CTrimletApp::~CTrimletApp()
 {
     // The views and the frame refer to the document; they go first.
     m_pMainFrame.reset();
+    if (m_pHost)
+        m_pHost->SetMainFrame(nullptr);
     m_pDocument.reset();
 }
 
@@ -77,6 +79,7 @@ int CTrimletApp::ExitInstance()
     if (m_pMainFrame) {
         m_pMainFrame->close();
         m_pMainFrame.reset();  // hands the tree column's width over while it goes
+        m_pHost->SetMainFrame(nullptr);
     }
     WriteProfileInt(kSettings, kSplitter, m_nSplitterWidth);
     m_recentFiles.WriteList();
