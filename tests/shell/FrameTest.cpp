@@ -21,7 +21,7 @@ const std::vector<int> kPictureCommands = {ID_FILE_CROP_SAVE,       ID_EDIT_ROTA
 
 class FrameTest : public ShellTest {
 protected:
-    QString Text(int nID) const { return Frame()->GetFolderBar()->GetDlgItemText(nID); }
+    QString Text(int nID) const { return Frame()->GetFolderBar()->GetDlgItem<QLabel>(nID)->text(); }
     QString Current() const
     {
         const QTreeWidgetItem* pItem = Frame()->GetTree()->currentItem();

@@ -203,6 +203,8 @@ TEST_F(ShellTest, RealTargetsHandleTheirCommands)
     for (int nID : {ID_VIEW_NEXT_PICTURE, ID_VIEW_PREVIOUS_PICTURE, ID_FIRST_PICTURE, ID_REFRESH_FOLDER_BAR,
                     ID_VIEW_ORIGINALS, ID_VIEW_PROCESSED, ID_HELP_FINDER, ID_NEXT_PANE, ID_PREV_PANE})
         EXPECT_TRUE(Frame()->HandlesCommand(nID)) << nID;
+    for (int nID : kDocumentCommands)
+        EXPECT_TRUE(Doc().HandlesCommand(nID)) << nID;
 }
 
 }  // namespace
