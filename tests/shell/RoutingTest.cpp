@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QTextBrowser>
 #include <QToolBar>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -142,8 +143,20 @@ TEST_F(RoutingTest, EveryToolBarButtonReachesItsHandler)
         EXPECT_EQ(Happened(), QStringList{Expected(button.nID)});
     }
 
-    // The drop-down arrow of View Processed offers both folders.
+    // The drop-down arrow of View Processed opens its menu and runs nothing by itself.
     QToolButton* pDropDown = Frame()->GetViewProcessedButton();
+    Reset();
+    QWidget* pShown = nullptr;
+    QTimer::singleShot(100, Frame(), [&pShown] {
+        pShown = QApplication::activePopupWidget();
+        if (pShown)
+            pShown->close();
+    });
+    QTest::mouseClick(pDropDown, Qt::LeftButton, {}, QPoint(pDropDown->width() - 3, pDropDown->height() / 2));
+    EXPECT_EQ(pShown, pDropDown->menu());
+    EXPECT_TRUE(Happened().isEmpty());
+
+    // Its two items open the two folders.
     for (QAction* pItem : pDropDown->menu()->actions()) {
         Reset();
         ClickMenuItem(pDropDown->menu(), pItem, pDropDown);
