@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -81,50 +82,75 @@ QString CopyPath(const QString& folder, const QString& original)
 }
 
 // The batch's own work for every picture: read it fitted into the box, write the copy.
-void BM_Vellumo(benchmark::State& state)
+bool RunVellumo(const Corpus& corpus)
 {
-    const Corpus& corpus = TheCorpus();
-    for (auto _ : state) {
-        for (const QString& original : corpus.originals) {
-            fipImage img;
-            if (!LoadPictureFitted(img, original, kBox) || !WriteJpeg(img, CopyPath(corpus.ours, original))) {
-                state.SkipWithError("a picture could not be processed");
-                return;
-            }
-        }
+    for (const QString& original : corpus.originals) {
+        fipImage img;
+        if (!LoadPictureFitted(img, original, kBox) || !WriteJpeg(img, CopyPath(corpus.ours, original)))
+            return false;
     }
-}
-BENCHMARK(BM_Vellumo)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
-
-// CPU time (user and system) of the finished child processes so far, in milliseconds.
-double ChildrenCpuMs()
-{
-    rusage usage{};
-    getrusage(RUSAGE_CHILDREN, &usage);
-    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
-           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+    return true;
 }
 
-void BM_Vipsthumbnail(benchmark::State& state)
+bool RunVipsthumbnail(const Corpus& corpus)
 {
-    const Corpus& corpus = TheCorpus();
-    const double cpuBefore = ChildrenCpuMs();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("VIPS_CONCURRENCY", "1");
+    QProcess vips;
+    vips.setProcessEnvironment(environment);
+    vips.start("vipsthumbnail", QStringList{"--size", "600x400", "-o", corpus.vips + "/%s.jpg"} + corpus.originals);
+    return vips.waitForFinished(-1) && vips.exitStatus() == QProcess::NormalExit && vips.exitCode() == 0;
+}
+
+double Milliseconds(const timeval& t)
+{
+    return t.tv_sec * 1e3 + t.tv_usec / 1e3;
+}
+
+// CPU time (user and system) of this process or of its finished children, in milliseconds.
+double CpuMs(int who)
+{
+    rusage usage{};
+    getrusage(who, &usage);
+    return Milliseconds(usage.ru_utime) + Milliseconds(usage.ru_stime);
+}
+
+// Both in turn in every iteration, so that both meet the same load from other work on the
+// machine. The reported time is Vellumo's; the counters hold the comparison.
+void BM_VellumoAgainstVipsthumbnail(benchmark::State& state)
+{
+    const Corpus& corpus = TheCorpus();
+    using Clock = std::chrono::steady_clock;
+    double oursMs = 0, vipsMs = 0, oursCpuMs = 0, vipsCpuMs = 0;
     for (auto _ : state) {
-        QProcess vips;
-        vips.setProcessEnvironment(environment);
-        vips.start("vipsthumbnail",
-                   QStringList{"--size", "600x400", "-o", corpus.vips + "/%s.jpg"} + corpus.originals);
-        if (!vips.waitForFinished(-1) || vips.exitStatus() != QProcess::NormalExit || vips.exitCode() != 0) {
+        const double selfCpu = CpuMs(RUSAGE_SELF);
+        const auto start = Clock::now();
+        if (!RunVellumo(corpus)) {
+            state.SkipWithError("a picture could not be processed");
+            return;
+        }
+        const auto middle = Clock::now();
+        oursCpuMs += CpuMs(RUSAGE_SELF) - selfCpu;
+        const double childCpu = CpuMs(RUSAGE_CHILDREN);
+        if (!RunVipsthumbnail(corpus)) {
             state.SkipWithError("vipsthumbnail failed (Debian package libvips-tools)");
             return;
         }
+        vipsCpuMs += CpuMs(RUSAGE_CHILDREN) - childCpu;
+        const std::chrono::duration<double, std::milli> ours = middle - start;
+        const std::chrono::duration<double, std::milli> vips = Clock::now() - middle;
+        oursMs += ours.count();
+        vipsMs += vips.count();
+        state.SetIterationTime(ours.count() / 1e3);
     }
-    // Its CPU time is spent in the child, which the benchmark's own CPU timer does not see.
-    state.counters["child_cpu_ms"] = (ChildrenCpuMs() - cpuBefore) / double(state.iterations());
+    const double n = double(state.iterations());
+    state.counters["vips_ms"] = vipsMs / n;
+    state.counters["ours_cpu_ms"] = oursCpuMs / n;
+    state.counters["vips_cpu_ms"] = vipsCpuMs / n;
+    state.counters["ratio"] = oursMs / vipsMs;
+    state.counters["cpu_ratio"] = oursCpuMs / vipsCpuMs;
 }
-BENCHMARK(BM_Vipsthumbnail)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_VellumoAgainstVipsthumbnail)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(5.0);
 
 // A host without a screen that plays the picture tree's part in the batch: the first-picture
 // and next-picture commands select the Originals in list order, which makes the document load
@@ -186,25 +212,20 @@ void BM_ResizeAllCommand(benchmark::State& state)
 }
 BENCHMARK(BM_ResizeAllCommand)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
-// Keeps each benchmark's mean real and CPU time per iteration, in milliseconds. The CPU
-// times compare fairly even while other work shares the machine.
-class TimeKeeper : public benchmark::ConsoleReporter {
+// Keeps the figures of each benchmark as it reports them.
+class FigureKeeper : public benchmark::ConsoleReporter {
 public:
-    struct Times {
-        double real = 0;
-        double cpu = 0;
+    struct Figures {
+        double ms = 0;
+        benchmark::UserCounters counters;
     };
-    std::map<std::string, Times> times;
+    std::map<std::string, Figures> figures;
 
     void ReportRuns(const std::vector<Run>& reports) override
     {
-        for (const Run& run : reports) {
-            if (run.error_occurred)
-                continue;
-            const auto child = run.counters.find("child_cpu_ms");
-            times[run.run_name.function_name] = {
-                run.GetAdjustedRealTime(), child != run.counters.end() ? double(child->second) : run.GetAdjustedCPUTime()};
-        }
+        for (const Run& run : reports)
+            if (!run.error_occurred)
+                figures[run.run_name.function_name] = {run.GetAdjustedRealTime(), run.counters};
         ConsoleReporter::ReportRuns(reports);
     }
 };
@@ -272,26 +293,24 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot make the test pictures from %s\n", VELLUMO_TESTDATA);
         return 1;
     }
-    TimeKeeper reporter;
+    FigureKeeper reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
-    const auto ours = reporter.times.find("BM_Vellumo");
-    const auto vips = reporter.times.find("BM_Vipsthumbnail");
-    const auto command = reporter.times.find("BM_ResizeAllCommand");
-    if (command != reporter.times.end() && vips != reporter.times.end())
-        std::printf("The whole command with the loads for display: %.0f ms a picture, vipsthumbnail %.0f ms "
-                    "(ratio %.2f)\n",
-                    command->second.real / kPictures, vips->second.real / kPictures,
-                    command->second.real / vips->second.real);
-    if (ours != reporter.times.end() && vips != reporter.times.end()) {
-        const TimeKeeper::Times& a = ours->second;
-        const TimeKeeper::Times& b = vips->second;
-        std::printf("%d pictures of 12 megapixels into 600 x 400 (at most 0.80 is the aim):\n"
-                    "  real time: Vellumo %.0f ms, vipsthumbnail %.0f ms, ratio %.2f\n"
-                    "  CPU time:  Vellumo %.0f ms, vipsthumbnail %.0f ms, ratio %.2f\n",
-                    kPictures, a.real, b.real, a.real / b.real, a.cpu, b.cpu, a.cpu / b.cpu);
-        PrintQuality(TheCorpus());
-    }
+    const auto batch = reporter.figures.find("BM_VellumoAgainstVipsthumbnail");
+    if (batch == reporter.figures.end())
+        return 0;
+    const FigureKeeper::Figures& f = batch->second;
+    const double vipsMs = f.counters.at("vips_ms");
+    std::printf("%d pictures of 12 megapixels into 600 x 400 (at most 0.80 is the aim):\n"
+                "  real time: Vellumo %.0f ms, vipsthumbnail %.0f ms, ratio %.2f\n"
+                "  CPU time:  Vellumo %.0f ms, vipsthumbnail %.0f ms, ratio %.2f\n",
+                kPictures, f.ms, vipsMs, double(f.counters.at("ratio")), double(f.counters.at("ours_cpu_ms")),
+                double(f.counters.at("vips_cpu_ms")), double(f.counters.at("cpu_ratio")));
+    const auto command = reporter.figures.find("BM_ResizeAllCommand");
+    if (command != reporter.figures.end())
+        std::printf("The whole command with the loads for display: %.0f ms a picture, vipsthumbnail %.0f ms\n",
+                    command->second.ms / kPictures, vipsMs / kPictures);
+    PrintQuality(TheCorpus());
     benchmark::Shutdown();
     return 0;
 }
