@@ -6,7 +6,6 @@
 #include "framework/CommandTable.h"
 #include "framework/MainWnd.h"
 #include "framework/PopupMenu.h"
-#include "framework/StringTable.h"
 
 #include <QContextMenuEvent>
 #include <QFile>
@@ -324,15 +323,9 @@ void CSelectionView::OnTreeProcessingOptions()
 
 void CSelectionView::OnRefreshList()
 {
-    bool bOpened = false;
-    {
-        CWaitCursor wait(m_doc.Host());
-        bOpened = m_doc.OpenFolder(m_doc.m_strOriginals);
-    }
-    // The folder lost all its pictures: the old list stays, and the user learns why the
-    // refresh changed nothing.
-    if (!bOpened)
-        m_doc.Host().MessageBox(LoadString(IDS_NO_PICTURES), MB_OK);
+    // A folder that lost all its pictures keeps the old list.
+    CWaitCursor wait(m_doc.Host());
+    m_doc.OpenFolder(m_doc.m_strOriginals);
 }
 
 QTreeWidgetItem* CSelectionView::NewPictureItem(const QString& name, int nKind)

@@ -236,7 +236,7 @@ TEST_F(SelectionViewTest, RefreshListRereadsTheFolder)
     EXPECT_EQ(m_host.waitDepth, 0);
 }
 
-TEST_F(SelectionViewTest, RefreshListOnAFolderThatLostItsPicturesKeepsTheListAndSaysWhy)
+TEST_F(SelectionViewTest, RefreshListOnAFolderThatLostItsPicturesKeepsTheList)
 {
     REQUIRE_TESTDATA();
     Open({"a.jpg", "b.jpg"});
@@ -244,15 +244,9 @@ TEST_F(SelectionViewTest, RefreshListOnAFolderThatLostItsPicturesKeepsTheListAnd
     QFile::remove(InOriginals("a.jpg"));
     QFile::remove(InOriginals("b.jpg"));
 
-    int nWaitDepthAtBox = -1;
-    m_host.boxAnswers.push_back([&](const QString&, unsigned) {
-        nWaitDepthAtBox = m_host.waitDepth;
-        return IDOK;
-    });
     m_view->OnCmdMsg(ID_TREE_REFRESH_LIST);
-    ASSERT_EQ(m_host.boxes.size(), 1u);
-    EXPECT_EQ(m_host.boxes[0].text, LoadString(IDS_NO_PICTURES));
-    EXPECT_EQ(nWaitDepthAtBox, 0);  // the message comes after the wait cursor
+    EXPECT_TRUE(m_host.boxes.empty());
+    EXPECT_EQ(m_host.waitDepth, 0);
     EXPECT_EQ(Names(Folder()), QStringList({"a.jpg", "b.jpg"}));
     EXPECT_EQ(Current(), Original(1));
 }
