@@ -50,6 +50,12 @@ void CShellDocHost::UpdateWindow()
         m_pFrame->repaint();
 }
 
+void CShellDocHost::ShowProgress(int nCurrent, int nTotal)
+{
+    if (m_pFrame)
+        m_pFrame->ShowProgress(nCurrent, nTotal);
+}
+
 int CShellDocHost::MessageBox(const QString& text, unsigned nType)
 {
     return AfxMessageBox(text, nType, m_pFrame);

@@ -21,6 +21,7 @@ public:
     void BeginWaitCursor() override;
     void EndWaitCursor() override;
     QPoint ScreenPixelsPerInch() override;
+    void ShowProgress(int nCurrent, int nTotal) override;
 
 private:
     CMainFrame* m_pFrame = nullptr;

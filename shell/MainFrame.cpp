@@ -27,6 +27,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 
 namespace {
 
@@ -133,8 +134,11 @@ void CMainFrame::CreateStatusBar()
     pIdle->setObjectName("MessagePane");
     pBar->addWidget(pIdle, 1);
 
-    // The indicator panes are sixteen average characters of the desktop font wide.
-    const int nWidth = 16 * QFontMetrics(QApplication::font()).averageCharWidth();
+    // The indicator panes are sixteen average characters of the desktop font wide, and never
+    // narrower than their longest text.
+    const QFontMetrics metrics(QApplication::font());
+    const int nWidth = std::max(16 * metrics.averageCharWidth(),
+                                metrics.horizontalAdvance(QStringLiteral("CROP: (00000, 00000)")) + 8);
     const auto addPane = [pBar, nWidth](int nID) {
         auto* pPane = new QLabel(LoadString(nID), pBar);
         pPane->setObjectName(QStringLiteral("Pane%1").arg(nID));
@@ -267,6 +271,14 @@ void CMainFrame::OnDropFiles(const QStringList& paths)
 QToolButton* CMainFrame::GetViewProcessedButton() const
 {
     return qobject_cast<QToolButton*>(m_wndToolBar->widgetForAction(const_cast<CMainFrame*>(this)->CommandAction(ID_VIEW_PROCESSED)));
+}
+
+void CMainFrame::ShowProgress(int nCurrent, int nTotal)
+{
+    if (nTotal > 0)
+        statusBar()->showMessage(QStringLiteral("Resize All: %1 of %2").arg(nCurrent).arg(nTotal));
+    else
+        statusBar()->clearMessage();
 }
 
 QLabel* CMainFrame::GetPane(int nIndicatorId) const

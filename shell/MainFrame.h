@@ -37,6 +37,8 @@ public:
     void OnRefreshFolderBar();
     void OnViewOriginals();
     void OnViewProcessed();
+    // Shows how far a batch has got in the message pane ("Resize All: 12 of 40"); nTotal 0 clears it.
+    void ShowProgress(int nCurrent, int nTotal);
     // One dropped path opens its folder (a file stands for its folder); more are refused.
     void OnDropFiles(const QStringList& paths);
 

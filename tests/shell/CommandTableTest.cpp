@@ -163,11 +163,11 @@ TEST_F(ShellTest, WindowCaptionStatusPanesAndPrompts)
     ASSERT_NE(pIdle, nullptr);
     EXPECT_EQ(pIdle->text(), "For Help, press F1");
     const QList<QWidget*> panes = {Frame()->GetPane(ID_INDICATOR_CROP), Frame()->GetPane(ID_INDICATOR_POS)};
-    // CROP before POS, both sixteen average characters wide and sunken.
+    // CROP before POS, both at least sixteen average characters wide, and sunken.
     EXPECT_LT(panes[0]->x(), panes[1]->x());
     for (QWidget* pPane : panes) {
         auto* pLabel = qobject_cast<QLabel*>(pPane);
-        EXPECT_EQ(pLabel->width(), 16 * QFontMetrics(QApplication::font()).averageCharWidth());
+        EXPECT_GE(pLabel->width(), 16 * QFontMetrics(QApplication::font()).averageCharWidth());
         EXPECT_EQ(pLabel->frameShadow(), QFrame::Sunken);
     }
     EXPECT_EQ(Frame()->GetPane(ID_INDICATOR_CROP)->text(), "No Cropping");

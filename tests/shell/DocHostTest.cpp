@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 
 namespace {
 
@@ -70,4 +71,9 @@ TEST_F(ShellTest, HostReachesViewsFrameAndScreen)
 
     EXPECT_EQ(host.MessageBox("Something to say", MB_YESNO), IDOK);  // the fixture's hook answers
     EXPECT_EQ(m_messages, QStringList{"Something to say"});
+
+    host.ShowProgress(12, 40);
+    EXPECT_EQ(Frame()->statusBar()->currentMessage(), "Resize All: 12 of 40");
+    host.ShowProgress(0, 0);
+    EXPECT_EQ(Frame()->statusBar()->currentMessage(), "");
 }

@@ -165,6 +165,17 @@ TEST_F(FrameTest, FolderPathsEndThirtyPixelsShortOfTheWindow)
     EXPECT_EQ(pBar->GetDlgItem(IDC_FILE_SIZE)->font(), pBar->font());
 }
 
+TEST_F(FrameTest, StatusPanesHoldTheirLongestTexts)
+{
+    Start(MakeFolder("Photos", {"a.jpg"}));
+    for (int nID : {ID_INDICATOR_CROP, ID_INDICATOR_POS}) {
+        const QLabel* pPane = Frame()->GetPane(nID);
+        EXPECT_GE(pPane->contentsRect().width(),
+                  pPane->fontMetrics().horizontalAdvance("CROP: (12345, 12345)"))
+            << nID;
+    }
+}
+
 TEST_F(FrameTest, DropOpensTheFolderOfOneFileOrFolder)
 {
     const QString first = MakeFolder("First", {"a.jpg"});
