@@ -1,5 +1,6 @@
 #pragma once
 // Lets GoogleTest print Qt strings readably in failure messages.
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <ostream>
@@ -12,4 +13,9 @@ inline void PrintTo(const QString& s, std::ostream* os)
 inline void PrintTo(const QStringList& list, std::ostream* os)
 {
     *os << '{' << list.join(", ").toStdString() << '}';
+}
+
+inline void PrintTo(const QSize& size, std::ostream* os)
+{
+    *os << size.width() << " x " << size.height();
 }

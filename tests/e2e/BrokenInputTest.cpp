@@ -1,0 +1,167 @@
+// Broken and hostile files in the running program: every file of the test photos and files
+// damaged further either show or give the card for an unreadable picture while the tree steps
+// through them, and Resize All copies only the readable ones and changes no other file.
+#include "EndToEndFixture.h"
+#include "support/MadePictures.h"
+#include "view/Placard.h"
+
+#include <QSet>
+
+namespace {
+
+// Photos cut short at every tenth of their length.
+const QStringList kPhotosToCut = {
+    "codec/testorig.jpg",
+    "camera-samples/Canon_40D.jpg",
+    "camera-samples/gps/DSCN0010.jpg",
+    "camera-samples/hdr/canon_hdr_NO.jpg",  // Exif orientation 6
+    "orientation/Landscape_6.jpg",
+};
+
+class BrokenInputTest : public EndToEndTest {
+protected:
+    void SetUp() override
+    {
+        EndToEndTest::SetUp();
+        if (testdata::root().isEmpty())
+            GTEST_SKIP() << "no test photos on this machine";
+        QDir().mkpath(Originals());
+    }
+
+    // Every file under the test photos, in one folder, named after its path there.
+    void CopyEveryTestPhoto()
+    {
+        const QDir photos(testdata::photo(""));
+        for (const QString& path : testdata::allPhotos())
+            testdata::copyPhoto(photos.relativeFilePath(path), Originals(), photos.relativeFilePath(path).replace('/', '_'));
+    }
+    // Photos cut at every tenth of their length, an empty file, a text file and a small JPEG
+    // that claims 60000 x 60000 pixels.
+    void MakeDamagedFiles()
+    {
+        for (const QString& relative : kPhotosToCut) {
+            QFile source(testdata::photo(relative));
+            ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+            const QByteArray bytes = source.readAll();
+            for (int tenth = 1; tenth <= 9; ++tenth)
+                Write(QStringLiteral("cut%1_%2").arg(tenth).arg(QFileInfo(relative).fileName()),
+                      bytes.left(bytes.size() * tenth / 10));
+        }
+        Write("empty.jpg", {});
+        Write("text.jpg", "This is a note, not a picture.\n");
+        ASSERT_TRUE(madepictures::WriteJpegClaiming(Originals() + "/huge.jpg", 60000, 60000));
+    }
+    void Write(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(Originals() + '/' + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    // The pictures the tree lists, in its order.
+    QStringList Listed() const
+    {
+        QStringList names;
+        for (int i = 0; i < Tree()->FolderItem()->childCount(); ++i)
+            names << Tree()->FolderItem()->child(i)->text(0);
+        return names;
+    }
+    // The files of the Originals folder the program counts as pictures.
+    QSet<QString> JpgFiles() const
+    {
+        QSet<QString> names;
+        for (const QString& name : FilesIn(Originals()))
+            if (name.endsWith(".jpg", Qt::CaseInsensitive))
+                names << name;
+        return names;
+    }
+
+    // Steps with F4 from the first picture to the last. Each either shows, exactly when the
+    // loader reads it, or shows the card for an unreadable picture filling the view.
+    void StepThroughEveryPicture()
+    {
+        const QStringList listed = Listed();
+        ASSERT_EQ(QSet<QString>(listed.begin(), listed.end()), JpgFiles());
+        int nShown = 0;
+        for (qsizetype i = 0; i < listed.size(); ++i) {
+            if (i > 0)
+                Press(Qt::Key_F4);
+            const QString& name = listed[i];
+            SCOPED_TRACE(name.toStdString());
+            ASSERT_EQ(SelectedName(), name);
+            fipImage img;
+            const bool bReadable = LoadPicture(img, Originals() + '/' + name);
+            EXPECT_EQ(Doc().GetState(), bReadable ? stateOriginal : stateInvalid);
+            if (bReadable) {
+                ++nShown;
+                EXPECT_EQ(Doc().GetPictureSize(true), QSize(int(img.getWidth()), int(img.getHeight())));
+                continue;
+            }
+            const QImage shown = View()->viewport()->grab().toImage();
+            EXPECT_EQ(shown.pixel(shown.width() - 1, shown.height() - 1), PlacardBackground(stateInvalid).rgb());
+            EXPECT_FALSE(Frame()->CommandAction(ID_FILE_CROP_SAVE)->isEnabled());
+        }
+        Press(Qt::Key_F4);  // past the last: stays
+        EXPECT_EQ(SelectedName(), listed.last());
+        EXPECT_GT(nShown, 0);
+        EXPECT_LT(nShown, listed.size());
+    }
+
+    // Resize All over the folder: one "Cannot process image: " box for each file the loader
+    // cannot read, a copy of each one it reads at the fitted size, and the originals as they were.
+    void ResizeAllCopiesOnlyReadablePictures()
+    {
+        const auto before = HashFiles(Originals());
+        const QStringList listed = Listed();
+        QStringList refused;
+        QStringList copied;
+        for (const QString& name : listed)
+            (UprightSize(Originals() + '/' + name).isEmpty() ? refused : copied) << name;
+
+        ScriptedMessageBoxes boxes;
+        AnswerNextDialog();
+        Press(Qt::Key_F8, Qt::ShiftModifier);
+
+        QStringList expectedTexts;
+        for (const QString& name : refused)
+            expectedTexts << "Cannot process image: " + name;
+        EXPECT_EQ(boxes.m_texts, expectedTexts);
+        copied.sort();
+        EXPECT_EQ(FilesIn(Processed()), copied);
+        for (const QString& name : copied)
+            EXPECT_EQ(StoredSize(Processed() + '/' + name), FittedInto(UprightSize(Originals() + '/' + name), QSize(600, 400)))
+                << name.toStdString();
+        EXPECT_EQ(HashFiles(Originals()), before);
+        EXPECT_EQ(SelectedName(), listed.last());
+    }
+};
+
+TEST_F(BrokenInputTest, EveryTestPhotoShowsOrGivesTheInvalidCard)
+{
+    CopyEveryTestPhoto();
+    StartOnOriginals();
+    StepThroughEveryPicture();
+}
+
+TEST_F(BrokenInputTest, DamagedFilesShowOrGiveTheInvalidCard)
+{
+    MakeDamagedFiles();
+    StartOnOriginals();
+    StepThroughEveryPicture();
+}
+
+TEST_F(BrokenInputTest, ResizeAllOverEveryTestPhotoCopiesOnlyReadablePictures)
+{
+    CopyEveryTestPhoto();
+    StartOnOriginals();
+    ResizeAllCopiesOnlyReadablePictures();
+}
+
+TEST_F(BrokenInputTest, ResizeAllOverDamagedFilesCopiesOnlyReadablePictures)
+{
+    MakeDamagedFiles();
+    StartOnOriginals();
+    ResizeAllCopiesOnlyReadablePictures();
+}
+
+}  // namespace
