@@ -2,6 +2,7 @@
 // the mouse, with its dialogs answered by keys. Every check is made on what the user sees and
 // on the files on disk.
 #include "EndToEndFixture.h"
+#include "view/PicturePixel.h"
 
 #include <QSplitter>
 #include <QSplitterHandle>
@@ -54,7 +55,13 @@ TEST_F(UseTest, FirstPictureIsShownAndNextAndPreviousStep)
     EXPECT_EQ(FolderBarText(IDC_PICTURE_CAPTION), Caption("Canon_40D.jpg"));
     EXPECT_EQ(FolderBarText(IDC_ORIGINALS_FOLDER), Originals());
     EXPECT_EQ(FolderBarText(IDC_ORIGINALS_COUNT), "5");
-    EXPECT_TRUE(Doc().m_imgFull.isValid());
+    // The photo is smaller than the view: its own pixels are painted at the view's origin.
+    fipImage photo;
+    ASSERT_TRUE(LoadPicture(photo, Originals() + "/Canon_40D.jpg"));
+    const QImage shown = View()->viewport()->grab().toImage();
+    for (int y = 0; y < 68; y += 11)
+        for (int x = 0; x < 100; x += 11)
+            ASSERT_EQ(shown.pixel(x, y), PicturePixel(photo, x, y)) << x << ", " << y;
 
     for (const QString& name : m_names.mid(1)) {
         Press(Qt::Key_F4);
