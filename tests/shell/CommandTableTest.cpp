@@ -90,8 +90,9 @@ TEST_F(ShellTest, EveryCommandHasItsKeysPromptAndToolTip)
     for (const Command& command : Commands()) {
         SCOPED_TRACE(command.nID);
         QAction* pAction = Frame()->CommandAction(command.nID);
-        if (!command.caption.isEmpty())
+        if (!command.caption.isEmpty()) {
             EXPECT_EQ(pAction->text(), command.caption);
+        }
         QStringList keys;
         for (const QKeySequence& key : pAction->shortcuts())
             keys << key.toString();
@@ -99,8 +100,9 @@ TEST_F(ShellTest, EveryCommandHasItsKeysPromptAndToolTip)
         EXPECT_EQ(pAction->statusTip(), command.prompt);
         EXPECT_EQ(PromptToolTip(command.nID), command.tip);
         // Every key is live on the window, whether or not its command sits in a menu.
-        if (!command.keys.isEmpty())
+        if (!command.keys.isEmpty()) {
             EXPECT_TRUE(Frame()->actions().contains(pAction));
+        }
     }
 }
 
