@@ -9,7 +9,7 @@
 
 ScriptedMessageBoxes::ScriptedMessageBoxes(std::initializer_list<int> answers) : m_answers(answers)
 {
-    SetMessageBoxHook([this](const QString& text, unsigned nType) {
+    m_previousHook = SetMessageBoxHook([this](const QString& text, unsigned nType) {
         m_texts << text;
         m_types.push_back(nType);
         if (!m_answers.empty()) {
@@ -26,7 +26,7 @@ ScriptedMessageBoxes::ScriptedMessageBoxes(std::initializer_list<int> answers) :
 
 ScriptedMessageBoxes::~ScriptedMessageBoxes()
 {
-    SetMessageBoxHook({});
+    SetMessageBoxHook(m_previousHook);
 }
 
 void OnNextModal(std::function<void(QWidget*)> drive)

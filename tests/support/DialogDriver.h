@@ -1,6 +1,7 @@
 #pragma once
 // Driving modal dialogs from tests without blocking: message boxes answered from a script,
 // and test code run on a dialog as soon as it shows.
+#include "framework/MessageBox.h"
 #include "framework/MessageBoxTypes.h"
 
 #include <QString>
@@ -14,7 +15,8 @@ class QWidget;
 
 // While it lives, AfxMessageBox shows nothing: every box is recorded, and answered with the
 // next scripted answer. An OK-only box needs no answer in the script; any other box without
-// one fails the test and is answered with Cancel (or No).
+// one fails the test and is answered with Cancel (or No). Afterwards the hook it replaced
+// answers again.
 class ScriptedMessageBoxes {
 public:
     explicit ScriptedMessageBoxes(std::initializer_list<int> answers = {});
@@ -25,6 +27,9 @@ public:
     QStringList m_texts;            // the texts shown, in order
     std::deque<unsigned> m_types;   // their buttons and icons
     std::deque<int> m_answers;      // what is still to be answered
+
+private:
+    MessageBoxHook m_previousHook;  // put back when this goes, so no real box ever shows
 };
 
 // Calls drive with the next modal window that shows (other than the one active now), from
