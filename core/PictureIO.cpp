@@ -1,5 +1,7 @@
 #include "core/PictureIO.h"
 
+#include "core/JpegSegments.h"
+
 #include <QFile>
 #include <QSaveFile>
 #include <algorithm>
@@ -8,62 +10,125 @@
 
 namespace {
 
-struct PictureHeader {
-    FREE_IMAGE_FORMAT fif = FIF_UNKNOWN;
-    unsigned width = 0;
-    unsigned height = 0;
+// A JPEG file as the loader reads it: the bytes the image library decodes, and the Exif data
+// parsed by Exiv2 rather than by the library, whose Exif parser crashes on malformed blocks.
+struct PictureFile {
+    QByteArray decodable;  // without the metadata the library parses unsafely
+    int orientation = 1;   // the Exif orientation, 1 to 8
+    QByteArray exifBlock;  // a clean Exif block re-encoded from the parsed data, "Exif\0\0" first
 };
 
-// The format and size of a picture file, read without decoding its pixels. False when the
-// library cannot read the file's header or the picture is over the limit; formats whose
-// header cannot be read alone are refused too, since their size is unknown until decoded.
-bool ReadHeader(const QByteArray& file, PictureHeader& header)
+// Parses the Exif data into file's orientation and a freshly encoded block. Malformed Exif
+// data counts as none.
+void ReadExif(const QByteArray& tiff, PictureFile& file)
 {
-    header.fif = FreeImage_GetFileType(file.constData(), 0);
-    if (header.fif == FIF_UNKNOWN)
-        header.fif = FreeImage_GetFIFFromFilename(file.constData());
-    if (header.fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(header.fif)
-        || !FreeImage_FIFSupportsNoPixels(header.fif))
-        return false;
-    FIBITMAP* dib = FreeImage_Load(header.fif, file.constData(), FIF_LOAD_NOPIXELS);
-    if (!dib)
-        return false;
-    header.width = FreeImage_GetWidth(dib);
-    header.height = FreeImage_GetHeight(dib);
-    FreeImage_Unload(dib);
-    return header.width > 0 && header.height > 0 && header.width <= kMaxPictureSide
-        && header.height <= kMaxPictureSide
-        && static_cast<unsigned long long>(header.width) * header.height <= kMaxPicturePixels;
+    if (tiff.isEmpty())
+        return;
+    // Odd metadata comes back as an exception; the library need not also print it.
+    Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute);
+    try {
+        Exiv2::ExifData exif;
+        const Exiv2::ByteOrder byteOrder = Exiv2::ExifParser::decode(
+            exif, reinterpret_cast<const Exiv2::byte*>(tiff.constData()), static_cast<uint32_t>(tiff.size()));
+        const auto it = exif.findKey(Exiv2::ExifKey("Exif.Image.Orientation"));
+        const long orientation = it != exif.end() && it->count() == 1 ? it->toLong() : 1;
+        Exiv2::Blob blob;
+        Exiv2::ExifParser::encode(blob, byteOrder, exif);
+        file.orientation = orientation >= 1 && orientation <= 8 ? int(orientation) : 1;
+        file.exifBlock = QByteArray("Exif\0\0", 6) + QByteArray(reinterpret_cast<const char*>(blob.data()), qsizetype(blob.size()));
+    } catch (const Exiv2::AnyError&) {
+    } catch (const std::exception&) {
+    }
 }
 
-// The longer side a JPEG may be decoded to and still fill a box of nMinWidth by nMinHeight
-// in either orientation (the stored orientation may differ from the upright one); 0 for the
-// full size.
-int ReducedSide(const PictureHeader& header, int nMinWidth, int nMinHeight)
+// Reads a JPEG file. False when it cannot be read or is not a JPEG: pictures are JPEG files,
+// and the library's parsers of other formats have the same kind of flaws as its Exif parser.
+bool ReadPictureFile(const QString& path, PictureFile& file)
 {
-    const double w = header.width;
-    const double h = header.height;
+    QFile source(path);
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    JpegParts parts;
+    if (!SplitJpeg(source.readAll(), parts))
+        return false;
+    file.decodable = std::move(parts.decodable);
+    ReadExif(parts.exif, file);
+    return true;
+}
+
+// The size of the picture in file, read without decoding its pixels. False when the library
+// cannot read its header or the picture is over the limit.
+bool ReadSize(PictureFile& file, unsigned& width, unsigned& height)
+{
+    fipMemoryIO memory(reinterpret_cast<BYTE*>(file.decodable.data()), DWORD(file.decodable.size()));
+    FIBITMAP* dib = memory.load(FIF_JPEG, FIF_LOAD_NOPIXELS);
+    if (!dib)
+        return false;
+    width = FreeImage_GetWidth(dib);
+    height = FreeImage_GetHeight(dib);
+    FreeImage_Unload(dib);
+    return width > 0 && height > 0 && width <= kMaxPictureSide && height <= kMaxPictureSide
+        && static_cast<unsigned long long>(width) * height <= kMaxPicturePixels;
+}
+
+// The longer side a JPEG of width by height may be decoded to and still fill a box of
+// nMinWidth by nMinHeight in either orientation (the stored orientation may differ from the
+// upright one); 0 for the full size.
+int ReducedSide(unsigned width, unsigned height, int nMinWidth, int nMinHeight)
+{
+    const double w = width;
+    const double h = height;
     const double scale = std::max(std::min(nMinWidth / w, nMinHeight / h), std::min(nMinWidth / h, nMinHeight / w));
     if (scale <= 0.0 || scale >= 1.0)
         return 0;
     return static_cast<int>(std::ceil(std::max(w, h) * scale));
 }
 
-// Loads a picture, upright; a JPEG reduced when the box is given (0 by 0 for the full size).
+// Turns and flips img as Exif orientation 2 to 8 says, so that it stands upright.
+bool MakeUpright(fipImage& img, int orientation)
+{
+    switch (orientation) {
+    case 2: return img.flipHorizontal();
+    case 3: return img.rotate(180);
+    case 4: return img.flipVertical();
+    case 5: return img.rotate(90) && img.flipVertical();
+    case 6: return img.rotate(-90);
+    case 7: return img.rotate(-90) && img.flipVertical();
+    case 8: return img.rotate(90);
+    default: return true;
+    }
+}
+
+// Gives img the Exif block as raw Exif data, which the JPEG writer stores as it is.
+void AttachExif(fipImage& img, const QByteArray& block)
+{
+    if (block.isEmpty())
+        return;
+    fipTag tag;
+    tag.setKey("ExifRaw");
+    tag.setType(FIDT_BYTE);
+    tag.setCount(DWORD(block.size()));
+    tag.setLength(DWORD(block.size()));
+    tag.setValue(block.constData());
+    img.setMetadata(FIMD_EXIF_RAW, "ExifRaw", tag);
+}
+
+// Loads a picture, upright; reduced when the box is given (0 by 0 for the full size).
 bool Load(fipImage& img, const QString& path, int nMinWidth, int nMinHeight)
 {
     img.clear();
-    const QByteArray file = QFile::encodeName(path);
-    PictureHeader header;
-    if (!ReadHeader(file, header))
+    PictureFile file;
+    unsigned width = 0;
+    unsigned height = 0;
+    if (!ReadPictureFile(path, file) || !ReadSize(file, width, height))
         return false;
-    int flags = 0;
-    if (header.fif == FIF_JPEG)
-        flags = JPEG_EXIFROTATE | (ReducedSide(header, nMinWidth, nMinHeight) << 16);
-    if (!img.load(header.fif, file.constData(), flags) || !img.isValid()) {
+    fipMemoryIO memory(reinterpret_cast<BYTE*>(file.decodable.data()), DWORD(file.decodable.size()));
+    const int flags = ReducedSide(width, height, nMinWidth, nMinHeight) << 16;
+    if (!img.loadFromMemory(FIF_JPEG, memory, flags) || !img.isValid() || !MakeUpright(img, file.orientation)) {
         img.clear();
         return false;
     }
+    AttachExif(img, file.exifBlock);
     return true;
 }
 
