@@ -45,9 +45,12 @@ bool SplitJpeg(const QByteArray& file, JpegParts& parts)
     parts.decodable.reserve(size);
     parts.decodable.append(file.constData(), 2);
     qsizetype pos = 2;
-    while (pos < size && bytes[pos] == 0xFF) {
+    for (;;) {
+        // Stray bytes between segments are skipped, as the decoder skips them.
+        while (pos < size && bytes[pos] != 0xFF)
+            ++pos;
         const qsizetype start = pos;
-        while (pos < size && bytes[pos] == 0xFF)  // fill bytes before the marker
+        while (pos < size && bytes[pos] == 0xFF)  // the marker and its fill bytes
             ++pos;
         if (pos == size)
             return false;
@@ -56,6 +59,8 @@ bool SplitJpeg(const QByteArray& file, JpegParts& parts)
             parts.decodable.append(file.constData() + start, size - start);
             return true;
         }
+        if (marker == 0x00)  // a stuffed zero is no marker: stray bytes too
+            continue;
         if (marker == kEoi)
             return false;
         if (IsStandalone(marker)) {
@@ -74,5 +79,4 @@ bool SplitJpeg(const QByteArray& file, JpegParts& parts)
         if (IsKept(marker, payload))
             parts.decodable.append(file.constData() + start, pos - start);
     }
-    return false;
 }

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <exiv2/exiv2.hpp>
 #include <gtest/gtest.h>
@@ -60,6 +61,20 @@ QByteArray Contents(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+bool WriteContents(const QString& path, const QByteArray& data)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+}
+
+// Which corner of the stored picture (a gradient: red grows to the right, green to the top)
+// the pixel at x, y from the top left of img comes from: "TL", "TR", "BL" or "BR".
+std::string StoredCorner(const fipImage& img, unsigned x, unsigned y)
+{
+    const BYTE* pixel = img.getScanLine(img.getHeight() - 1 - y) + 3 * x;
+    return std::string(pixel[FI_RGBA_GREEN] > 128 ? "T" : "B") + (pixel[FI_RGBA_RED] > 128 ? "R" : "L");
+}
+
 }  // namespace
 
 TEST(PictureIO, EveryExifOrientationLoadsUpright)
@@ -90,6 +105,92 @@ TEST(PictureIO, EveryExifOrientationLoadsUpright)
     }
 }
 
+TEST(PictureIO, TurnsAndFlipsAsTheExifOrientationSays)
+{
+    QTemporaryDir dir;
+    struct Case {
+        int orientation;
+        const char* topLeft;   // the stored corner that ends up top left ...
+        const char* topRight;  // ... and top right
+    } const cases[] = {
+        {1, "TL", "TR"}, {2, "TR", "TL"}, {3, "BR", "BL"}, {4, "BL", "BR"}, {5, "TL", "BL"},
+        {6, "BL", "TL"}, {7, "BR", "TR"}, {8, "TR", "BR"},
+        {0, "TL", "TR"}, {9, "TL", "TR"},  // not an orientation: as stored
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.orientation);
+        const QString path = dir.filePath(QString("o%1.jpg").arg(c.orientation));
+        ASSERT_TRUE(madepictures::WriteJpeg(path, 64, 48));
+        auto image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
+        image->exifData()["Exif.Image.Orientation"] = static_cast<uint16_t>(c.orientation);
+        image->writeMetadata();
+        const bool bTurned = c.orientation >= 5 && c.orientation <= 8;
+        fipImage full;
+        fipImage quarter;  // a reduced decode is turned the same way
+        ASSERT_TRUE(LoadPicture(full, path));
+        ASSERT_TRUE(LoadPictureReduced(quarter, path, 16, 16));
+        for (fipImage* img : {&full, &quarter}) {
+            const unsigned scale = img == &full ? 1 : 4;
+            EXPECT_EQ(img->getWidth(), (bTurned ? 48u : 64u) / scale);
+            EXPECT_EQ(img->getHeight(), (bTurned ? 64u : 48u) / scale);
+            EXPECT_EQ(StoredCorner(*img, 1, 1), c.topLeft);
+            EXPECT_EQ(StoredCorner(*img, img->getWidth() - 2, 1), c.topRight);
+        }
+    }
+}
+
+TEST(PictureIO, MalformedExifNeverReachesTheImageLibrary)
+{
+    // A file found by fuzzing: its Exif directory claims 16389 entries, and the library's own
+    // Exif parser crashes on it. Its pixels read, and it is written with whatever Exif was sound.
+    const QString path = VELLUMO_FIXTURES "/malformed-exif.jpg";
+    ASSERT_EQ(QFileInfo(path).size(), 752);
+    fipImage img;
+    ASSERT_TRUE(LoadPicture(img, path));
+    EXPECT_EQ(img.getWidth(), 450u);
+    EXPECT_EQ(img.getHeight(), 600u);
+    fipImage reduced;
+    ASSERT_TRUE(LoadPictureReduced(reduced, path, 100, 100));
+    EXPECT_EQ(reduced.getWidth(), 113u);
+    QTemporaryDir dir;
+    const QString target = dir.filePath("out.jpg");
+    ASSERT_TRUE(WriteJpeg(img, target));
+    fipImage back;
+    ASSERT_TRUE(LoadPicture(back, target));
+    EXPECT_EQ(back.getWidth(), 450u);
+    const QString orientation = ExifValue(target, "Exif.Image.Orientation");
+    EXPECT_TRUE(orientation.isEmpty() || orientation == "1") << orientation.toStdString();
+}
+
+TEST(PictureIO, RefusesAJpegWhoseSegmentsEndBeforeItsImageData)
+{
+    QTemporaryDir dir;
+    const QString plain = dir.filePath("plain.jpg");
+    ASSERT_TRUE(madepictures::WriteJpeg(plain, 64, 48));
+    const QByteArray data = Contents(plain);
+    const qsizetype sos = data.indexOf(QByteArray("\xFF\xDA", 2));
+    ASSERT_GT(sos, 0);
+    QByteArray overlong = data;  // an Exif segment claiming more bytes than the file holds
+    overlong.insert(2, QByteArray("\xFF\xE1\xFF\xF0" "Exif\0\0", 10));
+    const struct Case {
+        const char* name;
+        QByteArray data;
+    } cases[] = {
+        {"cut in a segment", data.left(sos / 2)},
+        {"cut before the image data", data.left(sos)},
+        {"segment past the end", overlong},
+        {"ends at once", data.left(2) + QByteArray("\xFF\xD9", 2)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath("cut.jpg");
+        ASSERT_TRUE(WriteContents(path, c.data));
+        fipImage img;
+        EXPECT_FALSE(LoadPicture(img, path));
+        EXPECT_FALSE(LoadPictureReduced(img, path, 16, 16));
+    }
+}
+
 TEST(PictureIO, RefusesFilesItCannotReadAndEmptiesThePicture)
 {
     REQUIRE_TESTDATA();
@@ -99,8 +200,13 @@ TEST(PictureIO, RefusesFilesItCannotReadAndEmptiesThePicture)
     text.write("not a picture at all");
     text.close();
     QFile(dir.filePath("empty.jpg")).open(QIODevice::WriteOnly);
+    // Pictures of other formats, though the library reads them, are not read: only JPEG is.
+    fipImage other = madepictures::Gradient(8, 8);
+    ASSERT_TRUE(other.save(FIF_PNG, QFile::encodeName(dir.filePath("png.jpg")).constData()));
+    ASSERT_TRUE(other.save(FIF_BMP, QFile::encodeName(dir.filePath("bmp.jpg")).constData()));
     for (const QString& path : {dir.filePath("missing.jpg"), dir.filePath("notes.jpg"), dir.filePath("empty.jpg"),
-                                dir.path(), testdata::photo("codec/monkey12.jpg")}) {
+                                dir.path(), testdata::photo("codec/monkey12.jpg"), dir.filePath("png.jpg"),
+                                dir.filePath("bmp.jpg")}) {
         SCOPED_TRACE(path.toStdString());
         fipImage img = madepictures::Gradient(8, 8);
         EXPECT_FALSE(LoadPicture(img, path));
@@ -116,19 +222,15 @@ TEST(PictureIO, RefusesPicturesOverThePixelLimitFromTheHeader)
     QTemporaryDir dir;
     struct Case {
         const char* name;
-        bool bJpeg;  // else a BMP
         unsigned width, height;
     } const cases[] = {
-        {"square.jpg", true, 60000, 60000},
-        {"area.jpg", true, 20000, 12501},  // just over 250 megapixels
-        {"wide.jpg", false, 70000, 1},     // a BMP under a JPEG name
-        {"tall.bmp", false, 1, 65536},
+        {"square.jpg", 60000, 60000},
+        {"area.jpg", 20000, 12501},  // just over 250 megapixels
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = dir.filePath(c.name);
-        ASSERT_TRUE(c.bJpeg ? madepictures::WriteJpegClaiming(path, c.width, c.height)
-                            : madepictures::WriteBmpClaiming(path, c.width, c.height));
+        ASSERT_TRUE(madepictures::WriteJpegClaiming(path, c.width, c.height));
         fipImage img;
         EXPECT_FALSE(LoadPicture(img, path));
         EXPECT_FALSE(img.isValid());

@@ -59,21 +59,4 @@ bool WriteJpegClaiming(const QString& path, unsigned width, unsigned height, con
     return WriteFile(path, data);
 }
 
-bool WriteBmpClaiming(const QString& path, unsigned width, unsigned height)
-{
-    QByteArray data(54, '\0');
-    char* p = data.data();
-    p[0] = 'B';
-    p[1] = 'M';
-    const quint32 rowBytes = (width * 3 + 3) / 4 * 4;
-    qToLittleEndian(static_cast<quint32>(54 + rowBytes * height), p + 2);
-    qToLittleEndian(static_cast<quint32>(54), p + 10);
-    qToLittleEndian(static_cast<quint32>(40), p + 14);
-    qToLittleEndian(static_cast<qint32>(width), p + 18);
-    qToLittleEndian(static_cast<qint32>(height), p + 22);
-    qToLittleEndian(static_cast<quint16>(1), p + 26);
-    qToLittleEndian(static_cast<quint16>(24), p + 28);
-    return WriteFile(path, data);
-}
-
 }  // namespace madepictures

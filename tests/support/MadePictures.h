@@ -13,7 +13,5 @@ bool WriteJpeg(const QString& path, unsigned width, unsigned height);
 // Writes a small JPEG whose frame header claims width by height pixels: a copy of the baseline
 // JPEG source when given, else a 64 x 64 one made here.
 bool WriteJpegClaiming(const QString& path, unsigned width, unsigned height, const QString& source = {});
-// Writes a BMP header claiming width by height 24-bit pixels, with no pixel data after it.
-bool WriteBmpClaiming(const QString& path, unsigned width, unsigned height);
 
 }  // namespace madepictures
