@@ -6,6 +6,7 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <exiv2/exiv2.hpp>
 
 namespace {
@@ -56,12 +57,52 @@ bool ReadPictureFile(const QString& path, PictureFile& file)
     return true;
 }
 
+// A stream over bytes in memory for the image library, handing out whole blocks: the
+// library's own memory stream copies a byte at a time, which slows a decode by a tenth.
+struct ByteStream {
+    const QByteArray& data;
+    qsizetype pos = 0;
+};
+
+unsigned DLL_CALLCONV ReadBytes(void* buffer, unsigned size, unsigned count, fi_handle handle)
+{
+    auto* stream = static_cast<ByteStream*>(handle);
+    if (size == 0)
+        return 0;
+    const unsigned n = unsigned(std::min<qsizetype>(count, (stream->data.size() - stream->pos) / size));
+    std::memcpy(buffer, stream->data.constData() + stream->pos, size_t(n) * size);
+    stream->pos += qsizetype(n) * size;
+    return n;
+}
+
+int DLL_CALLCONV SeekBytes(fi_handle handle, long offset, int origin)
+{
+    auto* stream = static_cast<ByteStream*>(handle);
+    const qsizetype base = origin == SEEK_SET ? 0 : origin == SEEK_CUR ? stream->pos : stream->data.size();
+    if (base + offset < 0 || base + offset > stream->data.size())
+        return -1;
+    stream->pos = base + offset;
+    return 0;
+}
+
+long DLL_CALLCONV TellBytes(fi_handle handle)
+{
+    return long(static_cast<ByteStream*>(handle)->pos);
+}
+
+// Decodes the JPEG in data with the library's load flags; null when it cannot.
+FIBITMAP* DecodeJpeg(const QByteArray& data, int flags)
+{
+    FreeImageIO io = {ReadBytes, nullptr, SeekBytes, TellBytes};
+    ByteStream stream{data};
+    return FreeImage_LoadFromHandle(FIF_JPEG, &io, &stream, flags);
+}
+
 // The size of the picture in file, read without decoding its pixels. False when the library
 // cannot read its header or the picture is over the limit.
-bool ReadSize(PictureFile& file, unsigned& width, unsigned& height)
+bool ReadSize(const PictureFile& file, unsigned& width, unsigned& height)
 {
-    fipMemoryIO memory(reinterpret_cast<BYTE*>(file.decodable.data()), DWORD(file.decodable.size()));
-    FIBITMAP* dib = memory.load(FIF_JPEG, FIF_LOAD_NOPIXELS);
+    FIBITMAP* dib = DecodeJpeg(file.decodable, FIF_LOAD_NOPIXELS);
     if (!dib)
         return false;
     width = FreeImage_GetWidth(dib);
@@ -122,9 +163,8 @@ bool Load(fipImage& img, const QString& path, int nMinWidth, int nMinHeight)
     unsigned height = 0;
     if (!ReadPictureFile(path, file) || !ReadSize(file, width, height))
         return false;
-    fipMemoryIO memory(reinterpret_cast<BYTE*>(file.decodable.data()), DWORD(file.decodable.size()));
-    const int flags = ReducedSide(width, height, nMinWidth, nMinHeight) << 16;
-    if (!img.loadFromMemory(FIF_JPEG, memory, flags) || !img.isValid() || !MakeUpright(img, file.orientation)) {
+    img = DecodeJpeg(file.decodable, ReducedSide(width, height, nMinWidth, nMinHeight) << 16);
+    if (!img.isValid() || !MakeUpright(img, file.orientation)) {
         img.clear();
         return false;
     }
