@@ -9,8 +9,9 @@
 inline constexpr unsigned kMaxPictureSide = 65535;
 inline constexpr unsigned long long kMaxPicturePixels = 250'000'000ULL;
 
-// Loads a picture upright, turned and flipped as its Exif orientation says. False, with img
-// emptied, when the file is missing, not a picture the library reads, or over the limit.
+// Loads a JPEG picture upright, turned and flipped as its Exif orientation says, carrying its
+// Exif data (as parsed and written anew, or none where it is malformed) for WriteJpeg. False,
+// with img emptied, when the file is missing, not a JPEG the library decodes, or over the limit.
 bool LoadPicture(fipImage& img, const QString& path);
 
 // The same, but may decode a JPEG at a half, quarter or eighth of its size, never smaller
