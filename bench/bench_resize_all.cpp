@@ -235,7 +235,9 @@ double Psnr(const QString& copyPath, const QString& referencePath)
 {
     fipImage copy;
     fipImage reference;
-    if (!LoadPicture(copy, copyPath) || !LoadPicture(reference, referencePath) || !copy.convertTo24Bits() ||
+    // The reference is a PNG, which the program's own loader does not read.
+    if (!LoadPicture(copy, copyPath) || !reference.load(QFile::encodeName(referencePath).constData()) ||
+        !copy.convertTo24Bits() ||
         !reference.convertTo24Bits() || copy.getWidth() != reference.getWidth() ||
         copy.getHeight() != reference.getHeight())
         return std::nan("");
