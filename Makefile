@@ -33,7 +33,7 @@ fuzz: deps
 	@cmake --build build-fuzz -j $(JOBS) --target fuzz_picture_loader
 	@mkdir -p build-fuzz/corpus
 	QT_QPA_PLATFORM=offscreen ./build-fuzz/fuzz/fuzz_picture_loader -max_total_time=$(FUZZ_SECONDS) -max_len=262144 \
-	  -rss_limit_mb=4096 -timeout=20 -print_final_stats=1 build-fuzz/corpus $(TESTDATA)/photos
+	  -rss_limit_mb=4096 -timeout=20 -print_final_stats=1 -artifact_prefix=build-fuzz/ build-fuzz/corpus $(TESTDATA)/photos
 
 install: build
 	cmake --install $(BUILD)

@@ -99,8 +99,9 @@ TEST(PictureIO, EveryExifOrientationLoadsUpright)
             ASSERT_TRUE(LoadPicture(img, path));
             ASSERT_EQ(img.getWidth(), reference.getWidth());
             ASSERT_EQ(img.getHeight(), reference.getHeight());
-            if (set.comparePixels)
+            if (set.comparePixels) {
                 EXPECT_TRUE(ShowsUpright(img, reference));
+            }
         }
     }
 }

@@ -126,8 +126,9 @@ TEST_F(DocState, EveryTestPhotoLoadsOrIsInvalid)
             EXPECT_LE(doc->GetPictureSize(false).height(), 800);
         }
         if (path.endsWith(".jpg") && !path.contains("invalid/") && !path.contains("corrupted")
-            && !path.contains("monkey12"))
+            && !path.contains("monkey12")) {
             EXPECT_EQ(nState, stateOriginal);
+        }
     }
     doc->m_strOriginals = GetFolderPart(testdata::photo("codec/monkey12.jpg"));
     doc->SelectPicture(stateOriginal, "monkey12.jpg");
