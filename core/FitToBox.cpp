@@ -1,4 +1,5 @@
 // Turning the size settings into a box of pixels, and scaling pictures down into a box.
+#include "core/FitGeometry.h"
 #include "core/TrimletDoc.h"
 
 #include <algorithm>
@@ -27,30 +28,6 @@ int TenthsToPixels(int nTenths, int nUnits, int nPixelsPerInch)
         break;
     }
     return static_cast<int>(std::min(pixels, double(INT_MAX)));
-}
-
-// The factor that fits a picture of width by height into the box, either as the box stands or
-// turned to the picture's orientation (a square picture counts as upright).
-double FitFactor(unsigned width, unsigned height, const CRect& rcBox, bool bBoxAsIs)
-{
-    const int bw = rcBox.Width();
-    const int bh = rcBox.Height();
-    int nMaxWidth = bw;
-    int nMaxHeight = bh;
-    if (!bBoxAsIs) {
-        const bool bWide = width > height;
-        nMaxWidth = bWide ? std::max(bw, bh) : std::min(bw, bh);
-        nMaxHeight = bWide ? std::min(bw, bh) : std::max(bw, bh);
-    }
-    const double sw = double(nMaxWidth) / width;
-    const double sh = double(nMaxHeight) / height;
-    return sh < sw ? sh : sw;
-}
-
-// A side scaled by the factor, rounded; never 0, which the library would refuse.
-unsigned FittedSide(unsigned side, double factor)
-{
-    return std::max(1u, static_cast<unsigned>(side * factor + 0.5));
 }
 
 // Positions of 2 * n samples spread evenly over sourceLength pixels: two per pixel of the

@@ -1,8 +1,8 @@
 #include "core/FittedPicture.h"
 
+#include "core/FitGeometry.h"
 #include "core/PictureIO.h"
 
-#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -40,15 +40,12 @@ QSize FittedSize(QSize pictureSize, CRect rcBox)
 {
     if (pictureSize.isEmpty())
         return pictureSize;
-    const int bw = rcBox.Width();
-    const int bh = rcBox.Height();
-    const bool bLandscape = pictureSize.width() > pictureSize.height();
-    const double w = bLandscape ? std::max(bw, bh) : std::min(bw, bh);
-    const double h = bLandscape ? std::min(bw, bh) : std::max(bw, bh);
-    const double s = std::min(w / pictureSize.width(), h / pictureSize.height());
+    const unsigned width = unsigned(pictureSize.width());
+    const unsigned height = unsigned(pictureSize.height());
+    const double s = FitFactor(width, height, rcBox, false);
     if (s >= 1.0 || s <= 0.0)
         return pictureSize;
-    return QSize(std::max(1, int(pictureSize.width() * s + 0.5)), std::max(1, int(pictureSize.height() * s + 0.5)));
+    return QSize(int(FittedSide(width, s)), int(FittedSide(height, s)));
 }
 
 bool LoadPictureFitted(fipImage& img, const QString& path, CRect rcBox)

@@ -1,0 +1,24 @@
+#include "core/FitGeometry.h"
+
+#include <algorithm>
+
+double FitFactor(unsigned width, unsigned height, const CRect& rcBox, bool bBoxAsIs)
+{
+    const int bw = rcBox.Width();
+    const int bh = rcBox.Height();
+    int nMaxWidth = bw;
+    int nMaxHeight = bh;
+    if (!bBoxAsIs) {
+        const bool bWide = width > height;
+        nMaxWidth = bWide ? std::max(bw, bh) : std::min(bw, bh);
+        nMaxHeight = bWide ? std::min(bw, bh) : std::max(bw, bh);
+    }
+    const double sw = double(nMaxWidth) / width;
+    const double sh = double(nMaxHeight) / height;
+    return sh < sw ? sh : sw;
+}
+
+unsigned FittedSide(unsigned side, double factor)
+{
+    return std::max(1u, static_cast<unsigned>(side * factor + 0.5));
+}
