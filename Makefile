@@ -26,14 +26,13 @@ bench: build
 
 # Fuzzes the picture loader, seeded with the test photos, for FUZZ_SECONDS (default 60).
 FUZZ_SECONDS ?= 60
-TESTDATA ?= $(firstword $(wildcard ../shared/testdata /work/shared/testdata))
 fuzz: deps
 	@cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 	  -DVELLUMO_FUZZ=ON -DVELLUMO_BENCH=OFF >/dev/null
 	@cmake --build build-fuzz -j $(JOBS) --target fuzz_picture_loader
 	@mkdir -p build-fuzz/corpus
 	QT_QPA_PLATFORM=offscreen ./build-fuzz/fuzz/fuzz_picture_loader -max_total_time=$(FUZZ_SECONDS) -max_len=262144 \
-	  -rss_limit_mb=4096 -timeout=20 -print_final_stats=1 -artifact_prefix=build-fuzz/ build-fuzz/corpus $(TESTDATA)/photos
+	  -rss_limit_mb=4096 -timeout=20 -print_final_stats=1 -artifact_prefix=build-fuzz/ build-fuzz/corpus tests/data/photos
 
 install: build
 	cmake --install $(BUILD)

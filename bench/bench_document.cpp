@@ -32,7 +32,7 @@ BenchFiles& Files()
         f.big = f.dir.filePath("big.jpg");
         f.claim = f.dir.filePath("claim.jpg");
         fipImage photo;
-        if (!LoadPicture(photo, testdata::photo("camera-samples/mobile/HMD_Nokia_8.3_5G.jpg")))
+        if (!LoadPicture(photo, testdata::photo("camera-samples/tests/67-0_length_string.jpg")))
             photo = madepictures::Gradient(1200, 800);
         photo.rescale(6000, 4000, FILTER_BILINEAR);
         if (!WriteJpeg(photo, f.big) || !madepictures::WriteJpegClaiming(f.claim, 60000, 60000, testdata::photo("codec/testorig.jpg")))

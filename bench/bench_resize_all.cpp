@@ -31,11 +31,9 @@ constexpr int kPictures = 20;
 // upright to 3000 x 4000) and written at quality 90 like a camera's file. Their metadata is
 // left out, so that no stale orientation tag makes the reference resize turn a picture.
 const char* const kSources[] = {
-    "camera-samples/tests/42_IndexError.jpg",  "camera-samples/mobile/HMD_Nokia_8.3_5G.jpg",
-    "camera-samples/hdr/iphone_hdr_NO.jpg",    "camera-samples/mobile/jolla.jpg",
-    "camera-samples/tests/30-type_error.jpg",  "camera-samples/tests/33-type_error.jpg",
-    "camera-samples/hdr/canon_hdr_YES.jpg",    "camera-samples/Reconyx_HC500_Hyperfire.jpg",
-    "camera-samples/tests/35-empty.jpg",       "camera-samples/tests/28-hex_value.jpg",
+    "camera-samples/tests/67-0_length_string.jpg", "camera-samples/tests/30-type_error.jpg",
+    "camera-samples/tests/33-type_error.jpg",      "camera-samples/hdr/canon_hdr_NO.jpg",
+    "orientation/Landscape_1.jpg",                 "orientation/Portrait_1.jpg",
 };
 
 struct Corpus {

@@ -72,7 +72,6 @@ protected:
 
 TEST_F(EditCommands, TrueSizeTakesTheCropIntoFullPicturePixels)
 {
-    REQUIRE_TESTDATA();
     Open("orientation/Landscape_1.jpg");
     ASSERT_DOUBLE_EQ(m_doc.m_dScale, 0.5);
     m_doc.m_rcCrop = CRect(10, 10, 110, 60);
@@ -87,7 +86,6 @@ TEST_F(EditCommands, TrueSizeTakesTheCropIntoFullPicturePixels)
 
 TEST_F(EditCommands, SizeToFitTakesTheCropIntoFittedPixels)
 {
-    REQUIRE_TESTDATA();
     Open("orientation/Landscape_1.jpg", false);
     m_doc.m_rcView = CRect(0, 0, 450, 300);  // factor 0.25
     m_doc.m_rcCrop = CRect(100, 40, 300, 240);
@@ -102,7 +100,6 @@ TEST_F(EditCommands, SizeToFitTakesTheCropIntoFittedPixels)
 
 TEST_F(EditCommands, SizeToFitAgainCarriesTheCropToTheNewFactor)
 {
-    REQUIRE_TESTDATA();
     Open("orientation/Landscape_1.jpg");  // factor 0.5
     m_doc.m_rcCrop = CRect(10, 10, 110, 60);
     m_doc.m_rcView = CRect(0, 0, 450, 300);  // the view shrank: factor 0.25
@@ -113,7 +110,6 @@ TEST_F(EditCommands, SizeToFitAgainCarriesTheCropToTheNewFactor)
 
 TEST_F(EditCommands, APictureSmallerThanTheViewKeepsItsCropInBothModes)
 {
-    REQUIRE_TESTDATA();
     Open("camera-samples/Canon_PowerShot_S40.jpg");  // 480 x 360
     ASSERT_DOUBLE_EQ(m_doc.m_dScale, 1.0);
     m_doc.m_rcCrop = CRect(60, 50, 10, 20);
@@ -125,7 +121,6 @@ TEST_F(EditCommands, APictureSmallerThanTheViewKeepsItsCropInBothModes)
 
 TEST_F(EditCommands, FlipsStayInMemoryUntilRestore)
 {
-    REQUIRE_TESTDATA();
     for (auto flip : {&CTrimletDoc::OnFlipHorizontal, &CTrimletDoc::OnFlipVertical}) {
         Open("orientation/Landscape_1.jpg");
         const QByteArray file = Contents(m_strPath);
@@ -151,7 +146,6 @@ TEST_F(EditCommands, FlipsStayInMemoryUntilRestore)
 
 TEST_F(EditCommands, FlipsMadeAtTrueSizeShowInTheFittedCopy)
 {
-    REQUIRE_TESTDATA();
     Open("orientation/Landscape_1.jpg", false);
     m_doc.OnFlipHorizontal();
     m_doc.OnSizeToFit();
@@ -162,7 +156,6 @@ TEST_F(EditCommands, FlipsMadeAtTrueSizeShowInTheFittedCopy)
 
 TEST_F(EditCommands, TurnsAreWrittenIntoTheFileAndRestoreShowsThem)
 {
-    REQUIRE_TESTDATA();
     const struct {
         void (CTrimletDoc::*command)();
         double dAngle;
@@ -191,7 +184,6 @@ TEST_F(EditCommands, TurnsAreWrittenIntoTheFileAndRestoreShowsThem)
 
 TEST_F(EditCommands, ATurnedFileKeepsItsExifAndShowsUprightElsewhere)
 {
-    REQUIRE_TESTDATA();
     Open("camera-samples/hdr/canon_hdr_NO.jpg");  // stored 2048 x 1536, Exif orientation 6
     ASSERT_EQ(m_doc.m_imgFull.getWidth(), 1536u);
     m_doc.OnRotateRight();
@@ -216,7 +208,6 @@ TEST_F(EditCommands, ATurnedFileKeepsItsExifAndShowsUprightElsewhere)
 
 TEST_F(EditCommands, AFailedTurnIsReportedAndChangesNothing)
 {
-    REQUIRE_TESTDATA();
     Open("orientation/Landscape_1.jpg");
     QFile::setPermissions(m_strPath, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
     const QByteArray file = Contents(m_strPath);
@@ -238,7 +229,6 @@ TEST_F(EditCommands, AFailedTurnIsReportedAndChangesNothing)
 
 TEST_F(EditCommands, AdjustRotationTurnsTheFileByTheAngleChosenLast)
 {
-    REQUIRE_TESTDATA();
     Open("orientation/Landscape_1.jpg");
     const fipImage fromFile = Loaded(m_strPath);
     AdjustRotation(4);
@@ -255,7 +245,6 @@ TEST_F(EditCommands, AdjustRotationTurnsTheFileByTheAngleChosenLast)
 
 TEST_F(EditCommands, CancelledAdjustRotationChangesNothing)
 {
-    REQUIRE_TESTDATA();
     Open("orientation/Landscape_1.jpg");
     m_doc.OnFlipHorizontal();
     const fipImage flipped = m_doc.m_imgFull;
@@ -268,7 +257,6 @@ TEST_F(EditCommands, CancelledAdjustRotationChangesNothing)
 
 TEST_F(EditCommands, ATurnWritesTheSmallAngleIntoTheFileOnce)
 {
-    REQUIRE_TESTDATA();
     Open("orientation/Landscape_1.jpg");
     AdjustRotation(5);
     const fipImage levelled = m_doc.m_imgFull;
@@ -286,7 +274,6 @@ TEST_F(EditCommands, ATurnWritesTheSmallAngleIntoTheFileOnce)
 
 TEST_F(EditCommands, AdjustRotationOfARemovedFileIsReportedAndKeepsThePicture)
 {
-    REQUIRE_TESTDATA();
     Open("orientation/Landscape_1.jpg");
     const fipImage full = m_doc.m_imgFull;
     QFile::remove(m_strPath);

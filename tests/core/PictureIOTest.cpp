@@ -79,29 +79,20 @@ std::string StoredCorner(const fipImage& img, unsigned x, unsigned y)
 
 TEST(PictureIO, EveryExifOrientationLoadsUpright)
 {
-    REQUIRE_TESTDATA();
-    // The same picture stored with each orientation value; the camera sets differ from their
-    // first picture in content as well, so only their size is compared.
-    struct Set {
-        QString prefix;
-        bool comparePixels;
-    } const sets[] = {{"orientation/Landscape_", true}, {"orientation/Portrait_", true},
-                      {"camera-samples/orientation/landscape_", false}, {"camera-samples/orientation/portrait_", false}};
-    for (const Set& set : sets) {
+    // The same picture stored with each orientation value (0: no tag at all).
+    for (const QString prefix : {"orientation/Landscape_", "orientation/Portrait_"}) {
         fipImage reference;
-        ASSERT_TRUE(LoadPicture(reference, testdata::photo(set.prefix + "1.jpg")));
+        ASSERT_TRUE(LoadPicture(reference, testdata::photo(prefix + "1.jpg")));
         for (int n = 0; n <= 8; ++n) {
-            const QString path = testdata::photo(set.prefix + QString::number(n) + ".jpg");
+            const QString path = testdata::photo(prefix + QString::number(n) + ".jpg");
             if (!QFile::exists(path))
-                continue;
+                continue;  // the portrait set is kept only in part
             SCOPED_TRACE(path.toStdString());
             fipImage img;
             ASSERT_TRUE(LoadPicture(img, path));
             ASSERT_EQ(img.getWidth(), reference.getWidth());
             ASSERT_EQ(img.getHeight(), reference.getHeight());
-            if (set.comparePixels) {
-                EXPECT_TRUE(ShowsUpright(img, reference));
-            }
+            EXPECT_TRUE(ShowsUpright(img, reference));
         }
     }
 }
@@ -194,7 +185,6 @@ TEST(PictureIO, RefusesAJpegWhoseSegmentsEndBeforeItsImageData)
 
 TEST(PictureIO, RefusesFilesItCannotReadAndEmptiesThePicture)
 {
-    REQUIRE_TESTDATA();
     QTemporaryDir dir;
     QFile text(dir.filePath("notes.jpg"));
     ASSERT_TRUE(text.open(QIODevice::WriteOnly));
@@ -241,7 +231,6 @@ TEST(PictureIO, RefusesPicturesOverThePixelLimitFromTheHeader)
 
 TEST(PictureIO, ReducedLoadIsNeverSmallerThanTheBoxNeeds)
 {
-    REQUIRE_TESTDATA();
     QTemporaryDir dir;
     const QString landscape = dir.filePath("wide.jpg");
     ASSERT_TRUE(madepictures::WriteJpeg(landscape, 1600, 1200));
@@ -269,7 +258,6 @@ TEST(PictureIO, ReducedLoadIsNeverSmallerThanTheBoxNeeds)
 
 TEST(PictureIO, WrittenFileIsUprightWithItsOtherExifKept)
 {
-    REQUIRE_TESTDATA();
     QTemporaryDir dir;
     const QString source = testdata::photo("orientation/Portrait_6.jpg");
     fipImage img;
@@ -304,7 +292,6 @@ TEST(PictureIO, WrittenFileIsUprightWithItsOtherExifKept)
 
 TEST(PictureIO, EveryReadablePhotoIsWrittenWithWhateverMetadataItCarries)
 {
-    REQUIRE_TESTDATA();
     QTemporaryDir dir;
     const QString target = dir.filePath("out.jpg");
     for (const QString& path : testdata::allPhotos()) {

@@ -148,15 +148,14 @@ TEST(FittedSize, FollowsTheBoxTurnedToThePicture)
 
 TEST(LoadPictureFitted, GivesTheSizeAndLookOfAFitOfTheFullPicture)
 {
-    REQUIRE_TESTDATA();
     const char* const photos[] = {
         "orientation/Landscape_1.jpg",              // 1800 x 1200
         "orientation/Landscape_6.jpg",              // stored turned, Exif orientation 6
         "orientation/Portrait_8.jpg",               // stored turned, Exif orientation 8
         "camera-samples/hdr/canon_hdr_NO.jpg",      // 2048 x 1536 stored, orientation 6
-        "camera-samples/tests/42_IndexError.jpg",   // 4032 x 3024
-        "camera-samples/mobile/HMD_Nokia_8.3_5G.jpg",  // 4608 x 1976, a wide panorama
-        "camera-samples/tests/28-hex_value.jpg",    // 1704 x 2272, upright
+        "camera-samples/tests/30-type_error.jpg",   // 3872 x 2403
+        "camera-samples/tests/67-0_length_string.jpg",  // 4032 x 2012, a phone's wide picture
+        "orientation/Portrait_1.jpg",               // 1200 x 1800, upright
         "camera-samples/Canon_PowerShot_S40.jpg",   // 480 x 360, fits already
     };
     for (const CRect& box : {CRect(0, 0, 600, 400), CRect(0, 0, 333, 1000)}) {
@@ -179,18 +178,17 @@ TEST(LoadPictureFitted, GivesTheSizeAndLookOfAFitOfTheFullPicture)
 
 TEST_F(ResizeAll, WritesAFittedCopyOfEveryPictureAndLeavesTheOriginals)
 {
-    REQUIRE_TESTDATA();
     // Names chosen so the list order is the order below.
     const std::map<QString, QSize> expected = {
         {"a_landscape.jpg", {600, 400}},  // 1800 x 1200
         {"b_portrait.jpg", {400, 600}},   // stored 1800 x 1200, Exif says turn it upright
         {"c_small.jpg", {480, 360}},      // already fits: written at its own size
-        {"d_camera.jpg", {533, 400}},     // 2048 x 1536
+        {"d_camera.jpg", {600, 375}},     // 2560 x 1600
     };
     AddOriginal("orientation/Landscape_1.jpg", "a_landscape.jpg");
     AddOriginal("orientation/Portrait_6.jpg", "b_portrait.jpg");
     AddOriginal("camera-samples/Canon_PowerShot_S40.jpg", "c_small.jpg");
-    AddOriginal("camera-samples/Reconyx_HC500_Hyperfire.jpg", "d_camera.jpg");
+    AddOriginal("camera-samples/tests/33-type_error.jpg", "d_camera.jpg");
     std::map<QString, QByteArray> before;
     for (const auto& [name, size] : expected)
         before[name] = Contents(Original(name));
@@ -218,7 +216,6 @@ TEST_F(ResizeAll, WritesAFittedCopyOfEveryPictureAndLeavesTheOriginals)
 
 TEST_F(ResizeAll, CopiesShowTheirOriginalsUpright)
 {
-    REQUIRE_TESTDATA();
     AddOriginal("orientation/Portrait_6.jpg", "portrait.jpg");
     Run(false);
 
@@ -237,7 +234,6 @@ TEST_F(ResizeAll, CopiesShowTheirOriginalsUpright)
 
 TEST_F(ResizeAll, AsksBeforeReplacingACopyAndKeepsItOnNo)
 {
-    REQUIRE_TESTDATA();
     AddOriginal("orientation/Landscape_1.jpg", "a.jpg");
     AddOriginal("orientation/Landscape_1.jpg", "b.jpg");
     AddOriginal("orientation/Landscape_1.jpg", "c.jpg");
@@ -262,7 +258,6 @@ TEST_F(ResizeAll, AsksBeforeReplacingACopyAndKeepsItOnNo)
 
 TEST_F(ResizeAll, ReplacesCopiesWithoutAQuestionWhenAskingIsOff)
 {
-    REQUIRE_TESTDATA();
     AddOriginal("orientation/Landscape_1.jpg", "a.jpg");
     WriteCopy("a.jpg", "old copy a");
     Run(false);
@@ -272,7 +267,6 @@ TEST_F(ResizeAll, ReplacesCopiesWithoutAQuestionWhenAskingIsOff)
 
 TEST_F(ResizeAll, AReadOnlyCopyStopsTheBatchWithoutAQuestion)
 {
-    REQUIRE_TESTDATA();
     AddOriginal("orientation/Landscape_1.jpg", "a.jpg");
     AddOriginal("orientation/Landscape_2.jpg", "b.jpg");
     AddOriginal("orientation/Landscape_3.jpg", "c.jpg");
@@ -295,7 +289,6 @@ TEST_F(ResizeAll, AReadOnlyCopyStopsTheBatchWithoutAQuestion)
 
 TEST_F(ResizeAll, ABrokenFileIsReportedAndTheBatchGoesOn)
 {
-    REQUIRE_TESTDATA();
     AddOriginal("orientation/Landscape_1.jpg", "a.jpg");
     AddOriginal("codec/monkey12.jpg", "b_broken.jpg");  // 12 bits per sample: not readable here
     {
@@ -323,7 +316,6 @@ TEST_F(ResizeAll, ABrokenFileIsReportedAndTheBatchGoesOn)
 
 TEST_F(ResizeAll, CancelChangesNothing)
 {
-    REQUIRE_TESTDATA();
     AddOriginal("orientation/Landscape_1.jpg", "a.jpg");
     m_doc.OnResizeAll();
     EXPECT_EQ(m_host.bulkDialogs.size(), 1u);
@@ -334,7 +326,6 @@ TEST_F(ResizeAll, CancelChangesNothing)
 
 TEST_F(ResizeAll, TheCropRectangleGoesIntoFullPicturePixels)
 {
-    REQUIRE_TESTDATA();
     AddOriginal("orientation/Landscape_1.jpg", "a.jpg");
     m_doc.SelectPicture(1, "a.jpg");  // 1800 x 1200 into a 900 x 600 view: factor 0.5
     ASSERT_DOUBLE_EQ(m_doc.m_dScale, 0.5);
@@ -355,7 +346,6 @@ TEST_F(ResizeAll, TheCropRectangleGoesIntoFullPicturePixels)
 
 TEST_F(ResizeAll, RefusesToWriteIntoTheOriginalsFolder)
 {
-    REQUIRE_TESTDATA();
     AddOriginal("orientation/Landscape_1.jpg", "a.jpg");
     const QByteArray before = Contents(Original("a.jpg"));
     m_doc.m_strProcessed = m_strOriginals + "/";

@@ -111,7 +111,6 @@ TEST_F(DocState, SizeToFitMakesTheDisplayCopyAndTrueSizeLeavesIt)
 
 TEST_F(DocState, EveryTestPhotoLoadsOrIsInvalid)
 {
-    REQUIRE_TESTDATA();
     doc->m_rcView = CRect(0, 0, 1280, 800);
     for (const QString& path : testdata::allPhotos()) {
         SCOPED_TRACE(path.toStdString());

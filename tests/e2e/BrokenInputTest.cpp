@@ -23,8 +23,6 @@ protected:
     void SetUp() override
     {
         EndToEndTest::SetUp();
-        if (testdata::root().isEmpty())
-            GTEST_SKIP() << "no test photos on this machine";
         QDir().mkpath(Originals());
     }
 

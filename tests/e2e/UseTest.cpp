@@ -27,8 +27,6 @@ protected:
     void SetUp() override
     {
         EndToEndTest::SetUp();
-        if (testdata::root().isEmpty())
-            GTEST_SKIP() << "no test photos on this machine";
         m_names = CopyPhotos(kPhotos);
         StartOnOriginals();
     }

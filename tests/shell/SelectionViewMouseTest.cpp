@@ -54,7 +54,6 @@ protected:
 
 TEST_F(SelectionViewMouseTest, ClicksAndKeysChooseThePicture)
 {
-    REQUIRE_TESTDATA();
     Open({"a.jpg", "b.jpg", "c.jpg"});
     m_view->SelectNextPicture();
     AddPhoto("b.jpg", m_doc->m_strProcessed);
@@ -86,7 +85,6 @@ TEST_F(SelectionViewMouseTest, ClicksAndKeysChooseThePicture)
 
 TEST_F(SelectionViewMouseTest, RightClickOnAnItemShowsTheTreeMenuWithoutSelecting)
 {
-    REQUIRE_TESTDATA();
     Open({"a.jpg", "b.jpg"});
     Show();
 
@@ -100,7 +98,6 @@ TEST_F(SelectionViewMouseTest, RightClickOnAnItemShowsTheTreeMenuWithoutSelectin
 
 TEST_F(SelectionViewMouseTest, MenuCommandsReachTheMainWindowAndTheTree)
 {
-    REQUIRE_TESTDATA();
     Open({"a.jpg"});
     CommandRecorder mainWnd;
     AfxSetMainWnd(&mainWnd);
@@ -121,7 +118,6 @@ TEST_F(SelectionViewMouseTest, MenuCommandsReachTheMainWindowAndTheTree)
 
 TEST_F(SelectionViewMouseTest, FoldingTheFolderItemSwitchesItsImageAndMovesTheSelectionUp)
 {
-    REQUIRE_TESTDATA();
     Open({"a.jpg", "b.jpg"});
     Show();
     ASSERT_TRUE(Folder()->isExpanded());
@@ -143,7 +139,6 @@ TEST_F(SelectionViewMouseTest, FoldingTheFolderItemSwitchesItsImageAndMovesTheSe
 
 TEST_F(SelectionViewMouseTest, FoldingAnOriginalWithItsCopySelectedLoadsTheOriginal)
 {
-    REQUIRE_TESTDATA();
     Open({"a.jpg", "b.jpg"});
     const QString copy = "a-small.jpg";
     m_host.UpdateAllViews(hintAddProcessed, &copy);
@@ -156,7 +151,6 @@ TEST_F(SelectionViewMouseTest, FoldingAnOriginalWithItsCopySelectedLoadsTheOrigi
 
 TEST_F(SelectionViewMouseTest, TheSelectedItemShowsItsSelectedImage)
 {
-    REQUIRE_TESTDATA();
     Open({"a.jpg", "b.jpg"});
     for (int i = 0; i < CSelectionView::kImageCount; ++i)
         EXPECT_FALSE(m_view->Image(i).isNull()) << "tree image " << i;

@@ -9,7 +9,6 @@
 
 TEST_F(SelectionViewTest, FillListsPicturesInNaturalOrderWithoutHiddenOrOtherFiles)
 {
-    REQUIRE_TESTDATA();
     QFile text(m_folder + "/notes.txt");
     ASSERT_TRUE(text.open(QIODevice::WriteOnly));
     text.write("not a picture");
@@ -37,7 +36,6 @@ TEST_F(SelectionViewTest, FillListsPicturesInNaturalOrderWithoutHiddenOrOtherFil
 TEST_F(SelectionViewTest, FillListsFilesWhoseNamesDifferOnlyInCaseAsTheyAre)
 {
     // Two files on a case-sensitive file system: the tree keeps in step with the picture list.
-    REQUIRE_TESTDATA();
     Open({"a.jpg", "A.JPG"});
     EXPECT_EQ(Folder()->childCount(), 2);
     EXPECT_EQ(m_view->OriginalsCount(), 2);
@@ -48,7 +46,6 @@ TEST_F(SelectionViewTest, FillListsFilesWhoseNamesDifferOnlyInCaseAsTheyAre)
 
 TEST_F(SelectionViewTest, FolderItemNamesTheFolderOrReadsOriginals)
 {
-    REQUIRE_TESTDATA();
     Open({"a.jpg"});
     const struct {
         QString originals;
@@ -67,7 +64,6 @@ TEST_F(SelectionViewTest, FolderItemNamesTheFolderOrReadsOriginals)
 
 TEST_F(SelectionViewTest, NextAndPreviousStepThroughThePicturesWithoutWrapping)
 {
-    REQUIRE_TESTDATA();
     Open({"a.jpg", "b.jpg", "c.jpg"});
 
     m_view->SelectNextPicture();
@@ -94,7 +90,6 @@ TEST_F(SelectionViewTest, NextAndPreviousStepThroughThePicturesWithoutWrapping)
 
 TEST_F(SelectionViewTest, FirstPictureSelectsTheFolderItemThenTheFirstPicture)
 {
-    REQUIRE_TESTDATA();
     Open({"a.jpg", "b.jpg", "c.jpg"});
     m_view->setCurrentItem(Original(2));
 
@@ -108,7 +103,6 @@ TEST_F(SelectionViewTest, FirstPictureSelectsTheFolderItemThenTheFirstPicture)
 
 TEST_F(SelectionViewTest, WrittenOriginalsAreAppendedOnce)
 {
-    REQUIRE_TESTDATA();
     Open({"a.jpg", "c.jpg"});
 
     const QString path = AddPhoto("b.jpg");
@@ -127,7 +121,6 @@ TEST_F(SelectionViewTest, WrittenOriginalsAreAppendedOnce)
 
 TEST_F(SelectionViewTest, ProcessedCopiesGoUnderTheCurrentOriginalOnce)
 {
-    REQUIRE_TESTDATA();
     Open({"a.jpg", "b.jpg", "c.jpg"});
     m_view->SelectNextPicture();  // b.jpg
 
@@ -159,7 +152,6 @@ TEST_F(SelectionViewTest, ProcessedCopiesGoUnderTheCurrentOriginalOnce)
 
 TEST_F(SelectionViewTest, ProcessedCopyWithoutASelectedPictureIsNotListed)
 {
-    REQUIRE_TESTDATA();
     Open({"a.jpg"});
     m_view->SelectPreviousPicture();  // the folder item
     const QString copy = "a.jpg";
@@ -172,7 +164,6 @@ TEST_F(SelectionViewTest, ProcessedCopyWithoutASelectedPictureIsNotListed)
 
 TEST_F(SelectionViewTest, StepsPassOverAndOutOfProcessedCopies)
 {
-    REQUIRE_TESTDATA();
     Open({"a.jpg", "b.jpg", "c.jpg"});
     m_view->SelectNextPicture();  // b.jpg gets two copies
     for (const QString& name : {QString("b1.jpg"), QString("b2.jpg")})
@@ -197,7 +188,6 @@ TEST_F(SelectionViewTest, StepsPassOverAndOutOfProcessedCopies)
 
 TEST_F(SelectionViewTest, RefillRebuildsFromTheFolderAndResetsTheCounts)
 {
-    REQUIRE_TESTDATA();
     Open({"a.jpg", "b.jpg"});
     m_view->SelectNextPicture();
     const QString copy = "b.jpg";
@@ -222,7 +212,6 @@ TEST_F(SelectionViewTest, RefillRebuildsFromTheFolderAndResetsTheCounts)
 
 TEST_F(SelectionViewTest, RefreshListRereadsTheFolder)
 {
-    REQUIRE_TESTDATA();
     Open({"a.jpg", "b.jpg"});
     m_view->SelectNextPicture();
     AddPhoto("a2.jpg");
@@ -238,7 +227,6 @@ TEST_F(SelectionViewTest, RefreshListRereadsTheFolder)
 
 TEST_F(SelectionViewTest, RefreshListOnAFolderThatLostItsPicturesKeepsTheList)
 {
-    REQUIRE_TESTDATA();
     Open({"a.jpg", "b.jpg"});
     m_view->SelectNextPicture();
     QFile::remove(InOriginals("a.jpg"));
@@ -287,7 +275,6 @@ TEST_F(SelectionViewTest, EmptyTreeIgnoresStepsAndAdditions)
 
 TEST_F(SelectionViewTest, CropSaveListsTheWrittenFilesWhereTheyBelong)
 {
-    REQUIRE_TESTDATA();
     Open({"a.jpg", "b.jpg", "c.jpg"});
     m_doc->m_bResize = 0;
     // Plays the main frame: a posted Next Picture moves the tree.
@@ -322,7 +309,6 @@ TEST_F(SelectionViewTest, CropSaveListsTheWrittenFilesWhereTheyBelong)
 
 TEST_F(SelectionViewTest, ResizeAllWalksTheTreeAndListsEachWrittenCopyUnderItsPicture)
 {
-    REQUIRE_TESTDATA();
     Open({"a.jpg", "b.jpg", "c.jpg"});
     QFile unreadable(InOriginals("d.jpg"));
     ASSERT_TRUE(unreadable.open(QIODevice::WriteOnly));

@@ -19,6 +19,16 @@ fipImage Gradient(unsigned width, unsigned height)
     return img;
 }
 
+fipImage Stripes(unsigned width, unsigned height, BYTE shade)
+{
+    fipImage img(FIT_BITMAP, width, height, 24);
+    RGBQUAD colour{shade, static_cast<BYTE>(255 - shade), 128, 0};
+    for (unsigned y = 0; y < height; y += 7)
+        for (unsigned x = 0; x < width; ++x)
+            img.setPixelColor(x, y, &colour);
+    return img;
+}
+
 namespace {
 
 QByteArray EncodeJpeg(unsigned width, unsigned height)

@@ -7,7 +7,8 @@
 
 namespace testdata {
 
-// The folder of real test photos, or empty when this machine has none.
+// The folder that holds the real test photos (photos/ below it): the repository's own unless
+// the build names another.
 QString root();
 // Full path of a file under the photos folder, e.g. photo("orientation/Portrait_6.jpg").
 QString photo(const QString& relative);
@@ -17,10 +18,3 @@ QStringList allPhotos();
 QString copyPhoto(const QString& relative, const QString& folder, const QString& newName = {});
 
 }  // namespace testdata
-
-// Skips the current test when the machine has no test photos.
-#define REQUIRE_TESTDATA()                                         \
-    do {                                                           \
-        if (testdata::root().isEmpty())                            \
-            GTEST_SKIP() << "no test photos on this machine";      \
-    } while (0)

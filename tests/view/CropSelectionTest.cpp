@@ -304,7 +304,6 @@ TEST_F(CropTest, ContextMenuOpensOnlyOverAPictureAndRoutesItsChoice)
 
 TEST_F(CropTest, RestoreReadsThePictureAgainAndOtherCommandsReachTheDocument)
 {
-    REQUIRE_TESTDATA();
     QTemporaryDir originals;
     const QString path = testdata::copyPhoto("orientation/Landscape_0.jpg", originals.path());
     doc.m_strOriginals = originals.path();
