@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test bench fuzz install clean
+.PHONY: deps configure build run test bench fuzz install package check-package clean
 
 deps:
 	@bash scripts/install-deps
@@ -36,6 +36,14 @@ fuzz: deps
 
 install: build
 	cmake --install $(BUILD)
+
+# A Debian package in $(BUILD): install it with `sudo apt install ./$(BUILD)/vellumo_*.deb`.
+package: build
+	@cmake --build $(BUILD) --target package
+
+# Builds the package and checks what it holds, declares and starts.
+check-package: package
+	@bash scripts/check-package $(BUILD)
 
 clean:
 	rm -rf $(BUILD)
