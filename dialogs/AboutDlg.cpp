@@ -16,6 +16,13 @@ enum { IDC_LINK = 1028, IDC_VERSION = 1029 };
 
 const char* const kIconPath = ":/icons/app.svg";
 
+// Every library the program links, with the licence it is used under.
+const char* const kAcknowledgement =
+    "Vellumo is built with Qt 6 (GNU LGPL version 3), the FreeImage open source image library with "
+    "FreeImagePlus (used under the FIPL, version 1.0; see freeimage.sourceforge.io) and Exiv2 (GNU GPL "
+    "version 2 or later). FreeImage reads JPEG files with libjpeg-turbo: this software is based in part "
+    "on the work of the Independent JPEG Group.";
+
 // The application icon at the size, or a null pixmap while the icon is not bundled.
 QPixmap AppIcon(QSize size)
 {
@@ -59,33 +66,31 @@ QPixmap Logo(QSize size, const QFont& font)
 
 }  // namespace
 
-CAboutDlg::CAboutDlg(QWidget* pParent) : CDialog(pParent, "About Vellumo", 261, 156)
+CAboutDlg::CAboutDlg(QWidget* pParent) : CDialog(pParent, "About Vellumo", 261, 164)
 {
-    auto* pIcon = AddControl<QLabel>(-1, {14, 88, 21, 20});
-    pIcon->setObjectName("staticIcon");
-    const int side = std::min(pIcon->width(), pIcon->height());
-    pIcon->setPixmap(AppIcon(QSize(side, side)));
-    pIcon->setAlignment(Qt::AlignCenter);
-    AddControl<QPushButton>(IDOK, {204, 133, 50, 16}, "OK")->setDefault(true);
+    // Top: the logo, and beside it the version, whom to write to and where to upgrade.
     auto* pLogo = AddControl<QLabel>(-1, {7, 7, 107, 66});
     pLogo->setObjectName("staticLogo");
     pLogo->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     pLogo->setPixmap(Logo(pLogo->contentsRect().size(), font()));
-    AddControl<QLabel>(-1, {122, 16, 132, 49},
-                       "This software uses the FreeImage open source image library. "
-                       "See freeimage.sourceforge.io for details. "
-                       "FreeImage is used under the FIPL, version 1.0.")
-        ->setObjectName("staticFreeImage");
-    AddControl<QLabel>(-1, {42, 107, 206, 8}, "Send questions or comments to support@vellumo.example.org")
+    AddControl<QLabel>(IDC_VERSION, {122, 10, 132, 8}, "Vellumo Version 1.0");
+    AddControl<QLabel>(-1, {122, 24, 132, 16}, "Send questions or comments to support@vellumo.example.org")
         ->setObjectName("staticSupport");
-    auto* pUpgrade = AddControl<QLabel>(-1, {42, 116, 206, 8}, "Upgrade to the latest version at:");
+    auto* pUpgrade = AddControl<QLabel>(-1, {122, 44, 132, 8}, "Upgrade to the latest version at:");
     pUpgrade->setObjectName("staticUpgrade");
     pUpgrade->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    PlaceControl(&m_link, IDC_LINK, {42, 130, 154, 16});
-    AddControl<QLabel>(IDC_VERSION, {42, 79, 206, 8}, "Vellumo Version 1.0");
-    auto* pLine = AddControl<QFrame>(-1, {122, 70, 132, 3});
+    PlaceControl(&m_link, IDC_LINK, {122, 54, 132, 12});
+    auto* pLine = AddControl<QFrame>(-1, {7, 78, 247, 3});
     pLine->setObjectName("staticLine");
     pLine->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    // Below: the application icon beside the libraries the program is built with.
+    auto* pIcon = AddControl<QLabel>(-1, {7, 88, 21, 20});
+    pIcon->setObjectName("staticIcon");
+    const int side = std::min(pIcon->width(), pIcon->height());
+    pIcon->setPixmap(AppIcon(QSize(side, side)));
+    pIcon->setAlignment(Qt::AlignCenter);
+    AddControl<QLabel>(-1, {34, 86, 220, 48}, kAcknowledgement)->setObjectName("staticCredits");
+    AddControl<QPushButton>(IDOK, {204, 141, 50, 16}, "OK")->setDefault(true);
 }
 
 bool CAboutDlg::OnInitDialog()

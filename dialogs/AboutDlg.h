@@ -1,5 +1,6 @@
 #pragma once
-// "About Vellumo": logo, version line, acknowledgements and a link to the maker's web site.
+// "About Vellumo": logo, version line, a link to the maker's web site and the libraries it is
+// built with, each with its licence.
 #include "LinkStatic.h"
 #include "framework/Dialog.h"
 

@@ -1,11 +1,14 @@
-// The About box: the version line, the link's look and pointer, and a click on the link that
-// opens the web site, or says how to get there when the desktop cannot open it.
+// The About box: the version line, the link's look and pointer, a click on the link that opens
+// the web site, or says how to get there when the desktop cannot open it, an acknowledgement of
+// every library the program links, and a layout where every text fits and nothing overlaps.
 #include "dialogs/AboutDlg.h"
 #include "support/DialogDriver.h"
 #include "support/QtPrinters.h"
 
 #include <QDesktopServices>
 #include <QLabel>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -96,6 +99,71 @@ TEST(LinkStaticTest, WithoutAnAddressTheTextIsOpenedAndWithoutEitherNothing)
     QTest::mouseClick(&link, Qt::LeftButton);
     EXPECT_EQ(browser.m_opened, QList<QUrl>{QUrl("https://example.org/other")});
     EXPECT_TRUE(boxes.m_texts.isEmpty());
+}
+
+// The shared libraries the program itself names (not those they pull in), from its ELF header.
+QStringList LinkedLibraries()
+{
+    QProcess readelf;
+    readelf.start("readelf", {"--dynamic", VELLUMO_PROGRAM});
+    if (!readelf.waitForFinished() || readelf.exitCode() != 0)
+        return {};
+    QStringList libraries;
+    const QRegularExpression needed(R"(\(NEEDED\).*\[(.+)\])");
+    for (const QString& line : QString::fromLocal8Bit(readelf.readAllStandardOutput()).split('\n')) {
+        const QRegularExpressionMatch match = needed.match(line);
+        if (match.hasMatch())
+            libraries << match.captured(1);
+    }
+    return libraries;
+}
+
+TEST(AboutDlgTest, NamesEveryLibraryTheProgramLinksWithItsLicence)
+{
+    struct Library {
+        const char* fileStart;  // of the shared library's name
+        const char* name;       // as the box names it ...
+        const char* licence;    // ... and its licence
+    } const known[] = {
+        {"libQt6", "Qt 6", "LGPL"},          {"libfreeimageplus", "FreeImagePlus", "FIPL"},
+        {"libfreeimage.", "FreeImage", "FIPL"}, {"libexiv2", "Exiv2", "GPL"},
+        {"libjpeg", "libjpeg-turbo", "Independent JPEG Group"}, {"libheif", "libheif", "LGPL"},
+    };
+    // The C and C++ runtimes, and the sanitizers' in their builds, need no acknowledgement.
+    const QRegularExpression runtime("^lib(c|m|stdc\\+\\+|gcc_s|asan|ubsan)\\.so");
+    CAboutDlg dlg;
+    const QString text = dlg.findChild<QLabel*>("staticCredits")->text();
+    const QStringList linked = LinkedLibraries();
+    ASSERT_TRUE(linked.contains("libfreeimage.so.3")) << linked.join(" ").toStdString();
+    for (const QString& library : linked) {
+        if (runtime.match(library).hasMatch())
+            continue;
+        const auto it = std::find_if(std::begin(known), std::end(known),
+                                     [&](const Library& l) { return library.startsWith(l.fileStart); });
+        ASSERT_NE(it, std::end(known)) << library.toStdString() << " is linked but not acknowledged";
+        EXPECT_TRUE(text.contains(it->name)) << it->name;
+        EXPECT_TRUE(text.contains(it->licence)) << it->licence;
+    }
+}
+
+TEST(AboutDlgTest, EveryTextFitsItsPlaceAndNoControlsOverlap)
+{
+    CAboutDlg dlg;
+    RunModal(dlg, [&] {
+        const QList<QWidget*> controls = dlg.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (QWidget* pControl : controls) {
+            SCOPED_TRACE(pControl->objectName().toStdString());
+            EXPECT_TRUE(dlg.rect().contains(pControl->geometry()));
+            if (auto* pLabel = qobject_cast<QLabel*>(pControl); pLabel && !pLabel->text().isEmpty()) {
+                EXPECT_LE(pLabel->heightForWidth(pLabel->width()), pLabel->height());
+            }
+            for (QWidget* pOther : controls) {
+                if (pOther != pControl) {
+                    EXPECT_FALSE(pControl->geometry().intersects(pOther->geometry())) << pOther->objectName().toStdString();
+                }
+            }
+        }
+    });
 }
 
 }  // namespace
