@@ -1,9 +1,9 @@
 #include "core/PictureIO.h"
 
 #include "core/JpegSegments.h"
+#include "framework/FileReplace.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -274,7 +274,7 @@ bool LoadPictureReduced(fipImage& img, const QString& path, int nMinWidth, int n
     return Load(img, path, nMinWidth, nMinHeight);
 }
 
-bool WriteJpeg(fipImage& img, const QString& path)
+bool WriteJpeg(fipImage& img, const QString& path, QString* pCause)
 {
     if (!img.isValid())
         return false;
@@ -287,12 +287,5 @@ bool WriteJpeg(fipImage& img, const QString& path)
         if (!ConvertToJpegDepth(converted) || !EncodeUpright(converted, data))
             return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(data) != data.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return ReplaceFile(path, data, pCause);
 }

@@ -22,5 +22,7 @@ bool LoadPictureReduced(fipImage& img, const QString& path, int nMinWidth, int n
 // source's Exif data but with the orientation reset to normal, since the pixels are upright,
 // the pixel size of the written picture, and no embedded thumbnail of the source.
 // The file is written beside the target under a temporary name, flushed, then renamed over
-// it, so a failed write leaves any old file whole and no temporary file behind.
-bool WriteJpeg(fipImage& img, const QString& path);
+// it, so a failed write leaves any old file whole and no temporary file behind; a link at
+// path is replaced, not written through (ReplaceFile). False when nothing was written, with
+// the cause of a failed file write in *pCause when given (left alone when the encoding failed).
+bool WriteJpeg(fipImage& img, const QString& path, QString* pCause = nullptr);

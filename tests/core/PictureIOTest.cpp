@@ -8,7 +8,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <exiv2/exiv2.hpp>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -352,8 +354,8 @@ TEST(PictureIO, WritesEveryDepthAsGreyOrColourJpegWithoutChangingTheSource)
 TEST(PictureIO, FailedWriteLeavesTheOldFileWholeAndNoTemporaryFile)
 {
     QTemporaryDir dir;
-    // A name so long that no temporary name beside it fits the file system's limit.
-    const QString longName = QString(250, 'n') + ".jpg";
+    // A name as long as the file system allows: the temporary file has a short name of its own.
+    const QString longName = QString(251, 'n') + ".jpg";
     for (const QString& name : {QStringLiteral("old.jpg"), longName}) {
         SCOPED_TRACE(name.left(20).toStdString());
         const QString path = dir.filePath(name);
@@ -363,11 +365,23 @@ TEST(PictureIO, FailedWriteLeavesTheOldFileWholeAndNoTemporaryFile)
 
         fipImage empty;
         EXPECT_FALSE(WriteJpeg(empty, path));
-        if (name == longName) {
-            fipImage picture = madepictures::Gradient(64, 64);
-            EXPECT_FALSE(WriteJpeg(picture, path));
-        }
+        // A file size limit fails the write half way, as a full disk does.
+        fipImage picture = madepictures::Gradient(64, 64);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit oldLimit {};
+        getrlimit(RLIMIT_FSIZE, &oldLimit);
+        rlimit small = oldLimit;
+        small.rlim_cur = 512;
+        setrlimit(RLIMIT_FSIZE, &small);
+        QString cause;
+        EXPECT_FALSE(WriteJpeg(picture, path, &cause));
+        setrlimit(RLIMIT_FSIZE, &oldLimit);
+        std::signal(SIGXFSZ, oldHandler);
+        EXPECT_EQ(cause, path + ": " + qt_error_string(EFBIG));
         EXPECT_EQ(Contents(path), before);
+        EXPECT_EQ(FilesIn(dir.path()), filesBefore);
+
+        ASSERT_TRUE(WriteJpeg(picture, path));
         EXPECT_EQ(FilesIn(dir.path()), filesBefore);
     }
 }

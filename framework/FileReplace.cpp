@@ -1,0 +1,139 @@
+#include "FileReplace.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray Encoded(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+QString Because(const QString& path, const QString& reason)
+{
+    return path + ": " + reason;
+}
+
+QString SystemReason(int error)
+{
+    return qt_error_string(error);
+}
+
+bool Fail(QString* pCause, const QString& cause)
+{
+    if (pCause)
+        *pCause = cause;
+    return false;
+}
+
+// An unnamed file in folder that disappears if the process dies before it is linked in;
+// a hidden named one where the file system has no unnamed files. -1 with errno set.
+int OpenTemporary(const QString& folder, QByteArray& namedPath)
+{
+    const int fd = ::open(Encoded(folder).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL))
+        return fd;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        namedPath = Encoded(folder + "/.vellumo-" + QString::number(QRandomGenerator::global()->generate(), 36));
+        const int named = ::open(namedPath.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
+        if (named >= 0 || errno != EEXIST)
+            return named;
+    }
+    return -1;
+}
+
+// Gives an unnamed temporary file a hidden name in folder, ready to be renamed.
+bool LinkTemporary(int fd, const QString& folder, QByteArray& namedPath)
+{
+    const QByteArray procPath = "/proc/self/fd/" + QByteArray::number(fd);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        namedPath = Encoded(folder + "/.vellumo-" + QString::number(QRandomGenerator::global()->generate(), 36));
+        if (::linkat(AT_FDCWD, procPath.constData(), AT_FDCWD, namedPath.constData(), AT_SYMLINK_FOLLOW) == 0)
+            return true;
+        if (errno != EEXIST)
+            return false;
+    }
+    return false;
+}
+
+bool WriteAll(int fd, const QByteArray& data)
+{
+    qsizetype done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::write(fd, data.constData() + done, size_t(data.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+}  // namespace
+
+QString FolderWriteProblem(const QString& folder)
+{
+    const QByteArray encoded = Encoded(folder);
+    struct stat st {};
+    if (folder.isEmpty() || ::stat(encoded.constData(), &st) != 0)
+        return Because(folder, SystemReason(folder.isEmpty() ? ENOENT : errno));
+    if (!S_ISDIR(st.st_mode))
+        return Because(folder, SystemReason(ENOTDIR));
+    struct statvfs vfs {};
+    if (::statvfs(encoded.constData(), &vfs) == 0 && (vfs.f_flag & ST_RDONLY))
+        return Because(folder, SystemReason(EROFS));
+    if (!(st.st_mode & S_IWUSR))
+        return Because(folder, QStringLiteral("The folder is write-protected."));
+    if (::access(encoded.constData(), W_OK) != 0)
+        return Because(folder, SystemReason(errno));
+    return {};
+}
+
+bool ReplaceFile(const QString& path, const QByteArray& data, QString* pCause)
+{
+    const QString folder = QFileInfo(path).path();
+    if (QString problem = FolderWriteProblem(folder); !problem.isEmpty())
+        return Fail(pCause, problem);
+    const QByteArray target = Encoded(path);
+    struct stat old {};
+    const bool bExists = ::lstat(target.constData(), &old) == 0;
+    if (!bExists && errno != ENOENT)
+        return Fail(pCause, Because(path, SystemReason(errno)));
+    if (bExists && !S_ISREG(old.st_mode) && !S_ISLNK(old.st_mode))
+        return Fail(pCause, Because(path, QStringLiteral("This is not a regular file.")));
+    const bool bReplacing = bExists && S_ISREG(old.st_mode);
+    if (bReplacing && !(old.st_mode & S_IWUSR))
+        return Fail(pCause, Because(path, QStringLiteral("The file is write-protected.")));
+
+    QByteArray namedPath;
+    const int fd = OpenTemporary(folder, namedPath);
+    if (fd < 0)
+        return Fail(pCause, Because(folder, SystemReason(errno)));
+    bool bWritten = WriteAll(fd, data) && ::fsync(fd) == 0;
+    if (bWritten && bReplacing) {
+        // Owner and group first: a change of owner clears the set-id bits the mode then
+        // restores. Either may be refused (another owner, a card without permissions), which
+        // leaves what the file system gives.
+        bWritten = (::fchown(fd, old.st_uid, old.st_gid) == 0 || errno == EPERM)
+            && (::fchmod(fd, old.st_mode & 07777) == 0 || errno == EPERM);
+    }
+    if (bWritten && namedPath.isEmpty())
+        bWritten = LinkTemporary(fd, folder, namedPath);
+    const int writeError = errno;
+    const bool bClosed = ::close(fd) == 0;
+    const int closeError = errno;
+    if (bWritten && bClosed && ::rename(namedPath.constData(), target.constData()) == 0)
+        return true;
+    const int error = !bWritten ? writeError : !bClosed ? closeError : errno;
+    if (!namedPath.isEmpty())
+        ::unlink(namedPath.constData());
+    return Fail(pCause, Because(path, SystemReason(error)));
+}
