@@ -1,5 +1,7 @@
 #include "FileProbe.h"
 
+#include "FileReplace.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -12,8 +14,11 @@ int GetFileState(const QString& path, int* pnSize)
         const QFileInfo info(file);
         if (info.exists()) {
             nSize = static_cast<int>(static_cast<quint32>(info.size()));
-            // Read-only is the owner's write bit; it binds everyone, root included.
-            nState = info.permissions().testFlag(QFileDevice::WriteOwner) ? 1 : -1;
+            // Read-only is the owner's write bit, or a folder that takes no writes (a
+            // write-protected folder or card); both bind everyone, root included.
+            const bool bWritable = info.permissions().testFlag(QFileDevice::WriteOwner) && info.isWritable()
+                && FolderWriteProblem(info.canonicalPath()).isEmpty();
+            nState = bWritable ? 1 : -1;
         } else {
             nState = -1;
         }

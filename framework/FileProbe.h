@@ -3,7 +3,8 @@
 #include <QString>
 
 // 0 when the path cannot be opened for reading (missing, a folder, not readable);
-// 1 for a readable file whose owner may write it; -1 for a read-only file or one whose
-// status cannot be read. pnSize, when given, receives the low 32 bits of the file's size
+// 1 for a readable file that our writes may replace; -1 for a read-only file (its owner's
+// write bit clear, or its folder taking no writes: FolderWriteProblem) or one whose status
+// cannot be read. pnSize, when given, receives the low 32 bits of the file's size
 // (0 unless the file could be opened).
 int GetFileState(const QString& path, int* pnSize = nullptr);

@@ -1,5 +1,6 @@
 #include "framework/FileProbe.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -20,6 +21,10 @@ TEST(FileProbe, TellsFilesFromFoldersAndReadOnlyFiles)
     const QString writable = writeFile(dir.filePath("a.jpg"), QByteArray(1234, 'x'));
     const QString readOnly = writeFile(dir.filePath("b.jpg"), QByteArray(99, 'x'));
     QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    // A writable file in a write-protected folder cannot be replaced either, not even by root.
+    QDir(dir.path()).mkdir("locked");
+    const QString inLockedFolder = writeFile(dir.filePath("locked/c.jpg"), QByteArray(5, 'x'));
+    QFile::setPermissions(dir.filePath("locked"), QFile::ReadOwner | QFile::ExeOwner);
 
     struct Case {
         QString path;
@@ -28,6 +33,7 @@ TEST(FileProbe, TellsFilesFromFoldersAndReadOnlyFiles)
     } const cases[] = {
         {writable, 1, 1234},
         {readOnly, -1, 99},
+        {inLockedFolder, -1, 5},
         {dir.path(), 0, 0},
         {dir.filePath("missing.jpg"), 0, 0},
         {QString(), 0, 0},
@@ -38,6 +44,7 @@ TEST(FileProbe, TellsFilesFromFoldersAndReadOnlyFiles)
         EXPECT_EQ(nSize, c.size) << c.path.toStdString();
         EXPECT_EQ(GetFileState(c.path), c.state) << "without a size wanted";
     }
+    QFile::setPermissions(dir.filePath("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 }  // namespace
