@@ -2,6 +2,8 @@
 // size box when it is for the web, as a JPEG into the Originals or the Processed folder.
 #include "core/Paths.h"
 #include "core/TrimletDoc.h"
+#include "core/WriteTarget.h"
+#include "framework/FileIdentity.h"
 #include "framework/CommandIds.h"
 #include "framework/StringTable.h"
 
@@ -40,12 +42,13 @@ void CTrimletDoc::OnCropSave()
     if (m_bResize)
         FitToBox(imgWork, m_rcPixelBox, false);
     const QString path = dlg.m_strPath;
-    if (!SavePicture(imgWork, path)) {
-        m_host.MessageBox(LoadString(IDS_CANNOT_SAVE), MB_OK);
+    QString cause;
+    if (!SavePicture(imgWork, path, &cause)) {
+        m_host.MessageBox(WithCause(LoadString(IDS_CANNOT_SAVE), cause), MB_OK);
         return;
     }
     // The current picture's own file was replaced: show it as written.
-    if (path.compare(m_strPicturePath, Qt::CaseInsensitive) == 0 && !m_bGoToNext)
+    if (IsSameFile(path, m_strPicturePath) && !m_bGoToNext)
         SelectPicture(dlg.m_nSavedIn, GetNamePart(path));
     m_host.UpdateAllViews(dlg.m_nSavedIn, &path);
     m_host.PostCommand(m_bGoToNext ? ID_VIEW_NEXT_PICTURE : ID_REFRESH_FOLDER_BAR);

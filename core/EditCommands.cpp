@@ -1,7 +1,11 @@
 // The editing commands of the document: the two display modes, the flips, the 90-degree turns
 // that are written into the picture's file, and the levelling by a small angle.
+#include "core/Paths.h"
 #include "core/PictureIO.h"
 #include "core/TrimletDoc.h"
+#include "core/WriteTarget.h"
+
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -16,18 +20,34 @@ void FlipPicture(CTrimletDoc& doc, BOOL (fipImage::*flip)())
     doc.Host().UpdateAllViews(hintRedraw);
 }
 
-// Turns the picture by +90 (left) or -90 (right) degrees and writes it into its file at once.
-// Only a successful write changes the picture in memory; otherwise the user is told and both
-// the file and the picture stay as they were.
+void ReportTurnFailure(CTrimletDoc& doc, const QString& cause)
+{
+    doc.Host().MessageBox(WithCause("Sorry - Cannot save the turned picture to " + doc.m_strPicturePath +
+                                        "\nThe picture and its file were left as they were.",
+                                    cause));
+}
+
+// Turns the picture by +90 (left) or -90 (right) degrees and writes it into its file at once:
+// the file the picture's path leads to, through any links. Only a successful write changes
+// the picture in memory; otherwise the user is told and both the file and the picture stay
+// as they were. A file replaced, changed or deleted since it was read is not written over:
+// it is shown as it now is.
 void TurnPicture(CTrimletDoc& doc, double dAngle)
 {
     CWaitCursor wait(doc.Host());
-    fipImage imgTurned(doc.m_imgFull);
-    if (!imgTurned.rotate(dAngle) || !doc.SavePicture(imgTurned, doc.m_strPicturePath)) {
-        doc.Host().MessageBox("Sorry - Cannot save the turned picture to " + doc.m_strPicturePath +
-                              "\nThe picture and its file were left as they were.");
+    const QString path = doc.m_strPicturePath;
+    if (ReadFileIdentity(path) != doc.m_idPicture) {
+        ReportTurnFailure(doc, path + ": The file was changed or deleted since it was read; it is shown as it is now.");
+        doc.SelectPicture(doc.GetState(), GetNamePart(path));
         return;
     }
+    fipImage imgTurned(doc.m_imgFull);
+    QString cause = path + ": The picture cannot be turned.";
+    if (!imgTurned.rotate(dAngle) || !doc.SavePicture(imgTurned, QFileInfo(path).canonicalFilePath(), &cause)) {
+        ReportTurnFailure(doc, cause);
+        return;
+    }
+    doc.m_idPicture = ReadFileIdentity(path);
     doc.m_imgFull = imgTurned;
     if (doc.m_bSizeToFit)
         doc.m_imgFit.rotate(dAngle);

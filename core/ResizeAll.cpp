@@ -3,29 +3,25 @@
 #include "core/FittedPicture.h"
 #include "core/Paths.h"
 #include "core/TrimletDoc.h"
+#include "core/WriteTarget.h"
 #include "framework/CommandIds.h"
-#include "framework/FileProbe.h"
+#include "framework/FileIdentity.h"
 #include "framework/StringTable.h"
 
-#include <QFileInfo>
-
 namespace {
-
-bool IsSameFolder(const QString& a, const QString& b)
-{
-    const QFileInfo infoA(a);
-    const QFileInfo infoB(b);
-    return infoA.exists() && infoB.exists() && infoA.canonicalFilePath() == infoB.canonicalFilePath();
-}
 
 // One picture of the batch: asks before a copy is replaced, reads the picture fitted into the
 // box and writes it. False when the write failed and the batch must stop.
 bool ResizeOnePicture(CTrimletDoc& doc, const QString& name, bool bAskOverwrite)
 {
     CDocHost& host = doc.Host();
-    const QString target = JoinPath(doc.m_strProcessed, name);
-    if (bAskOverwrite && GetFileState(target) == 1 &&
-        host.MessageBox("File exists: " + name + "\nDo you want to replace it?", MB_YESNO) != IDYES)
+    const WriteTarget target = ResolveCopyTarget(doc.m_strProcessed, name);
+    if (target.path.isEmpty()) {
+        host.MessageBox(WithCause(LoadString(IDS_CANNOT_SAVE), target.cause));
+        return false;
+    }
+    if (bAskOverwrite && target.nState == 1 &&
+        host.MessageBox("File exists: " + target.name + "\nDo you want to replace it?", MB_YESNO) != IDYES)
         return true;
 
     fipImage img;
@@ -34,11 +30,12 @@ bool ResizeOnePicture(CTrimletDoc& doc, const QString& name, bool bAskOverwrite)
         host.MessageBox("Cannot process image: " + name);
         return true;
     }
-    if (!doc.SavePicture(img, target)) {
-        host.MessageBox(LoadString(IDS_CANNOT_SAVE));
+    QString cause;
+    if (!doc.SavePicture(img, target.path, &cause)) {
+        host.MessageBox(WithCause(LoadString(IDS_CANNOT_SAVE), cause));
         return false;
     }
-    host.UpdateAllViews(hintAddProcessed, &name);
+    host.UpdateAllViews(hintAddProcessed, &target.name);
     return true;
 }
 
@@ -46,8 +43,13 @@ bool ResizeOnePicture(CTrimletDoc& doc, const QString& name, bool bAskOverwrite)
 
 void CTrimletDoc::OnResizeAll()
 {
-    // Copies written into the Originals folder would replace the originals themselves.
-    if (IsSameFolder(m_strOriginals, m_strProcessed)) {
+    // Copies written to an empty or relative folder would land relative to the working folder,
+    // and copies written into the Originals folder would replace the originals themselves.
+    if (const QString problem = FolderSettingProblem(m_strProcessed); !problem.isEmpty()) {
+        m_host.MessageBox(WithCause(LoadString(IDS_CANNOT_SAVE), problem));
+        return;
+    }
+    if (IsSameFile(m_strOriginals, m_strProcessed)) {
         m_host.MessageBox(LoadString(IDS_SAME_AS_ORIGINALS));
         return;
     }

@@ -2,6 +2,7 @@
 // rules for the default folders.
 #include "core/Paths.h"
 #include "core/TrimletDoc.h"
+#include "framework/FileIdentity.h"
 #include "framework/FileProbe.h"
 #include "framework/ProfileStore.h"
 
@@ -10,12 +11,23 @@
 
 namespace {
 const QString kSection = QStringLiteral("Settings");
+
+// A folder as read from the settings file: an empty or relative one, which would make writes
+// land relative to the working folder, gives way to the default.
+QString ReadFolder(const QString& name, const QString& fallback)
+{
+    const QString folder = GetProfileString(kSection, name, fallback);
+    return QDir::isAbsolutePath(folder) ? QDir::cleanPath(folder) : fallback;
 }
+
+}  // namespace
 
 void CTrimletDoc::ReadSettings()
 {
-    m_strProcessed = GetProfileString(kSection, "Target", GetDefaultProcessedFolder(QString()));
-    m_strOriginals = GetProfileString(kSection, "Source", GetDefaultOriginalsFolder());
+    m_strProcessed = ReadFolder("Target", GetDefaultProcessedFolder(QString()));
+    m_strOriginals = ReadFolder("Source", GetDefaultOriginalsFolder());
+    if (IsSameFile(m_strProcessed, m_strOriginals))
+        m_strProcessed = GetDefaultProcessedFolder(QString());
     m_nWidth = GetProfileInt(kSection, "Width", 6000);
     m_nHeight = GetProfileInt(kSection, "Height", 4000);
     m_nUnits = GetProfileInt(kSection, "Units", 2);
@@ -40,10 +52,10 @@ void CTrimletDoc::WriteSettings() const
 
 QString CTrimletDoc::GetDefaultOriginalsFolder() const
 {
-    // The user's pictures folder, made when it is missing.
+    // The user's pictures folder, made when it is missing; the home folder without one.
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    if (pictures.isEmpty() || !QDir().mkpath(pictures))
-        return {};
+    if (!QDir::isAbsolutePath(pictures) || !QDir().mkpath(pictures))
+        return QDir::homePath();
     return pictures;
 }
 
@@ -52,7 +64,7 @@ QString CTrimletDoc::GetDefaultProcessedFolder(const QString& picturePath) const
     if (GetFileState(picturePath) == 1)
         return JoinPath(GetFolderPart(picturePath), "Processed");
     const QString folder = JoinPath(GetDefaultOriginalsFolder(), "Processed");
-    if (folder.compare(m_strOriginals, Qt::CaseInsensitive) == 0)
+    if (IsSameFile(folder, m_strOriginals))
         return QDir::homePath();
     return folder;
 }

@@ -2,10 +2,14 @@
 
 #include "core/Paths.h"
 #include "core/PictureIO.h"
+#include "core/WriteTarget.h"
+#include "framework/FileIdentity.h"
+#include "framework/FileReplace.h"
 #include "framework/CommandIds.h"
 #include "framework/FileProbe.h"
 #include "framework/StringTable.h"
 
+#include <QDir>
 #include <algorithm>
 #include <climits>
 
@@ -62,7 +66,7 @@ bool CTrimletDoc::OpenFolder(const QString& folder)
     m_pList = std::make_unique<CPictureList>(folder);
     m_pList->SetPattern(kPicturePattern);
     m_strOriginals = folder;
-    if (m_bAutoProcessed || m_strOriginals.compare(m_strProcessed, Qt::CaseInsensitive) == 0)
+    if (m_bAutoProcessed || IsSameFile(m_strOriginals, m_strProcessed))
         m_strProcessed = GetDefaultProcessedFolder(JoinPath(m_strOriginals, firstPicture));
     m_host.UpdateAllViews(hintRefill);
     m_host.PostCommand(ID_REFRESH_FOLDER_BAR);
@@ -97,6 +101,8 @@ bool CTrimletDoc::LoadSelectedPicture(int nKind, const QString& name)
     if (GetFileState(path, &m_nFileSize) == 0)
         return false;
     m_strPicturePath = path;
+    // Taken before the read, so that a change while reading also counts as a change.
+    m_idPicture = ReadFileIdentity(path);
     if (!LoadPicture(m_imgFull, path))
         return false;
     if (m_bSizeToFit)
@@ -108,15 +114,18 @@ bool CTrimletDoc::LoadSelectedPicture(int nKind, const QString& name)
 void CTrimletDoc::ClearPicture()
 {
     m_rcCrop.SetRectEmpty();
+    m_idPicture = {};
     m_imgFull.clear();
     m_imgFit.clear();
 }
 
 void CTrimletDoc::SetProcessedFolder(const QString& folder)
 {
-    if (folder.compare(m_strOriginals, Qt::CaseInsensitive) == 0)
+    // The dialog refuses both; copies must never land among the originals or relative to
+    // the working folder.
+    if (!FolderSettingProblem(folder).isEmpty() || IsSameFile(folder, m_strOriginals))
         return;
-    m_strProcessed = folder;
+    m_strProcessed = QDir::cleanPath(folder);
     m_host.UpdateAllViews(hintRefill);
     m_host.PostCommand(ID_REFRESH_FOLDER_BAR);
 }
@@ -151,12 +160,22 @@ QSize CTrimletDoc::GetPictureSize(bool bFull) const
     return QSize(int(img.getWidth()), int(img.getHeight()));
 }
 
-bool CTrimletDoc::SavePicture(fipImage& img, const QString& path)
+bool CTrimletDoc::SavePicture(fipImage& img, const QString& path, QString* pCause)
 {
+    QString cause;
+    const QString folder = GetFolderPart(path);
     const int nFileState = GetFileState(path);
-    if (nFileState == -1)
-        return false;  // a read-only file is never replaced
-    if (nFileState == 0 && !CreateFolderPath(GetFolderPart(path)))
-        return false;
-    return WriteJpeg(img, path);
+    if (!QDir::isAbsolutePath(path))
+        cause = path + ": The path is not a full path.";  // never relative to the working folder
+    else if (nFileState == -1)
+        cause = FolderWriteProblem(folder).isEmpty() ? path + ": The file is read-only." : FolderWriteProblem(folder);
+    else if (nFileState == 0 && !CreateFolderPath(folder))
+        cause = FolderSettingProblem(folder).isEmpty() ? folder + ": The folder cannot be made." : FolderSettingProblem(folder);
+    else if (WriteJpeg(img, path, &cause))
+        return true;
+    else if (cause.isEmpty())
+        cause = path + ": The picture cannot be encoded as JPEG.";
+    if (pCause)
+        *pCause = cause;
+    return false;
 }

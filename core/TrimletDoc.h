@@ -5,6 +5,7 @@
 #include "core/DocHost.h"
 #include "core/PictureList.h"
 #include "framework/CmdTarget.h"
+#include "framework/FileIdentity.h"
 #include "framework/Rect.h"
 
 #include <FreeImagePlus.h>
@@ -47,7 +48,10 @@ public:
     const fipImage& GetDisplayImage() const { return m_bSizeToFit ? m_imgFit : m_imgFull; }
     int GetState() const { return m_nState; }
     QSize GetPictureSize(bool bFull) const;
-    bool SavePicture(fipImage& img, const QString& path);
+    // Writes img as JPEG to path (an absolute path), making its folder first when the file
+    // is new; a read-only file is never replaced. False, with the cause naming the file or
+    // folder in *pCause when given, when nothing was written.
+    bool SavePicture(fipImage& img, const QString& path, QString* pCause = nullptr);
 
     // Processing settings and fitting.
     QString GetDefaultOriginalsFolder() const;
@@ -88,6 +92,7 @@ public:
     bool m_bSizeToFit = true;
     int m_bResize = 1;  // the "Resize" setting as read: non-zero means on
     QString m_strPicturePath;
+    FileIdentity m_idPicture;  // the picture's file as it was when read
     int m_nUnits = 2;
     bool m_bGoToNext = true;
     double m_dScale = 1.0;

@@ -1,7 +1,7 @@
 #include "SaveDlg.h"
 
+#include "core/WriteTarget.h"
 #include "framework/DataExchange.h"
-#include "framework/FileProbe.h"
 #include "framework/MessageBox.h"
 #include "framework/StringTable.h"
 
@@ -68,22 +68,29 @@ void CSaveDlg::OnOK()
         return;
     // The edit keeps what was typed; each OK normalises it again.
     m_strName = NormalizeFileName(m_strName);
-    // A name must stay inside the chosen folder: a separator would write elsewhere.
-    if (m_strName.isEmpty() || m_strName.contains('/')) {
+    // A name must stay inside the chosen folder and be listed there: a separator would write
+    // elsewhere, a dot first would make a hidden file.
+    if (!IsValidFileName(m_strName)) {
         AfxMessageBox("Please enter a valid file name", MB_OK, this);
         return;
     }
     const bool bProcessed = m_nSaveIn > 0;
-    m_strPath = (bProcessed ? m_strProcessed : m_strOriginals) + '/' + m_strName;
+    const WriteTarget target = ResolveCopyTarget(bProcessed ? m_strProcessed : m_strOriginals, m_strName);
+    if (target.path.isEmpty()) {
+        AfxMessageBox(WithCause(LoadString(IDS_CANNOT_SAVE), target.cause), MB_OK, this);
+        return;
+    }
+    m_strPath = target.path;
     m_nSavedIn = bProcessed ? 2 : 1;
 
-    switch (GetFileState(m_strPath)) {
+    // The question names the file it is about, which may differ from the typed name in case.
+    switch (target.nState) {
     case 1:
-        if (AfxMessageBox(IDS_FILE_EXISTS, MB_YESNO, this) != IDYES)
+        if (AfxMessageBox(LoadString(IDS_FILE_EXISTS) + "\n" + target.name, MB_YESNO, this) != IDYES)
             return;
         break;
     case -1:
-        AfxMessageBox(IDS_CANNOT_OVERWRITE, MB_OK, this);
+        AfxMessageBox(LoadString(IDS_CANNOT_OVERWRITE) + "\n" + target.name, MB_OK, this);
         return;
     default:
         break;

@@ -1,13 +1,16 @@
 #include "SpecDlg.h"
 
 #include "SizeDlg.h"
+#include "core/WriteTarget.h"
 #include "framework/DataExchange.h"
+#include "framework/FileIdentity.h"
 #include "framework/FolderPicker.h"
 #include "framework/Font.h"
 #include "framework/MessageBox.h"
 #include "framework/StringTable.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -86,12 +89,30 @@ void CSpecDlg::OnBrowse()
     QString folder;
     if (!BrowseForFolder(this, "Select a folder to store your processed pictures", folder, 0))
         return;
-    if (folder.compare(m_strOriginals, Qt::CaseInsensitive) == 0) {
+    if (IsSameFile(folder, m_strOriginals)) {
         AfxMessageBox(IDS_SAME_AS_ORIGINALS, MB_OK, this);
         return;
     }
     m_strProcessed = folder;
     UpdateData(false);
+}
+
+void CSpecDlg::OnOK()
+{
+    if (!UpdateData(true))
+        return;
+    // Copies written to an empty or relative folder would land relative to the working folder,
+    // and copies written to the Originals folder over the originals.
+    if (const QString problem = FolderSettingProblem(m_strProcessed); !problem.isEmpty()) {
+        AfxMessageBox("Please enter the full path of a folder for the Processed Folder.\n" + problem, MB_OK, this);
+        return;
+    }
+    if (IsSameFile(m_strProcessed, m_strOriginals)) {
+        AfxMessageBox(IDS_SAME_AS_ORIGINALS, MB_OK, this);
+        return;
+    }
+    m_strProcessed = QDir::cleanPath(m_strProcessed);
+    EndDialog(IDOK);
 }
 
 void CSpecDlg::OnChange()

@@ -12,7 +12,7 @@ public:
     explicit CSpecDlg(QWidget* pParent = nullptr);
 
     QString m_strProcessed;        // in/out: the Processed folder, at most 255 characters
-    QString m_strOriginals;        // in: the Originals folder, which Browse refuses
+    QString m_strOriginals;        // in: the Originals folder, which Browse and OK refuse
     int m_nHeight = 0;             // in/out: maximum height in tenths of the unit
     int m_nWidth = 0;              // in/out: maximum width in tenths of the unit
     int m_nUnits = 2;              // in/out: 0 inches, 1 centimeters, 2 pixels
@@ -25,6 +25,9 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     bool OnInitDialog() override;
+    // Refuses an empty or relative folder, one that cannot be made, and the Originals folder
+    // by any spelling, keeping the dialog open; hands back the folder cleaned of "." and "..".
+    void OnOK() override;
 
 private:
     void OnBrowse();

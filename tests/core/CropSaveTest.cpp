@@ -170,10 +170,14 @@ TEST_F(CropSave, FailedWriteTellsTheUserAndChangesNothingElse)
         QString path;
         CRect crop;
         bool bSizeToFit;
+        QString cause;  // the message's second line
     } const cases[] = {
-        {"folder cannot be made", dir.filePath("blocker/sub/out.jpg"), {}, true},
-        {"read-only file", readOnly, {}, true},
-        {"crop outside the picture", processed + "/out.jpg", {2900, 1900, 3100, 2100}, false},
+        {"folder cannot be made", dir.filePath("blocker/sub/out.jpg"), {}, true,
+         dir.filePath("blocker") + ": This is a file, not a folder."},
+        {"read-only file", readOnly, {}, true, readOnly + ": The file is read-only."},
+        {"crop outside the picture", processed + "/out.jpg", {2900, 1900, 3100, 2100}, false,
+         processed + "/out.jpg: The picture cannot be encoded as JPEG."},
+        {"relative path", "out.jpg", {}, true, "out.jpg: The path is not a full path."},
     };
     const QByteArray lockedBefore = Contents(readOnly);
     for (const Case& c : cases) {
@@ -186,7 +190,7 @@ TEST_F(CropSave, FailedWriteTellsTheUserAndChangesNothingElse)
         host.AnswerSave(c.path, 2, false, false);
         doc->OnCropSave();
         ASSERT_EQ(host.boxes.size(), 1u);
-        EXPECT_EQ(host.boxes[0].text, LoadString(IDS_CANNOT_SAVE));
+        EXPECT_EQ(host.boxes[0].text, LoadString(IDS_CANNOT_SAVE) + "\n" + c.cause);
         EXPECT_TRUE(host.hints.empty());
         EXPECT_TRUE(host.posted.empty());
         EXPECT_EQ(host.waitDepth, 0);

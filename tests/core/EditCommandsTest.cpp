@@ -7,9 +7,12 @@
 #include "core/TrimletDoc.h"
 #include "framework/CommandIds.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <exiv2/exiv2.hpp>
+#include <functional>
 #include <gtest/gtest.h>
 
 using picturecompare::LookDifference;
@@ -206,25 +209,91 @@ TEST_F(EditCommands, ATurnedFileKeepsItsExifAndShowsUprightElsewhere)
     EXPECT_LT(LookDifference(stored, m_doc.m_imgFull), 2.0);
 }
 
-TEST_F(EditCommands, AFailedTurnIsReportedAndChangesNothing)
+TEST_F(EditCommands, AFailedTurnIsReportedWithItsCauseAndChangesNothing)
 {
-    Open("orientation/Landscape_1.jpg");
-    QFile::setPermissions(m_strPath, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
-    const QByteArray file = Contents(m_strPath);
-    AdjustRotation(3);
-    const fipImage levelled = m_doc.m_imgFull;
-    const fipImage levelledFit = m_doc.m_imgFit;
-    m_host.ClearRecords();
+    const auto readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    struct Case {
+        const char* what;
+        std::function<void(const QString& file, const QString& folder)> protect;
+        QString cause;  // the last line of the message, after the file or folder
+    } const cases[] = {
+        {"read-only file", [&](const QString& file, const QString&) { QFile::setPermissions(file, readOnly); },
+         ": The file is read-only."},
+        // Root could rename over the file; the folder's write bit binds it too.
+        {"write-protected folder",
+         [&](const QString&, const QString& folder) { QFile::setPermissions(folder, readOnly | QFile::ExeOwner); },
+         ": The folder is write-protected."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open("orientation/Landscape_1.jpg");
+        const QByteArray file = Contents(m_strPath);
+        AdjustRotation(3);
+        const fipImage levelled = m_doc.m_imgFull;
+        const fipImage levelledFit = m_doc.m_imgFit;
+        c.protect(m_strPath, m_dir.path());
+        m_host.ClearRecords();
+
+        m_doc.OnRotateLeft();
+
+        ASSERT_EQ(m_host.boxes.size(), 1u);
+        EXPECT_TRUE(m_host.boxes[0].text.startsWith("Sorry - Cannot save the turned picture to " + m_strPath +
+                                                    "\nThe picture and its file were left as they were.\n"));
+        EXPECT_TRUE(m_host.boxes[0].text.endsWith(c.cause)) << qPrintable(m_host.boxes[0].text);
+        EXPECT_EQ(Contents(m_strPath), file);
+        EXPECT_TRUE(SamePixels(m_doc.m_imgFull, levelled));
+        EXPECT_TRUE(SamePixels(m_doc.m_imgFit, levelledFit));
+        EXPECT_EQ(m_doc.m_nAngle, 3);
+        EXPECT_EQ(m_host.waitDepth, 0);
+        QFile::setPermissions(m_dir.path(), readOnly | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(m_strPath, readOnly | QFile::WriteOwner);
+    }
+}
+
+TEST_F(EditCommands, ATurnNeverWritesOverAFileChangedSinceItWasRead)
+{
+    struct Case {
+        const char* what;
+        bool bReplace;  // by another picture; else deleted
+    } const cases[] = {{"replaced", true}, {"deleted", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open("orientation/Landscape_1.jpg");
+        QFile::remove(m_strPath);
+        if (c.bReplace)
+            testdata::copyPhoto("orientation/Portrait_1.jpg", m_dir.path(), "picture.jpg");
+        const QByteArray now = Contents(m_strPath);
+
+        m_doc.OnRotateLeft();
+
+        ASSERT_EQ(m_host.boxes.size(), 1u);
+        EXPECT_TRUE(m_host.boxes[0].text.contains("changed or deleted since it was read")) << qPrintable(m_host.boxes[0].text);
+        EXPECT_EQ(QFile::exists(m_strPath), c.bReplace) << "a deleted file is not made again";
+        EXPECT_EQ(Contents(m_strPath), now);
+        // The file is shown as it now is.
+        EXPECT_EQ(m_doc.GetState(), c.bReplace ? stateOriginal : stateInvalid);
+        if (c.bReplace)
+            EXPECT_TRUE(SamePixels(m_doc.m_imgFull, Loaded(m_strPath)));
+    }
+}
+
+TEST_F(EditCommands, ATurnOfALinkedOriginalWritesThePictureItLeadsTo)
+{
+    const QString library = m_dir.filePath("library");
+    const QString real = testdata::copyPhoto("orientation/Landscape_1.jpg", library, "real.jpg");
+    const fipImage before = Loaded(real);
+    ASSERT_TRUE(QFile::link("library/real.jpg", m_dir.filePath("picture.jpg")));
+    m_doc.m_strOriginals = m_dir.path();
+    m_doc.m_bSizeToFit = false;
+    m_doc.SelectPicture(1, "picture.jpg");
+    ASSERT_EQ(m_doc.GetState(), stateOriginal);
 
     m_doc.OnRotateLeft();
 
-    ASSERT_EQ(m_host.boxes.size(), 1u);
-    EXPECT_TRUE(m_host.boxes[0].text.contains(m_strPath));
-    EXPECT_EQ(Contents(m_strPath), file);
-    EXPECT_TRUE(SamePixels(m_doc.m_imgFull, levelled));
-    EXPECT_TRUE(SamePixels(m_doc.m_imgFit, levelledFit));
-    EXPECT_EQ(m_doc.m_nAngle, 3);
-    EXPECT_EQ(m_host.waitDepth, 0);
+    EXPECT_TRUE(m_host.boxes.empty());
+    EXPECT_TRUE(QFileInfo(m_dir.filePath("picture.jpg")).isSymLink());
+    EXPECT_LT(LookDifference(Loaded(real), Turned(before, 90)), 2.0);
+    EXPECT_EQ(QDir(library).entryList(QDir::Files | QDir::Hidden), QStringList{"real.jpg"});
 }
 
 TEST_F(EditCommands, AdjustRotationTurnsTheFileByTheAngleChosenLast)

@@ -1,6 +1,7 @@
 // Resize All on a folder of real photos, with a host that plays the picture tree's part.
 #include "support/FakeHost.h"
 #include "support/PictureCompare.h"
+#include "support/ScopedMount.h"
 #include "support/TestData.h"
 #include "core/FittedPicture.h"
 #include "core/PictureIO.h"
@@ -11,6 +12,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <map>
@@ -276,7 +278,7 @@ TEST_F(ResizeAll, AReadOnlyCopyStopsTheBatchWithoutAQuestion)
     Run(true);
 
     ASSERT_EQ(m_host.boxes.size(), 1u);
-    EXPECT_EQ(m_host.boxes[0].text, LoadString(IDS_CANNOT_SAVE));
+    EXPECT_EQ(m_host.boxes[0].text, LoadString(IDS_CANNOT_SAVE) + "\n" + Copy("b.jpg") + ": The file is read-only.");
     EXPECT_EQ(SizeOf(Copy("a.jpg")), QSize(600, 400));
     EXPECT_EQ(Contents(Copy("b.jpg")), "read-only copy b");
     EXPECT_FALSE(QFile::exists(Copy("c.jpg")));
@@ -355,4 +357,78 @@ TEST_F(ResizeAll, RefusesToWriteIntoTheOriginalsFolder)
     EXPECT_EQ(m_host.boxes[0].text, LoadString(IDS_SAME_AS_ORIGINALS));
     EXPECT_TRUE(m_host.bulkDialogs.empty());
     EXPECT_EQ(Contents(Original("a.jpg")), before);
+}
+
+TEST_F(ResizeAll, NeverWritesOutsideAnAbsoluteProcessedFolder)
+{
+    AddOriginal("orientation/Landscape_1.jpg", "a.jpg");
+    const QByteArray before = Contents(Original("a.jpg"));
+    // Working in the Originals folder, a relative or empty folder would name the originals.
+    const QString workingFolder = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(m_strOriginals));
+    for (const QString& folder : {QString(), QString("."), QString("Processed")}) {
+        m_host.ClearRecords();
+        m_doc.m_strProcessed = folder;
+        Run(false);
+        ASSERT_EQ(m_host.boxes.size(), 1u) << folder.toStdString();
+        EXPECT_TRUE(m_host.boxes[0].text.startsWith(LoadString(IDS_CANNOT_SAVE) + "\n")) << qPrintable(m_host.boxes[0].text);
+        EXPECT_TRUE(m_host.bulkDialogs.empty());
+    }
+    QDir::setCurrent(workingFolder);
+    EXPECT_EQ(Contents(Original("a.jpg")), before);
+    EXPECT_EQ(QDir(m_strOriginals).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"a.jpg"});
+}
+
+TEST_F(ResizeAll, LinksLeadingOutOfTheProcessedFolderAreReplacedNotWrittenThrough)
+{
+    for (const char* name : {"a.jpg", "b.jpg", "c.jpg"})
+        AddOriginal("orientation/Landscape_1.jpg", name);
+    const QByteArray original = Contents(Original("a.jpg"));
+    const QString outside = m_dir.filePath("out");
+    QDir().mkpath(outside);
+    {
+        QFile text(outside + "/text.txt");
+        ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+        text.write("not yours");
+    }
+    QDir().mkpath(m_strProcessed);
+    ASSERT_TRUE(QFile::link(outside + "/x.jpg", Copy("a.jpg")));  // dangling
+    ASSERT_TRUE(QFile::link(outside + "/text.txt", Copy("b.jpg")));
+    ASSERT_TRUE(QFile::link("../a.jpg", Copy("c.jpg")));  // the original beside the folder
+
+    Run(true);  // every question answered Yes
+
+    EXPECT_FALSE(QFile::exists(outside + "/x.jpg"));
+    EXPECT_EQ(Contents(outside + "/text.txt"), "not yours");
+    EXPECT_EQ(Contents(Original("a.jpg")), original);
+    for (const char* name : {"a.jpg", "b.jpg", "c.jpg"}) {
+        EXPECT_FALSE(QFileInfo(Copy(name)).isSymLink()) << name;
+        EXPECT_EQ(SizeOf(Copy(name)), QSize(600, 400)) << name;
+    }
+}
+
+TEST_F(ResizeAll, ReplacesACopyWhoseNameDiffersOnlyInCase)
+{
+    AddOriginal("orientation/Landscape_1.jpg", "BlueSquare.jpg");
+    WriteCopy("bluesquare.jpg", "saved by Crop/Save");
+    m_host.AnswerBox(IDYES);
+
+    Run(true);
+
+    ASSERT_EQ(m_host.boxes.size(), 1u);
+    EXPECT_EQ(m_host.boxes[0].text, "File exists: bluesquare.jpg\nDo you want to replace it?");
+    EXPECT_EQ(QDir(m_strProcessed).entryList(QDir::Files), QStringList{"bluesquare.jpg"});
+    EXPECT_EQ(SizeOf(Copy("bluesquare.jpg")), QSize(600, 400));
+    EXPECT_EQ(ProcessedHints(), std::vector<QString>{"bluesquare.jpg"});
+}
+
+TEST_F(ResizeAll, AFullDiskStopsTheBatchAndSaysSo)
+{
+    AddOriginal("orientation/Landscape_1.jpg", "a.jpg");
+    ScopedMount mount(ScopedMount::Tmpfs(m_strProcessed, 8));
+    REQUIRE_MOUNT(mount);
+    Run(false);
+    ASSERT_EQ(m_host.boxes.size(), 1u);
+    EXPECT_EQ(m_host.boxes[0].text, LoadString(IDS_CANNOT_SAVE) + "\n" + Copy("a.jpg") + ": " + qt_error_string(ENOSPC));
+    EXPECT_TRUE(QDir(m_strProcessed).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }

@@ -2,6 +2,7 @@
 #include "framework/ProfileStore.h"
 #include "support/FakeHost.h"
 #include "support/QtPrinters.h"
+#include "support/ScopedMount.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,10 +55,10 @@ TEST_F(SettingsTest, RoundTripThroughTheIniFile)
     EXPECT_EQ(ini.value("Settings/Source").toString(), "/photos/trip");
     EXPECT_EQ(ini.value("Settings/Auto").toInt(), 0);
 
-    // Present values are used as read, also 0 and the empty string.
+    // Present values are used as read, also 0; an empty folder takes its default.
     CTrimletDoc doc(host);
     EXPECT_EQ(doc.m_strOriginals, "/photos/trip");
-    EXPECT_EQ(doc.m_strProcessed, "");
+    EXPECT_EQ(doc.m_strProcessed, pictures() + "/Processed");
     EXPECT_EQ(doc.m_nWidth, 0);
     EXPECT_EQ(doc.m_nHeight, 45);
     EXPECT_EQ(doc.m_nUnits, 0);
@@ -104,8 +105,42 @@ TEST_F(SettingsTest, DefaultProcessedFolder)
     EXPECT_EQ(doc.GetDefaultProcessedFolder(readOnly), pictures() + "/Processed") << "nothing is written beside a CD";
     EXPECT_EQ(doc.GetDefaultProcessedFolder(dir.filePath("missing.jpg")), pictures() + "/Processed");
 
-    doc.m_strOriginals = (pictures() + "/PROCESSED").toLower();
+    doc.m_strOriginals = pictures() + "/Processed/";
     EXPECT_EQ(doc.GetDefaultProcessedFolder(""), QDir::homePath()) << "never the Originals folder itself";
+}
+
+TEST_F(SettingsTest, APictureOnAWriteProtectedCardGetsItsProcessedFolderInPictures)
+{
+    QTemporaryDir dir;
+    const QString card = dir.filePath("card");
+    ScopedMount mount(ScopedMount::Tmpfs(card, 64));
+    REQUIRE_MOUNT(mount);
+    const QString picture = card + "/DSC_0001.jpg";
+    QFile(picture).open(QIODevice::WriteOnly);  // its owner's write bit stays set
+    ASSERT_TRUE(mount.MakeReadOnly());
+    CTrimletDoc doc(host);
+    EXPECT_EQ(doc.GetDefaultProcessedFolder(picture), pictures() + "/Processed");
+}
+
+TEST_F(SettingsTest, FoldersThatWouldWriteRelativeToTheWorkingFolderTakeTheDefaults)
+{
+    struct Case {
+        QString source, target;
+        QString originals, processed;
+    } const cases[] = {
+        {"", "", pictures(), pictures() + "/Processed"},
+        {"photos", "Processed", pictures(), pictures() + "/Processed"},
+        {"/photos/trip/", "./web", "/photos/trip", pictures() + "/Processed"},
+        {"/photos/trip", "/photos/web/../trip", "/photos/trip", pictures() + "/Processed"},  // the same folder
+        {"/photos/trip", "/photos/web/", "/photos/trip", "/photos/web"},
+    };
+    for (const Case& c : cases) {
+        WriteProfileString("Settings", "Source", c.source);
+        WriteProfileString("Settings", "Target", c.target);
+        CTrimletDoc doc(host);
+        EXPECT_EQ(doc.m_strOriginals, c.originals) << qPrintable(c.source);
+        EXPECT_EQ(doc.m_strProcessed, c.processed) << qPrintable(c.target);
+    }
 }
 
 }  // namespace

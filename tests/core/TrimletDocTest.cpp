@@ -185,7 +185,7 @@ TEST_F(DocFolders, OpenFolderSetsTheFoldersAndRefillsTheTree)
     doc->m_strProcessed = dir.filePath("Mine");
     ASSERT_TRUE(doc->OpenFolder(other));
     EXPECT_EQ(doc->m_strProcessed, dir.filePath("Mine"));
-    doc->m_strProcessed = other.toUpper();
+    doc->m_strProcessed = other + "/";
     ASSERT_TRUE(doc->OpenFolder(other));
     EXPECT_EQ(doc->m_strProcessed, other + "/Processed");
 
@@ -195,14 +195,17 @@ TEST_F(DocFolders, OpenFolderSetsTheFoldersAndRefillsTheTree)
     EXPECT_EQ(host.HintNumbers(), kRefill);
 }
 
-TEST_F(DocFolders, SetProcessedFolderIgnoresTheOriginalsFolder)
+TEST_F(DocFolders, SetProcessedFolderIgnoresTheOriginalsFolderAndRelativeFolders)
 {
     AddPicture("a.jpg", 64, 48);
     ASSERT_TRUE(doc->OpenFolder(originals));
     host.ClearRecords();
     const QString before = doc->m_strProcessed;
-    doc->SetProcessedFolder(originals.toUpper());
-    EXPECT_EQ(doc->m_strProcessed, before);
+    ASSERT_TRUE(QFile::link(originals, dir.filePath("link")));
+    for (const QString& folder : {originals + "/", dir.filePath("link"), QString(), QString("Processed")}) {
+        doc->SetProcessedFolder(folder);
+        EXPECT_EQ(doc->m_strProcessed, before) << qPrintable(folder);
+    }
     EXPECT_TRUE(host.hints.empty());
     EXPECT_TRUE(host.posted.empty());
 

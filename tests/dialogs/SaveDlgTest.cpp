@@ -1,12 +1,16 @@
 // The Save Picture dialog: the file-name rules, the caption, the path it builds, the questions
 // about an existing file, and Cancel.
 #include "dialogs/SaveDlg.h"
+#include "core/PictureIO.h"
 #include "support/DialogDriver.h"
+#include "support/MadePictures.h"
 #include "support/QtPrinters.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -104,7 +108,7 @@ TEST_F(SaveDlgTest, PathIsTheChosenFolderOneSeparatorAndTheName)
     };
     for (const Case& c : {Case{1, "Processed", "Holiday", "Processed/Holiday.jpg", 2},
                           Case{0, "Originals", "Holiday.JPG", "Originals/holiday.jpg", 1},
-                          Case{1, "Processed/", "My.Trip.Photo", "Processed//my.trip.jpg", 2}}) {
+                          Case{1, "Processed/", "My.Trip.Photo", "Processed/my.trip.jpg", 2}}) {
         CSaveDlg dlg;
         dlg.m_strOriginals = temp.filePath("Originals");
         dlg.m_strProcessed = temp.filePath(c.folder);
@@ -140,7 +144,8 @@ TEST_F(SaveDlgTest, OkReturnsTheOptionsAndTheFolderChosen)
 
 TEST_F(SaveDlgTest, NamesThatAreNoFileNamesAreRefused)
 {
-    for (const QString& typed : {QString(), QString(".jpg"), QString("."), QString("sub/name"), QString("../up.jpg")}) {
+    for (const QString& typed :
+         {QString(), QString(".jpg"), QString("."), QString(".."), QString("sub/name"), QString("../up.jpg")}) {
         ScriptedMessageBoxes boxes;
         CSaveDlg dlg;
         dlg.m_strProcessed = temp.filePath("Processed");
@@ -182,7 +187,7 @@ TEST_F(SaveDlgTest, AnExistingFileIsReplacedOnlyAfterYes)
             EXPECT_TRUE(dlg.isVisible()) << "No keeps the dialog open";
             EXPECT_EQ(nameEdit()->text(), "IMG_0012.JPG");
         });
-        EXPECT_EQ(boxes.m_texts, QStringList{kReplace});
+        EXPECT_EQ(boxes.m_texts, QStringList{kReplace + "\nimg_0012.jpg"});
         EXPECT_EQ(boxes.m_types.front() & MB_TYPEMASK, unsigned(MB_YESNO));
     }
     ScriptedMessageBoxes boxes{IDYES};
@@ -190,7 +195,7 @@ TEST_F(SaveDlgTest, AnExistingFileIsReplacedOnlyAfterYes)
     again.m_strProcessed = temp.filePath("Processed");
     again.m_strName = "IMG_0012.JPG";
     EXPECT_EQ(RunModal(again, [&] { QTest::mouseClick(again.findChild<QWidget*>("IDOK"), Qt::LeftButton); }), IDOK);
-    EXPECT_EQ(boxes.m_texts, QStringList{kReplace});
+    EXPECT_EQ(boxes.m_texts, QStringList{kReplace + "\nimg_0012.jpg"});
     EXPECT_EQ(again.m_strPath, existing);
 }
 
@@ -204,7 +209,37 @@ TEST_F(SaveDlgTest, AReadOnlyFileIsRefusedWithoutAQuestion)
         EXPECT_TRUE(dlg.isVisible());
     });
     EXPECT_EQ(result, IDCANCEL);
-    EXPECT_EQ(boxes.m_texts, QStringList{kCannotOverwrite});
+    EXPECT_EQ(boxes.m_texts, QStringList{kCannotOverwrite + "\nimg_0012.jpg"});
+}
+
+TEST_F(SaveDlgTest, AFileWhoseNameDiffersOnlyInCaseIsAskedAboutAndReplaced)
+{
+    struct Case {
+        QString existing;  // the file in the folder, as a camera or Resize All named it
+        int nSaveIn;
+    } const cases[] = {
+        {"Originals/IMG_1.JPG", 0},       // saved back into its own folder under its own name
+        {"Processed/BlueSquare.jpg", 1},  // the copy Resize All wrote, cropped and saved again
+    };
+    for (const Case& c : cases) {
+        const QString existing = temp.filePath(c.existing);
+        QDir().mkpath(QFileInfo(existing).path());
+        QFile(existing).open(QIODevice::WriteOnly);
+        ScriptedMessageBoxes boxes{IDYES};
+        CSaveDlg dlg;
+        dlg.m_strOriginals = temp.filePath("Originals");
+        dlg.m_strProcessed = temp.filePath("Processed");
+        dlg.m_strName = QFileInfo(existing).fileName();
+        dlg.m_nSaveIn = c.nSaveIn;
+        ASSERT_EQ(RunModal(dlg, [&] { QTest::mouseClick(dlg.findChild<QWidget*>("IDOK"), Qt::LeftButton); }), IDOK);
+        EXPECT_EQ(boxes.m_texts, QStringList{kReplace + "\n" + QFileInfo(existing).fileName()});
+        EXPECT_EQ(dlg.m_strPath, existing);
+
+        fipImage img = madepictures::Gradient(32, 24);
+        ASSERT_TRUE(WriteJpeg(img, dlg.m_strPath));
+        EXPECT_EQ(QDir(QFileInfo(existing).path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QFileInfo(existing).fileName()}) << "one file, under its own name";
+    }
 }
 
 TEST_F(SaveDlgTest, CancelLeavesTheCallersFieldsAlone)

@@ -6,15 +6,18 @@
 #include "support/DialogDriver.h"
 #include "support/FakeHost.h"
 #include "support/QtPrinters.h"
+#include "support/ScopedMount.h"
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -96,13 +99,46 @@ TEST_F(SpecDlgTest, OkHandsBackTheTypedFolderAndTheCheckBox)
         EXPECT_EQ(dlg.focusWidget(), folderEdit());
         EXPECT_EQ(folderEdit()->maxLength(), 255);
         folderEdit()->selectAll();
-        QTest::keyClicks(folderEdit(), dlg.m_strOriginals);  // no test at OK, even for this one
+        QTest::keyClicks(folderEdit(), temp.filePath("Other/../New/"));
         QTest::mouseClick(autoCheck(), Qt::LeftButton);
         click(dlg, "IDOK");
     });
     EXPECT_EQ(result, IDOK);
-    EXPECT_EQ(dlg.m_strProcessed, dlg.m_strOriginals);
+    EXPECT_EQ(dlg.m_strProcessed, temp.filePath("New")) << "cleaned of \"..\" and the trailing \"/\"";
     EXPECT_FALSE(dlg.m_bAutoProcessed);
+}
+
+TEST_F(SpecDlgTest, OkRefusesAFolderThatCannotTakeCopiesAndStaysOpen)
+{
+    const QString kFullPath = "Please enter the full path of a folder for the Processed Folder.\n";
+    const QString originals = temp.filePath("Originals");
+    ASSERT_TRUE(QFile::link(originals, temp.filePath("link")));
+    struct Case {
+        QString typed;
+        QString message;
+    };
+    std::vector<Case> cases = {
+        {"", kFullPath + "No folder is given."},
+        {"Processed", kFullPath + "Processed: The folder must be a full path, beginning with \"/\"."},
+        {originals + "/", kSameAsOriginals},
+        {temp.filePath("Other/../Originals"), kSameAsOriginals},
+        {temp.filePath("link"), kSameAsOriginals},
+    };
+    ScopedMount bind(ScopedMount::Bind(originals, temp.filePath("Bound")));
+    if (bind.IsMounted())
+        cases.push_back({temp.filePath("Bound"), kSameAsOriginals});
+    for (const Case& c : cases) {
+        ScriptedMessageBoxes boxes;
+        CSpecDlg dlg;
+        dlg.m_strOriginals = originals;
+        dlg.m_strProcessed = c.typed;
+        const int result = RunModal(dlg, [&] {
+            click(dlg, "IDOK");
+            EXPECT_TRUE(dlg.isVisible()) << qPrintable(c.typed);
+        });
+        EXPECT_EQ(result, IDCANCEL);
+        EXPECT_EQ(boxes.m_texts, QStringList{c.message}) << qPrintable(c.typed);
+    }
 }
 
 TEST_F(SpecDlgTest, AFolderLongerThan255CharactersIsRefused)
@@ -114,9 +150,10 @@ TEST_F(SpecDlgTest, AFolderLongerThan255CharactersIsRefused)
     EXPECT_EQ(boxes.m_texts, QStringList{"Please enter no more than 255 characters."});
 }
 
-TEST_F(SpecDlgTest, BrowseRefusesTheOriginalsFolderInAnyLetterCase)
+TEST_F(SpecDlgTest, BrowseRefusesTheOriginalsFolderByAnySpelling)
 {
-    for (const QString& originals : {dlg.m_strOriginals, dlg.m_strOriginals.toUpper()}) {
+    ASSERT_TRUE(QFile::link(dlg.m_strOriginals, temp.filePath("link")));
+    for (const QString& originals : {dlg.m_strOriginals, dlg.m_strOriginals + "/", temp.filePath("link")}) {
         ScriptedMessageBoxes boxes;
         CSpecDlg dlg;
         dlg.m_strOriginals = originals;

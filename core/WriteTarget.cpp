@@ -1,0 +1,86 @@
+#include "core/WriteTarget.h"
+
+#include "core/Paths.h"
+#include "framework/FileIdentity.h"
+#include "framework/FileProbe.h"
+#include "framework/FileReplace.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+
+namespace {
+
+// The name of the entry of folder that equals name without regard to case, name itself
+// when there is one of exactly that name or none.
+QString ExistingSpelling(const QString& folder, const QString& name)
+{
+    const QFileInfo exact(JoinPath(folder, name));
+    if (exact.exists() || exact.isSymLink())
+        return name;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        const QString entry = it.nextFileInfo().fileName();
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return entry;
+    }
+    return name;
+}
+
+WriteTarget Refused(const QString& cause)
+{
+    WriteTarget target;
+    target.cause = cause;
+    return target;
+}
+
+}  // namespace
+
+bool IsValidFileName(const QString& name)
+{
+    return !name.isEmpty() && !name.startsWith('.') && !name.contains('/');
+}
+
+WriteTarget ResolveCopyTarget(const QString& folder, const QString& name)
+{
+    if (!QDir::isAbsolutePath(folder))
+        return Refused(folder + ": The folder is not a full path.");
+    if (!IsValidFileName(name))
+        return Refused(name + ": This is not a valid file name.");
+    WriteTarget target;
+    target.name = ExistingSpelling(folder, name);
+    target.path = JoinPath(folder, target.name);
+    const QFileInfo info(target.path);
+    if (!info.isSymLink()) {
+        target.nState = GetFileState(target.path);
+    } else if (IsInFolder(target.path, folder)) {
+        target.path = info.canonicalFilePath();
+        target.nState = GetFileState(target.path);
+    } else {
+        // The link itself is replaced, which takes only a folder that takes writes.
+        target.nState = FolderWriteProblem(folder).isEmpty() ? 1 : -1;
+    }
+    return target;
+}
+
+QString FolderSettingProblem(const QString& folder)
+{
+    if (folder.isEmpty())
+        return QStringLiteral("No folder is given.");
+    if (!QDir::isAbsolutePath(folder))
+        return folder + ": The folder must be a full path, beginning with \"/\".";
+    const QString cleaned = QDir::cleanPath(folder);
+    QString existing = cleaned;
+    while (!QFileInfo::exists(existing))
+        existing = GetFolderPart(existing);
+    if (!QFileInfo(existing).isDir())
+        return existing + ": This is a file, not a folder.";
+    if (existing != cleaned && !FolderWriteProblem(existing).isEmpty())
+        return cleaned + ": The folder cannot be made. " + FolderWriteProblem(existing);
+    return {};
+}
+
+QString WithCause(const QString& message, const QString& cause)
+{
+    return cause.isEmpty() ? message : message + "\n" + cause;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// Where the program's writes land: inside the chosen folder, under the name of a file already
+// there that differs only in letter case, never through a link that leads out of the folder,
+// never relative to the working folder. Functions of paths only, safe on any thread.
+#include <QString>
+
+// The file a write goes to, or why there is none.
+struct WriteTarget {
+    QString path;    // the file to write; empty when the write is refused
+    QString name;    // its name in the folder, in the spelling of a file already there
+    int nState = 0;  // as the file probe says: 0 nothing there, 1 may be replaced, -1 may not
+    QString cause;   // why the write is refused, naming the folder or file
+};
+
+// Whether name is a file name the program writes: not empty, without "/", and not hidden
+// (a dot first, as ".." becomes once it gets its extension).
+bool IsValidFileName(const QString& name);
+
+// The target of a copy named name written into folder. A file whose name equals name without
+// regard to case is the target, under its own name. A link there is written through only when
+// it leads to a file in folder; a dangling link or one leading out is itself replaced by the
+// copy. Refused when folder is not an absolute path or name is not valid.
+WriteTarget ResolveCopyTarget(const QString& folder, const QString& name);
+
+// Why folder cannot be the Processed or Originals folder; empty when it is an absolute path
+// to a folder that exists or can be made.
+QString FolderSettingProblem(const QString& folder);
+
+// A message with the cause of a failed write on a line of its own.
+QString WithCause(const QString& message, const QString& cause);
