@@ -114,11 +114,13 @@ void CTrimletDoc::OnAdjustRotation()
     CWaitCursor wait(m_host);
     // The angle is absolute with respect to the file: read it again and turn it once.
     fipImage imgRead;
+    const FileIdentity idRead = ReadFileIdentity(m_strPicturePath);
     if (!LoadPicture(imgRead, m_strPicturePath)) {
         m_host.MessageBox("Sorry - Cannot read the picture again from " + m_strPicturePath +
                           "\nThe picture was left as it was.");
         return;
     }
+    m_idPicture = idRead;  // what is shown now comes from the file as it is now
     m_nAngle = std::clamp(fields.m_nAngle, -10, 10);
     if (m_nAngle != 0)
         imgRead.rotate(m_nAngle);

@@ -277,6 +277,17 @@ TEST_F(EditCommands, ATurnNeverWritesOverAFileChangedSinceItWasRead)
     }
 }
 
+TEST_F(EditCommands, AdjustRotationReadsTheFileAsItIsNowSoATurnMayFollow)
+{
+    Open("orientation/Landscape_1.jpg");
+    testdata::copyPhoto("orientation/Portrait_1.jpg", m_dir.path(), "picture.jpg");
+    const fipImage replacement = Loaded(m_strPath);
+    AdjustRotation(2);
+    m_doc.OnRotateLeft();
+    EXPECT_TRUE(m_host.boxes.empty());
+    EXPECT_LT(LookDifference(Loaded(m_strPath), Turned(Turned(replacement, 2), 90)), 2.0);
+}
+
 TEST_F(EditCommands, ATurnOfALinkedOriginalWritesThePictureItLeadsTo)
 {
     const QString library = m_dir.filePath("library");
