@@ -18,9 +18,11 @@ CBulkProcess::CBulkProcess(QWidget* pParent) : CDialog(pParent, "Process All Ima
     AddControl<QCheckBox>(IDC_ASK_OVERWRITE, {7, 79, 168, 8}, "Ask before overwriting processed images");
     AddControl<QPushButton>(IDOK, {73, 90, 50, 14}, "OK")->setDefault(true);
     AddControl<QPushButton>(IDCANCEL, {125, 90, 50, 14}, "Cancel");
-    AddControl<QLabel>(-1, {7, 53, 68, 13}, "Number of Images:")->setObjectName("staticImages");
+    auto* pLabel = AddControl<QLabel>(-1, {7, 53, 68, 13}, "Number of Images:");
+    pLabel->setObjectName("staticImages");
+    pLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);  // level with the count's text
     // The count is read-only text on the dialog's background, reached by no tab.
-    auto* pCount = AddControl<QLineEdit>(IDC_IMAGES, {72, 53, 26, 13});
+    auto* pCount = AddControl<QLineEdit>(IDC_IMAGES, {76, 53, 26, 13});
     pCount->setReadOnly(true);
     pCount->setAlignment(Qt::AlignRight);
     pCount->setFrame(false);

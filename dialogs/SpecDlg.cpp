@@ -31,22 +31,24 @@ enum {
 
 }  // namespace
 
-CSpecDlg::CSpecDlg(QWidget* pParent) : CDialog(pParent, "Processing Details", 226, 137)
+CSpecDlg::CSpecDlg(QWidget* pParent) : CDialog(pParent, "Processing Details", 226, 142)
 {
-    AddControl<QLineEdit>(IDC_PROCESSED, {14, 18, 197, 13});
-    AddControl<QCheckBox>(IDC_AUTO_PROCESSED, {14, 35, 148, 10}, "Automatically set Processed Folder");
-    auto* pBrowse = AddControl<QPushButton>(IDC_BROWSE, {167, 34, 50, 14}, "Browse");
-    auto* pChange = AddControl<QPushButton>(IDC_CHANGE, {164, 93, 50, 14}, "Change");
-    AddControl<QPushButton>(IDOK, {115, 116, 50, 14}, "OK")->setDefault(true);
-    AddControl<QPushButton>(IDCANCEL, {169, 116, 50, 14}, "Cancel");
-    AddControl<QGroupBox>(-1, {7, 7, 212, 45}, "Processed Folder")->setObjectName("groupProcessed");
-    AddControl<QGroupBox>(-1, {7, 52, 212, 60}, "Image Resizing")->setObjectName("groupResizing");
-    AddControl<QLabel>(IDC_SUMMARY, {14, 62, 144, 39},
+    // Each group's first control sits clear of the group's title, and the values beside the
+    // summary start below the frame's top line.
+    AddControl<QLineEdit>(IDC_PROCESSED, {14, 19, 197, 13});
+    AddControl<QCheckBox>(IDC_AUTO_PROCESSED, {14, 37, 148, 10}, "Automatically set Processed Folder");
+    auto* pBrowse = AddControl<QPushButton>(IDC_BROWSE, {167, 35, 50, 14}, "Browse");
+    auto* pChange = AddControl<QPushButton>(IDC_CHANGE, {164, 99, 50, 14}, "Change");
+    AddControl<QPushButton>(IDOK, {115, 121, 50, 14}, "OK")->setDefault(true);
+    AddControl<QPushButton>(IDCANCEL, {169, 121, 50, 14}, "Cancel");
+    AddControl<QGroupBox>(-1, {7, 7, 212, 47}, "Processed Folder")->setObjectName("groupProcessed");
+    AddControl<QGroupBox>(-1, {7, 56, 212, 61}, "Image Resizing")->setObjectName("groupResizing");
+    AddControl<QLabel>(IDC_SUMMARY, {14, 68, 144, 39},
                        "Images for use with email or the web will be resized to no larger than 400 by 600 "
                        "or 600 by 400 pixels depending on orientation.");
-    AddControl<QLabel>(IDC_HEIGHT_VALUE, {171, 70, 46, 8}, "Static");
-    AddControl<QLabel>(IDC_WIDTH_VALUE, {171, 60, 46, 8}, "Static");
-    AddControl<QLabel>(IDC_UNITS_NAME, {171, 80, 46, 8}, "Static");
+    AddControl<QLabel>(IDC_HEIGHT_VALUE, {164, 78, 50, 8}, "Static");
+    AddControl<QLabel>(IDC_WIDTH_VALUE, {164, 68, 50, 8}, "Static");
+    AddControl<QLabel>(IDC_UNITS_NAME, {164, 88, 50, 8}, "Static");
 
     connect(pBrowse, &QPushButton::clicked, this, &CSpecDlg::OnBrowse);
     connect(pChange, &QPushButton::clicked, this, &CSpecDlg::OnChange);

@@ -5,12 +5,14 @@
 #include "SpinButton.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSlider>
 #include <algorithm>
 
@@ -74,6 +76,13 @@ void CDialog::PlaceControl(QWidget* pControl, int nID, const QRect& rcUnits)
     // A drop-down list's height in a template includes its open list; closed it is one line.
     if (qobject_cast<QComboBox*>(pControl))
         rc.setHeight(std::min(rc.height(), pControl->sizeHint().height()));
+    // A check box's line in a template is as high as its text; the box and its focus frame
+    // need a little more, so the line grows evenly above and below.
+    if (qobject_cast<QCheckBox*>(pControl) || qobject_cast<QRadioButton*>(pControl)) {
+        const int grow = pControl->sizeHint().height() - rc.height();
+        if (grow > 0)
+            rc.adjust(0, -grow / 2, 0, grow - grow / 2);
+    }
     pControl->setGeometry(rc);
     if (nID != -1)
         m_controls.insert(nID, pControl);
