@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -52,9 +53,11 @@ CSizeDlg::CSizeDlg(QWidget* pParent) : CDialog(pParent, "Size for Web", 142, 105
     AddControl<QLabel>(-1, {7, 7, 128, 22}, "Pictures for web or email use should be no larger than:");
 
     connect(pUnits, &QComboBox::currentIndexChanged, this, &CSizeDlg::ApplyUnitPresets);
-    for (CSpinButtonCtrl* pSpin : {m_pSpinWidth, m_pSpinHeight})
+    for (CSpinButtonCtrl* pSpin : {m_pSpinWidth, m_pSpinHeight}) {
+        pSpin->SetBuddyReader([this](const QString& text) { return PositionOf(text); });
         connect(pSpin, &CSpinButtonCtrl::deltaPos, this,
                 [this, pSpin](int nPos, int nDelta) { OnDeltapos(pSpin, nPos, nDelta); });
+    }
 }
 
 void CSizeDlg::DoDataExchange(CDataExchange* pDX)
@@ -70,7 +73,7 @@ bool CSizeDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     ApplyUnitPresets();
-    // The edits show the caller's values; the arrows keep stepping from the presets.
+    // The edits show the caller's values, which the arrows step from.
     m_dMaxWidth = m_nWidth * 0.1;
     m_dMaxHeight = m_nHeight * 0.1;
     UpdateData(false);
@@ -103,9 +106,24 @@ void CSizeDlg::OnDeltapos(CSpinButtonCtrl* pSpin, int nPos, int nDelta)
     pSpin->GetBuddy()->setText(FormatPosition(nValue));
 }
 
+bool CSizeDlg::InPixels() const
+{
+    return GetDlgItem<QComboBox>(IDC_UNITS)->currentIndex() == unitsPixels;
+}
+
 QString CSizeDlg::FormatPosition(int nPos) const
 {
-    if (GetDlgItem<QComboBox>(IDC_UNITS)->currentIndex() == unitsPixels)
+    if (InPixels())
         return QString::asprintf("%d", nPos);
     return QString::asprintf("%4.1f", nPos * 0.1);
+}
+
+std::optional<int> CSizeDlg::PositionOf(const QString& text) const
+{
+    const std::optional<double> value = ReadNumber(text);
+    if (!value)
+        return std::nullopt;
+    // Arrow positions are whole pixels or tenths; far-off values only need to stay far off.
+    const double position = std::clamp(*value * (InPixels() ? 1.0 : 10.0), -1e6, 1e6);
+    return static_cast<int>(std::lround(position));
 }

@@ -3,6 +3,8 @@
 // unit. Values are whole tenths of the unit in every unit (600 pixels are 6000, 4.5 inches 45).
 #include "framework/Dialog.h"
 
+#include <optional>
+
 class CSpinButtonCtrl;
 
 class CSizeDlg : public CDialog {
@@ -24,9 +26,13 @@ protected:
 private:
     // Sets both arrows' range and position and both edits to the selected unit's presets.
     void ApplyUnitPresets();
-    // An arrow step: writes the stepped value, kept within the arrows' range, into its edit.
+    // An arrow step from the value in the edit: writes the stepped value, kept within the
+    // arrows' range, into the edit.
     void OnDeltapos(CSpinButtonCtrl* pSpin, int nPos, int nDelta);
+    bool InPixels() const;
     QString FormatPosition(int nPos) const;
+    // The arrow position a typed value stands for in the selected unit, if it is a number.
+    std::optional<int> PositionOf(const QString& text) const;
 
     CSpinButtonCtrl* m_pSpinWidth;
     CSpinButtonCtrl* m_pSpinHeight;

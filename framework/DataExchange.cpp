@@ -19,7 +19,25 @@ QString FormatDouble(double value)
     return QString::asprintf("%.*g", 15, value);
 }
 
+// Numbers are read in the C locale, without group separators: "1,500" is no number.
+QLocale PlainNumbers()
+{
+    QLocale locale = QLocale::c();
+    locale.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+    return locale;
+}
+
 }  // namespace
+
+std::optional<double> ReadNumber(const QString& text)
+{
+    bool ok = false;
+    const double value = PlainNumbers().toDouble(text.trimmed(), &ok);
+    // "inf" and "nan" parse as doubles but are no numbers a user means.
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
 
 QWidget* CDataExchange::PrepareCtrl(int nID)
 {
@@ -60,7 +78,7 @@ void DDX_Text(CDataExchange* pDX, int nID, int& value)
         return;
     }
     bool ok = false;
-    const int read = QLocale::c().toInt(pEdit->text().trimmed(), &ok);
+    const int read = PlainNumbers().toInt(pEdit->text().trimmed(), &ok);
     if (ok)
         value = read;
     else
@@ -76,11 +94,8 @@ void DDX_Text(CDataExchange* pDX, int nID, double& value)
         pEdit->setText(FormatDouble(value));
         return;
     }
-    bool ok = false;
-    const double read = QLocale::c().toDouble(pEdit->text().trimmed(), &ok);
-    // "inf" and "nan" parse as doubles but are no numbers a user means.
-    if (ok && std::isfinite(read))
-        value = read;
+    if (const std::optional<double> read = ReadNumber(pEdit->text()))
+        value = *read;
     else
         pDX->Fail(LoadString(AFX_IDP_PARSE_INT));
 }

@@ -5,6 +5,7 @@
 // failure shows the framework's message, gives the failing control the focus, and turns every
 // later call of the same exchange into nothing.
 #include <QString>
+#include <optional>
 
 class CDialog;
 class QWidget;
@@ -29,8 +30,12 @@ private:
     bool m_bFailed = false;
 };
 
-// Edit text as a string, as an integer ("%d"), or as a double ("%.15g"; blanks around the
-// number are accepted; anything else gives "Please enter a number.").
+// A typed number as the exchange reads it: blanks around it are accepted, group separators
+// ("1,500") and anything else after it are not.
+std::optional<double> ReadNumber(const QString& text);
+
+// Edit text as a string, as an integer ("%d"), or as a double ("%.15g"; read as ReadNumber
+// does; anything else gives "Please enter a number.").
 void DDX_Text(CDataExchange* pDX, int nID, QString& value);
 void DDX_Text(CDataExchange* pDX, int nID, int& value);
 void DDX_Text(CDataExchange* pDX, int nID, double& value);

@@ -42,6 +42,9 @@ void CSpinButtonCtrl::SetBuddy(QLineEdit* pBuddy)
 
 void CSpinButtonCtrl::Step(int nDelta)
 {
+    if (m_pBuddy && m_readBuddy)
+        if (const std::optional<int> typed = m_readBuddy(m_pBuddy->text()))
+            m_nPos = *typed;
     emit deltaPos(m_nPos, nDelta);
     SetPos(m_nPos + nDelta);
 }

@@ -76,18 +76,19 @@ TEST_F(SizeDlgTest, ChoosingAUnitShowsItsPresetsAndDropsTypedValues)
     });
 }
 
-TEST_F(SizeDlgTest, ArrowsStepFromThePresetAndStopAtTheUnitsLimits)
+TEST_F(SizeDlgTest, ArrowsStepFromTheShownValueAndStopAtTheUnitsLimits)
 {
     struct Case {
         int nUnits;
-        QString firstUp;  // width after one up step from the preset
+        int nWidth;       // opened with, in tenths
+        QString firstUp;  // width after one up step from it
         QString upper;
         QString lower;
     };
-    for (const Case& c : {Case{2, "601", "1000", "30"}, Case{0, " 6.1", "10.0", " 0.5"},
-                          Case{1, "16.1", "25.0", " 1.5"}}) {
+    for (const Case& c : {Case{2, 8000, "801", "1000", "30"}, Case{0, 45, " 4.6", "10.0", " 0.5"},
+                          Case{1, 123, "12.4", "25.0", " 1.5"}}) {
         CSizeDlg dlg;
-        dlg.m_nWidth = 8000;  // not the preset: the arrows still start from it
+        dlg.m_nWidth = c.nWidth;  // not the unit's preset
         dlg.m_nHeight = 4000;
         dlg.m_nUnits = c.nUnits;
         RunModal(dlg, [&] {
@@ -111,16 +112,36 @@ TEST_F(SizeDlgTest, ArrowsStepFromThePresetAndStopAtTheUnitsLimits)
     }
 }
 
-TEST_F(SizeDlgTest, ArrowKeysInAnEditStepItsValue)
+TEST_F(SizeDlgTest, ArrowsAndArrowKeysStepFromATypedValue)
 {
-    RunModal(dlg, [&] {
-        QTest::keyClick(heightEdit(), Qt::Key_Up);
-        QTest::keyClick(heightEdit(), Qt::Key_Up);
-        EXPECT_EQ(heightEdit()->text(), "402");
-        QTest::keyClick(heightEdit(), Qt::Key_Down);
-        EXPECT_EQ(heightEdit()->text(), "401");
-        EXPECT_EQ(widthEdit()->text(), "600");
-    });
+    struct Case {
+        int nUnits;
+        QString typed;
+        int nDelta;  // +1 up, -1 down
+        QString expected;
+    };
+    for (const Case& c : {Case{2, "800", 1, "801"}, Case{2, "1600", 1, "1000"}, Case{2, "1600", -1, "1000"},
+                          Case{2, " 75 ", -1, "74"}, Case{2, "10", -1, "30"}, Case{0, "4.3", 1, " 4.4"},
+                          Case{0, "4.36", -1, " 4.3"}, Case{1, "0.2", 1, " 1.5"}}) {
+        for (const bool bKey : {false, true}) {
+            CSizeDlg dlg;
+            dlg.m_nWidth = 6000;
+            dlg.m_nHeight = 4000;
+            dlg.m_nUnits = 2;
+            RunModal(dlg, [&] {
+                auto* pWidth = dlg.findChild<QLineEdit*>("edit1012");
+                auto* pSpin = dlg.findChild<CSpinButtonCtrl*>("spin1014");
+                auto* pUnits = dlg.findChild<QComboBox*>("combo1010");
+                pUnits->setCurrentIndex(c.nUnits);
+                type(pWidth, c.typed);
+                if (bKey)
+                    QTest::keyClick(pWidth, c.nDelta > 0 ? Qt::Key_Up : Qt::Key_Down);
+                else
+                    QTest::mouseClick(pSpin->findChild<QToolButton*>(c.nDelta > 0 ? "up" : "down"), Qt::LeftButton);
+                EXPECT_EQ(pWidth->text(), c.expected) << qPrintable(c.typed) << (bKey ? " key" : " arrow");
+            });
+        }
+    }
 }
 
 TEST_F(SizeDlgTest, TypedValuesAreReadInTenthsTruncated)
@@ -156,6 +177,7 @@ TEST_F(SizeDlgTest, BadValuesAreRefusedAndTheDialogStaysOpen)
     };
     for (const Case& c : {Case{"2000.5", kOutOfRange}, Case{"0", kOutOfRange}, Case{"-5", kOutOfRange},
                           Case{"", kNotANumber}, Case{"12abc", kNotANumber}, Case{"1,5", kNotANumber},
+                          Case{"1,500", kNotANumber},
                           Case{"inf", kNotANumber}, Case{"nan", kNotANumber}}) {
         ScriptedMessageBoxes boxes;
         CSizeDlg dlg;
