@@ -35,7 +35,7 @@ const std::vector<PopupMenu>& MainMenu()
              {ID_EDIT_ROTATE_RIGHT, "Rotate Ri&ght\tCtrl+R"},
              {ID_EDIT_ADJUST_ROTATION, "&Adjust Rotation...\tCtrl+A"},
              separator(),
-             {ID_EDIT_FLIP_HORIZONTAL, "Flip &Hoizontal"},
+             {ID_EDIT_FLIP_HORIZONTAL, "Flip &Horizontal"},
              {ID_EDIT_FLIP_VERTICAL, "Flip &Vertical"},
          }},
         {"&View",

@@ -94,6 +94,9 @@ QAction* CFrameWnd::CommandAction(int nID)
         pAction->setToolTip(tip);
     pAction->setShortcuts(AcceleratorKeys(nID));
     pAction->setCheckable(IsCheckableCommand(nID));
+    // A menu draws a checkable item's icon in a sunken frame instead of its check mark; the
+    // tool bar button keeps the icon.
+    pAction->setIconVisibleInMenu(!pAction->isCheckable());
     connect(pAction, &QAction::triggered, this, [this, nID] { SendCommand(nID); });
     return pAction;
 }

@@ -5,6 +5,7 @@
 #include "framework/CommandTable.h"
 #include "framework/StringTable.h"
 
+#include <QCursor>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -37,7 +38,7 @@ const std::vector<Command>& Commands()
         {32773, "Rotate &Left\tCtrl+L", "Ctrl+L", "Rotate picture counter-clockwise 90 degrees", "Rotate Left"},
         {32774, "Rotate Ri&ght\tCtrl+R", "Ctrl+R", "Rotate picture clockwise 90 degrees", "Rotate Right"},
         {32821, "&Adjust Rotation...\tCtrl+A", "Ctrl+A", "Slightly rotate the picture to level it", "Adjust Rotation"},
-        {32823, "Flip &Hoizontal", "", "Flip picture horizontally - mirror image", "Flip Horizontal"},
+        {32823, "Flip &Horizontal", "", "Flip picture horizontally - mirror image", "Flip Horizontal"},
         {32776, "Flip &Vertical", "", "Flip picture vertically", "Flip Vertical"},
         {32777, "&Next Picture\tF4", "F4", "View the next picture in the current folder", "Next Picture"},
         {32778, "Pre&vious Picture\tF3", "F3", "View the previous picture in the current folder", "Previous Picture"},
@@ -78,10 +79,34 @@ TEST_F(ShellTest, MainMenuHasTheCaptionsInOrder)
                                                    "Recent File", "-", "E&xit"}));
     EXPECT_EQ(MenuCaptions(menus[1]), (QStringList{"&True Size\tF11", "&Size to Fit\tShift+F11", "-",
                                                    "Rotate &Left\tCtrl+L", "Rotate Ri&ght\tCtrl+R",
-                                                   "&Adjust Rotation...\tCtrl+A", "-", "Flip &Hoizontal", "Flip &Vertical"}));
+                                                   "&Adjust Rotation...\tCtrl+A", "-", "Flip &Horizontal", "Flip &Vertical"}));
     EXPECT_EQ(MenuCaptions(menus[2]), (QStringList{"&Next Picture\tF4", "Pre&vious Picture\tF3", "-", "View &Originals",
                                                    "View &Processed"}));
     EXPECT_EQ(MenuCaptions(menus[3]), (QStringList{"&Help Topics\tF1", "-", "&About Vellumo..."}));
+}
+
+TEST_F(ShellTest, CheckableMenuItemsShowACheckMarkNotTheirIcon)
+{
+    Start(MakeFolder("Photos", {"a.jpg"}));
+    QMenu* pEdit = Frame()->GetMenus()[1];
+    QCursor::setPos(0, 0);  // no item under the mouse, so none is highlighted
+    pEdit->popup(Frame()->geometry().center());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(pEdit));
+    const QImage shot = pEdit->grab().toImage();
+    pEdit->close();
+    // The tool bar's icons are coloured; a check mark and the texts are not.
+    const auto colouredPixels = [&](int nID) {
+        const QRect row = pEdit->actionGeometry(Frame()->CommandAction(nID));
+        int nColoured = 0;
+        for (int y = row.top(); y <= row.bottom(); ++y)
+            for (int x = row.left(); x <= row.right(); ++x)
+                nColoured += QColor(shot.pixel(x, y)).hsvSaturation() > 100;
+        return nColoured;
+    };
+    EXPECT_EQ(colouredPixels(ID_EDIT_TRUE_SIZE), 0);
+    EXPECT_EQ(colouredPixels(ID_EDIT_SIZE_TO_FIT), 0);
+    EXPECT_GT(colouredPixels(ID_EDIT_ROTATE_LEFT), 0) << "the other items keep their icons";
+    EXPECT_TRUE(Frame()->CommandAction(ID_EDIT_SIZE_TO_FIT)->isChecked());
 }
 
 TEST_F(ShellTest, EveryCommandHasItsKeysPromptAndToolTip)
