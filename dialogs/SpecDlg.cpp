@@ -88,7 +88,8 @@ void CSpecDlg::UpdateSummary()
 
 void CSpecDlg::OnBrowse()
 {
-    QString folder;
+    // The picker opens at the folder the edit shows.
+    QString folder = GetDlgItem<QLineEdit>(IDC_PROCESSED)->text();
     if (!BrowseForFolder(this, "Select a folder to store your processed pictures", folder, 0))
         return;
     if (IsSameFile(folder, m_strOriginals)) {

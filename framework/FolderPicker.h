@@ -7,6 +7,7 @@ class QWidget;
 // Extra flag: the picker offers no way to create a folder.
 constexpr unsigned BIF_NONEWFOLDERBUTTON = 0x0200;
 
-// True when the user chose a folder, whose path is then in strFolder; false when the user
-// cancelled (strFolder is left as it was).
+// The picker opens at strFolder (or the nearest folder above it that exists). True when the
+// user chose a folder, whose path is then in strFolder; false when the user cancelled
+// (strFolder is left as it was).
 bool BrowseForFolder(QWidget* pOwner, const QString& title, QString& strFolder, unsigned nExtraFlags);

@@ -103,7 +103,7 @@ CTrimletDoc* CTrimletApp::OpenDocumentFile(const QString& path)
 
 void CTrimletApp::OnSelectOriginals()
 {
-    QString folder;
+    QString folder = m_pDocument->m_strOriginals;
     if (!BrowseForFolder(m_pMainFrame.get(), QStringLiteral("Select the folder containing the pictures you want to process"),
                          folder, BIF_NONEWFOLDERBUTTON))
         return;

@@ -182,6 +182,21 @@ TEST_F(SpecDlgTest, BrowseTakesAnotherFolderAndResetsTheCheckBox)
     EXPECT_TRUE(boxes.m_texts.isEmpty());
 }
 
+TEST_F(SpecDlgTest, BrowseOpensAtTheFolderTheEditShows)
+{
+    RunModal(dlg, [&] {
+        folderEdit()->selectAll();
+        QTest::keyClicks(folderEdit(), temp.filePath("Other"));
+        QString openedAt;
+        OnNextModal([&](QWidget* pPicker) {
+            openedAt = qobject_cast<QFileDialog*>(pPicker)->directory().absolutePath();
+            static_cast<QDialog*>(pPicker)->reject();
+        });
+        click(dlg, "button1018");
+        EXPECT_EQ(openedAt, temp.filePath("Other"));
+    });
+}
+
 TEST_F(SpecDlgTest, ChangeShowsTheNewSizeAtOnce)
 {
     RunModal(dlg, [&] {

@@ -27,8 +27,10 @@ TEST_F(ShellTest, SelectOriginalsListsOnlyAFolderWithPictures)
     EXPECT_EQ(RecentMenuText(Frame(), 0), "Recent File");
     EXPECT_FALSE(Frame()->CommandAction(ID_FILE_MRU_FILE1)->isEnabled());
 
-    AnswerFolderPicker(second);
+    QString openedAt;
+    AnswerFolderPicker(second, &openedAt);
     Frame()->SendCommand(ID_FILE_SELECT_ORIGINALS);
+    EXPECT_EQ(openedAt, first) << "the picker opens at the Originals folder";
     EXPECT_EQ(Doc().m_strOriginals, second);
     EXPECT_EQ(RecentMenuText(Frame(), 0), "&1 " + second);
     EXPECT_TRUE(Frame()->CommandAction(ID_FILE_MRU_FILE1)->isEnabled());

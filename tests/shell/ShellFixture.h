@@ -70,16 +70,19 @@ protected:
         Start();
     }
 
-    // Answers the next folder picker with the folder, or cancels it when folder is empty.
-    static void AnswerFolderPicker(const QString& folder)
+    // Answers the next folder picker with the folder, or cancels it when folder is empty;
+    // pOpenedAt, when given, receives the folder the picker opened at.
+    static void AnswerFolderPicker(const QString& folder, QString* pOpenedAt = nullptr)
     {
         auto* pTimer = new QTimer(qApp);
-        QObject::connect(pTimer, &QTimer::timeout, pTimer, [pTimer, folder] {
+        QObject::connect(pTimer, &QTimer::timeout, pTimer, [pTimer, folder, pOpenedAt] {
             auto* pPicker = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             if (!pPicker)
                 return;
             pTimer->stop();
             pTimer->deleteLater();
+            if (pOpenedAt)
+                *pOpenedAt = pPicker->directory().absolutePath();
             if (folder.isEmpty()) {
                 pPicker->reject();
                 return;
