@@ -62,6 +62,16 @@ TEST_F(PictureListTest, PatternLists)
     EXPECT_EQ(pass(list, ""), QStringList());
 }
 
+TEST_F(PictureListTest, AListThatStartsWithItsSeparatorIsOnePattern)
+{
+    for (const char* name : {"a.jpg", ";b.jpg", " c.jpg"})
+        touch(name);
+    CPictureList list(dir.path());
+    EXPECT_EQ(pass(list, ";*.jpg"), QStringList({";b.jpg"}));
+    EXPECT_EQ(pass(list, " *.jpg"), QStringList({" c.jpg"}));
+    EXPECT_EQ(list.Count(";*.jpg;*.png", 0), 0) << "the separators after the first split nothing";
+}
+
 TEST_F(PictureListTest, PassEndsAfterCountUntilTheNextStart)
 {
     touch("a.jpg");
