@@ -4,6 +4,7 @@
 #include "core/PictureIO.h"
 #include "core/TrimletDoc.h"
 #include "core/WriteTarget.h"
+#include "framework/FileProbe.h"
 
 #include <QFileInfo>
 
@@ -11,10 +12,11 @@
 
 namespace {
 
-void FlipPicture(CTrimletDoc& doc, BOOL (fipImage::*flip)())
+void FlipPicture(CTrimletDoc& doc, BOOL (fipImage::*flip)(), int nFlip)
 {
     CWaitCursor wait(doc.Host());
     (doc.m_imgFull.*flip)();
+    doc.m_nFlips ^= nFlip;
     if (doc.m_bSizeToFit)
         (doc.m_imgFit.*flip)();
     doc.Host().UpdateAllViews(hintRedraw);
@@ -27,14 +29,26 @@ void ReportTurnFailure(CTrimletDoc& doc, const QString& cause)
                                     cause));
 }
 
-// Turns the picture by +90 (left) or -90 (right) degrees and writes it into its file at once:
+// Writes the turned picture into the file at target. While the picture is still exactly as
+// read (not flipped, not levelled), the file is turned in its compressed data and loses
+// nothing; otherwise, or when its sides are not whole blocks, the picture is encoded again at
+// the file's own quality.
+bool SaveTurnedPicture(CTrimletDoc& doc, fipImage& imgTurned, bool bLeft, const QString& target, QString* pCause)
+{
+    if (doc.m_nFlips == 0 && doc.m_nAngle == 0 && GetFileState(target) == 1 && TurnJpegFile(target, bLeft, pCause))
+        return true;
+    return doc.SavePicture(imgTurned, target, pCause);
+}
+
+// Turns the picture by a quarter to the left or right and writes it into its file at once:
 // the file the picture's path leads to, through any links. Only a successful write changes
 // the picture in memory; otherwise the user is told and both the file and the picture stay
 // as they were. A file replaced, changed or deleted since it was read is not written over:
 // it is shown as it now is.
-void TurnPicture(CTrimletDoc& doc, double dAngle)
+void TurnPicture(CTrimletDoc& doc, bool bLeft)
 {
     CWaitCursor wait(doc.Host());
+    const double dAngle = bLeft ? 90.0 : -90.0;
     const QString path = doc.m_strPicturePath;
     if (ReadFileIdentity(path) != doc.m_idPicture) {
         ReportTurnFailure(doc, path + ": The file was changed or deleted since it was read; it is shown as it is now.");
@@ -43,7 +57,8 @@ void TurnPicture(CTrimletDoc& doc, double dAngle)
     }
     fipImage imgTurned(doc.m_imgFull);
     QString cause = path + ": The picture cannot be turned.";
-    if (!imgTurned.rotate(dAngle) || !doc.SavePicture(imgTurned, QFileInfo(path).canonicalFilePath(), &cause)) {
+    if (!imgTurned.rotate(dAngle) ||
+        !SaveTurnedPicture(doc, imgTurned, bLeft, QFileInfo(path).canonicalFilePath(), &cause)) {
         ReportTurnFailure(doc, cause);
         return;
     }
@@ -51,8 +66,9 @@ void TurnPicture(CTrimletDoc& doc, double dAngle)
     doc.m_imgFull = imgTurned;
     if (doc.m_bSizeToFit)
         doc.m_imgFit.rotate(dAngle);
-    // The file now holds the levelled picture, so the small angle must not be applied again.
+    // The file now holds the levelled and flipped picture, so neither must be applied again.
     doc.m_nAngle = 0;
+    doc.m_nFlips = 0;
     doc.Host().UpdateAllViews(hintRedraw);
 }
 
@@ -86,22 +102,22 @@ void CTrimletDoc::OnSizeToFit()
 
 void CTrimletDoc::OnFlipHorizontal()
 {
-    FlipPicture(*this, &fipImage::flipHorizontal);
+    FlipPicture(*this, &fipImage::flipHorizontal, flipHorizontal);
 }
 
 void CTrimletDoc::OnFlipVertical()
 {
-    FlipPicture(*this, &fipImage::flipVertical);
+    FlipPicture(*this, &fipImage::flipVertical, flipVertical);
 }
 
 void CTrimletDoc::OnRotateLeft()
 {
-    TurnPicture(*this, 90.0);
+    TurnPicture(*this, true);
 }
 
 void CTrimletDoc::OnRotateRight()
 {
-    TurnPicture(*this, -90.0);
+    TurnPicture(*this, false);
 }
 
 void CTrimletDoc::OnAdjustRotation()
@@ -125,6 +141,7 @@ void CTrimletDoc::OnAdjustRotation()
     if (m_nAngle != 0)
         imgRead.rotate(m_nAngle);
     m_imgFull = imgRead;
+    m_nFlips = 0;
     if (m_bSizeToFit)
         FitDisplayCopy();
     m_host.UpdateAllViews(hintRedraw);

@@ -1,46 +1,25 @@
 #include "core/PictureIO.h"
 
+#include "core/JpegQuality.h"
 #include "core/JpegSegments.h"
+#include "core/LosslessTurn.h"
+#include "core/PictureMetadata.h"
 #include "framework/FileReplace.h"
 
 #include <QFile>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <exiv2/exiv2.hpp>
 
 namespace {
 
-// A JPEG file as the loader reads it: the bytes the image library decodes, and the Exif data
-// parsed by Exiv2 rather than by the library, whose Exif parser crashes on malformed blocks.
+// A JPEG file as the loader reads it: the bytes the image library decodes, without any
+// metadata (read by the metadata module instead), and what the file says about itself.
 struct PictureFile {
-    QByteArray decodable;  // without the metadata the library parses unsafely
-    int orientation = 1;   // the Exif orientation, 1 to 8
-    QByteArray exifBlock;  // a clean Exif block re-encoded from the parsed data, "Exif\0\0" first
+    QByteArray decodable;
+    PictureMetadata metadata;
+    JpegEncoding encoding;
 };
-
-// Parses the Exif data into file's orientation and a freshly encoded block. Malformed Exif
-// data counts as none.
-void ReadExif(const QByteArray& tiff, PictureFile& file)
-{
-    if (tiff.isEmpty())
-        return;
-    // Odd metadata comes back as an exception; the library need not also print it.
-    Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute);
-    try {
-        Exiv2::ExifData exif;
-        const Exiv2::ByteOrder byteOrder = Exiv2::ExifParser::decode(
-            exif, reinterpret_cast<const Exiv2::byte*>(tiff.constData()), static_cast<uint32_t>(tiff.size()));
-        const auto it = exif.findKey(Exiv2::ExifKey("Exif.Image.Orientation"));
-        const long orientation = it != exif.end() && it->count() == 1 ? it->toLong() : 1;
-        Exiv2::Blob blob;
-        Exiv2::ExifParser::encode(blob, byteOrder, exif);
-        file.orientation = orientation >= 1 && orientation <= 8 ? int(orientation) : 1;
-        file.exifBlock = QByteArray("Exif\0\0", 6) + QByteArray(reinterpret_cast<const char*>(blob.data()), qsizetype(blob.size()));
-    } catch (const Exiv2::AnyError&) {
-    } catch (const std::exception&) {
-    }
-}
 
 // Reads a JPEG file. False when it cannot be read or is not a JPEG: pictures are JPEG files,
 // and the library's parsers of other formats have the same kind of flaws as its Exif parser.
@@ -49,11 +28,11 @@ bool ReadPictureFile(const QString& path, PictureFile& file)
     QFile source(path);
     if (!source.open(QIODevice::ReadOnly))
         return false;
-    JpegParts parts;
-    if (!SplitJpeg(source.readAll(), parts))
+    const QByteArray bytes = source.readAll();
+    if (!DecodableJpeg(bytes, file.decodable))
         return false;
-    file.decodable = std::move(parts.decodable);
-    ReadExif(parts.exif, file);
+    file.metadata = ReadJpegMetadata(bytes);
+    file.encoding = ReadJpegEncoding(bytes);
     return true;
 }
 
@@ -140,20 +119,6 @@ bool MakeUpright(fipImage& img, int orientation)
     }
 }
 
-// Gives img the Exif block as raw Exif data, which the JPEG writer stores as it is.
-void AttachExif(fipImage& img, const QByteArray& block)
-{
-    if (block.isEmpty())
-        return;
-    fipTag tag;
-    tag.setKey("ExifRaw");
-    tag.setType(FIDT_BYTE);
-    tag.setCount(DWORD(block.size()));
-    tag.setLength(DWORD(block.size()));
-    tag.setValue(block.constData());
-    img.setMetadata(FIMD_EXIF_RAW, "ExifRaw", tag);
-}
-
 // Loads a picture, upright; reduced when the box is given (0 by 0 for the full size).
 bool Load(fipImage& img, const QString& path, int nMinWidth, int nMinHeight)
 {
@@ -164,11 +129,12 @@ bool Load(fipImage& img, const QString& path, int nMinWidth, int nMinHeight)
     if (!ReadPictureFile(path, file) || !ReadSize(file, width, height))
         return false;
     img = DecodeJpeg(file.decodable, ReducedSide(width, height, nMinWidth, nMinHeight) << 16);
-    if (!img.isValid() || !MakeUpright(img, file.orientation)) {
+    if (!img.isValid() || !MakeUpright(img, ExifOrientation(file.metadata))) {
         img.clear();
         return false;
     }
-    AttachExif(img, file.exifBlock);
+    AttachMetadata(img, file.metadata);
+    AttachEncoding(img, file.encoding);
     return true;
 }
 
@@ -193,73 +159,67 @@ bool ConvertToJpegDepth(fipImage& img)
     return img.convertTo24Bits();
 }
 
-// Encodes img as JPEG with the library's default settings.
-bool EncodeJpeg(fipImage& img, QByteArray& data)
+// Encodes img (of a depth JPEG stores) with the library's JPEG flags, then gives it the metadata.
+bool EncodeJpeg(fipImage& img, int flags, const PictureMetadata& metadata, QByteArray& data)
 {
     fipMemoryIO memory;
     BYTE* bytes = nullptr;
     DWORD size = 0;
-    if (!img.saveToMemory(FIF_JPEG, memory, 0) || !memory.acquire(&bytes, &size))
+    if (!img.saveToMemory(FIF_JPEG, memory, flags) || !memory.acquire(&bytes, &size))
         return false;
-    data = QByteArray(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(size));
-    return true;
+    // Whatever metadata the library wrote itself is replaced by ours.
+    data = WithMetadata(QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), qsizetype(size)), metadata);
+    return !data.isEmpty();
 }
 
-// Sets a metadata value only where the source had it.
-template <typename Key, typename Data, typename Value>
-void ReplaceIfPresent(Data& data, const char* key, const Value& value)
+// The library's save flags for a quality (1 to 100) and a subsampling flag (0 for its default).
+// Optimized Huffman tables make every file a little smaller at no cost in quality.
+int SaveFlags(int nQuality, int nSubsampling)
 {
-    if (data.findKey(Key(key)) != data.end())
-        data[key] = value;
+    return nQuality | (nSubsampling ? nSubsampling : JPEG_SUBSAMPLING_420) | JPEG_OPTIMIZE;
 }
 
-// Makes the Exif and XMP data the library copied from the source describe the written
-// picture: normal orientation (its pixels are upright), its own size, and no embedded
-// thumbnail, which would still show the source before any crop or turn. False when the
-// metadata cannot be rewritten.
-bool DescribeWrittenPicture(QByteArray& data, unsigned width, unsigned height)
+// The JPEG bytes of img (of a depth JPEG stores) as options ask, and the quality they have.
+bool EncodeAsAsked(fipImage& img, const JpegOptions& options, QByteArray& data, JpegWritten& written)
 {
-    // Odd metadata comes back as an exception; the library need not also print it.
-    Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute);
-    try {
-        auto image = Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte*>(data.constData()),
-                                               static_cast<long>(data.size()));
-        image->readMetadata();
-        Exiv2::ExifData& exif = image->exifData();
-        Exiv2::XmpData& xmp = image->xmpData();
-        if (exif.empty() && xmp.empty())
-            return true;
-        ReplaceIfPresent<Exiv2::ExifKey>(exif, "Exif.Image.Orientation", static_cast<uint16_t>(1));
-        ReplaceIfPresent<Exiv2::ExifKey>(exif, "Exif.Photo.PixelXDimension", static_cast<uint32_t>(width));
-        ReplaceIfPresent<Exiv2::ExifKey>(exif, "Exif.Photo.PixelYDimension", static_cast<uint32_t>(height));
-        Exiv2::ExifThumb(exif).erase();
-        ReplaceIfPresent<Exiv2::XmpKey>(xmp, "Xmp.tiff.Orientation", "1");
-        ReplaceIfPresent<Exiv2::XmpKey>(xmp, "Xmp.exif.PixelXDimension", std::to_string(width));
-        ReplaceIfPresent<Exiv2::XmpKey>(xmp, "Xmp.exif.PixelYDimension", std::to_string(height));
-        image->writeMetadata();
-        Exiv2::BasicIo& io = image->io();
-        if (io.open() != 0)
-            return false;
-        const Exiv2::DataBuf buffer = io.read(static_cast<long>(io.size()));
-        io.close();
-        data = QByteArray(reinterpret_cast<const char*>(buffer.pData_), buffer.size_);
-        return !data.isEmpty();
-    } catch (const Exiv2::AnyError&) {
-        return false;
-    }
-}
+    PictureMetadata metadata = MetadataOf(img);
+    DescribeUprightPicture(metadata, img.getWidth(), img.getHeight());
+    if (options.bRemovePrivate)
+        RemovePrivateData(metadata);
+    const JpegEncoding source = EncodingOf(img);
+    const bool bAsSource = options.nQuality == 0 && source.nQuality > 0;
+    const int nTop = options.nQuality > 0 ? options.nQuality : bAsSource ? source.nQuality : kDefaultJpegQuality;
+    const int nSubsampling = options.nQuality == 0 ? source.nSubsampling : 0;
+    auto encode = [&](int nQuality, QByteArray& out) { return EncodeJpeg(img, SaveFlags(nQuality, nSubsampling), metadata, out); };
+    auto fits = [&](const QByteArray& out) { return options.nMaxBytes <= 0 || out.size() <= options.nMaxBytes; };
 
-// The JPEG bytes of img with metadata that describes it. When the metadata the library carried
-// cannot be rewritten, the picture is encoded again without it rather than with a stale orientation.
-bool EncodeUpright(fipImage& img, QByteArray& data)
-{
-    if (!EncodeJpeg(img, data))
+    written = {nTop, true};
+    if (!encode(nTop, data))
         return false;
-    if (DescribeWrittenPicture(data, img.getWidth(), img.getHeight()))
+    if (fits(data))
         return true;
-    fipImage bare(img);
-    bare.clearMetadata();
-    return EncodeJpeg(bare, data);
+    // The highest quality that fits, by bisection between one that fits and one that does not.
+    int nFits = std::min(kMinJpegQuality, nTop);
+    if (!encode(nFits, data))
+        return false;
+    written = {nFits, fits(data)};
+    if (!written.bFits)
+        return true;  // the smallest there is, though still too large
+    int nTooLarge = nTop;
+    QByteArray trial;
+    while (nTooLarge - nFits > 1) {
+        const int nMiddle = (nFits + nTooLarge) / 2;
+        if (!encode(nMiddle, trial))
+            return false;
+        if (fits(trial)) {
+            nFits = nMiddle;
+            data.swap(trial);
+        } else {
+            nTooLarge = nMiddle;
+        }
+    }
+    written.nQuality = nFits;
+    return true;
 }
 
 }  // namespace
@@ -274,18 +234,32 @@ bool LoadPictureReduced(fipImage& img, const QString& path, int nMinWidth, int n
     return Load(img, path, nMinWidth, nMinHeight);
 }
 
-bool WriteJpeg(fipImage& img, const QString& path, QString* pCause)
+bool WriteJpeg(fipImage& img, const QString& path, QString* pCause, const JpegOptions& options, JpegWritten* pWritten)
 {
     if (!img.isValid())
         return false;
     QByteArray data;
+    JpegWritten written;
     if (IsJpegDepth(img)) {
-        if (!EncodeUpright(img, data))
+        if (!EncodeAsAsked(img, options, data, written))
             return false;
     } else {
         fipImage converted(img);
-        if (!ConvertToJpegDepth(converted) || !EncodeUpright(converted, data))
+        if (!ConvertToJpegDepth(converted) || !EncodeAsAsked(converted, options, data, written))
             return false;
     }
-    return ReplaceFile(path, data, pCause);
+    if (!ReplaceFile(path, data, pCause))
+        return false;
+    if (pWritten)
+        *pWritten = written;
+    return true;
+}
+
+bool TurnJpegFile(const QString& path, bool bLeft, QString* pCause)
+{
+    QFile source(path);
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray turned = TurnJpegLosslessly(source.readAll(), bLeft);
+    return !turned.isEmpty() && ReplaceFile(path, turned, pCause);
 }

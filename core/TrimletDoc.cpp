@@ -108,6 +108,7 @@ bool CTrimletDoc::LoadSelectedPicture(int nKind, const QString& name)
     if (m_bSizeToFit)
         FitDisplayCopy();
     m_nAngle = 0;
+    m_nFlips = 0;
     return true;
 }
 

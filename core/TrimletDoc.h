@@ -21,6 +21,12 @@ enum PictureState : int {
     stateInvalid = 5,     // the selected file is missing or not a readable picture
 };
 
+// Flips made to the picture in memory since it was read, as bits of m_nFlips.
+enum FlipBits : int {
+    flipHorizontal = 1,
+    flipVertical = 2,
+};
+
 enum UpdateHint : int {
     hintRedraw = 0,
     hintAddOriginal = 1,
@@ -98,6 +104,7 @@ public:
     double m_dScale = 1.0;
     bool m_bAutoProcessed = true;
     int m_nAngle = 0;
+    int m_nFlips = 0;  // FlipBits of the flips not yet written into the file
     std::unique_ptr<CPictureList> m_pList;
     int m_nState = stateNone;
 

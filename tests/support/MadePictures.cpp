@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QtEndian>
+#include <exiv2/exiv2.hpp>
 
 namespace madepictures {
 
@@ -31,13 +32,13 @@ fipImage Stripes(unsigned width, unsigned height, BYTE shade)
 
 namespace {
 
-QByteArray EncodeJpeg(unsigned width, unsigned height)
+QByteArray EncodeJpeg(unsigned width, unsigned height, int flags = 0)
 {
     fipImage img = Gradient(width, height);
     fipMemoryIO memory;
     BYTE* bytes = nullptr;
     DWORD size = 0;
-    if (!img.saveToMemory(FIF_JPEG, memory, 0) || !memory.acquire(&bytes, &size))
+    if (!img.saveToMemory(FIF_JPEG, memory, flags) || !memory.acquire(&bytes, &size))
         return {};
     return QByteArray(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(size));
 }
@@ -53,6 +54,48 @@ bool WriteFile(const QString& path, const QByteArray& data)
 bool WriteJpeg(const QString& path, unsigned width, unsigned height)
 {
     return WriteFile(path, EncodeJpeg(width, height));
+}
+
+bool WriteJpegWith(const QString& path, unsigned width, unsigned height, int flags)
+{
+    return WriteFile(path, EncodeJpeg(width, height, flags));
+}
+
+bool AddMetadata(const QString& path, int orientation)
+{
+    try {
+        auto image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
+        image->readMetadata();
+        Exiv2::ExifData& exif = image->exifData();
+        exif["Exif.Image.Make"] = "Vellumo Test";
+        exif["Exif.Image.Model"] = "Model T";
+        exif["Exif.Image.Orientation"] = uint16_t(orientation);
+        exif["Exif.Image.Copyright"] = "(c) Test Owner";
+        exif["Exif.Photo.DateTimeOriginal"] = "2024:05:06 07:08:09";
+        exif["Exif.Photo.BodySerialNumber"] = "SN-123456";
+        exif["Exif.Photo.CameraOwnerName"] = "Test Owner";
+        exif["Exif.GPSInfo.GPSLatitudeRef"] = "N";
+        exif["Exif.GPSInfo.GPSLatitude"] = std::string("48/1 51/1 0/1");
+        exif["Exif.Photo.PixelXDimension"] = uint32_t(image->pixelWidth());
+        exif["Exif.Photo.PixelYDimension"] = uint32_t(image->pixelHeight());
+        Exiv2::XmpData& xmp = image->xmpData();
+        xmp["Xmp.dc.rights"] = "lang=\"x-default\" (c) Test Owner";
+        xmp["Xmp.aux.SerialNumber"] = "SN-123456";
+        xmp["Xmp.exif.GPSLatitude"] = "48,51.0N";
+        Exiv2::IptcData& iptc = image->iptcData();
+        iptc["Iptc.Application2.Copyright"] = "(c) Test Owner";
+        iptc["Iptc.Application2.DateCreated"] = "2024-05-06";
+        iptc["Iptc.Application2.City"] = "Hometown";
+        QByteArray profile(256, 'p');  // only its size field need be right
+        qToBigEndian(quint32(profile.size()), profile.data());
+        Exiv2::DataBuf icc(reinterpret_cast<const Exiv2::byte*>(profile.constData()), long(profile.size()));
+        image->setIccProfile(icc, false);
+        image->setComment("made for a test");
+        image->writeMetadata();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 bool WriteJpegClaiming(const QString& path, unsigned width, unsigned height, const QString& source)

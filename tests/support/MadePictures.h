@@ -13,6 +13,14 @@ fipImage Gradient(unsigned width, unsigned height);
 fipImage Stripes(unsigned width, unsigned height, BYTE shade);
 // Writes a baseline JPEG of width by height to path (no Exif); true on success.
 bool WriteJpeg(const QString& path, unsigned width, unsigned height);
+// Writes a JPEG of a gradient of width by height with the library's save flags (a quality,
+// a subsampling); true on success.
+bool WriteJpegWith(const QString& path, unsigned width, unsigned height, int flags);
+// Adds to the JPEG at path what cameras and photo managers store: Exif with a date taken, a
+// camera model, a copyright, a GPS position, a serial number, an owner name, the pixel size and
+// the orientation given; XMP with rights, a serial number and a GPS position; IPTC with a
+// copyright, a date and a city; an ICC profile and a comment. True on success.
+bool AddMetadata(const QString& path, int orientation = 1);
 // Writes a small JPEG whose frame header claims width by height pixels: a copy of the baseline
 // JPEG source when given, else a 64 x 64 one made here.
 bool WriteJpegClaiming(const QString& path, unsigned width, unsigned height, const QString& source = {});
