@@ -20,8 +20,8 @@ const char* const kIconPath = ":/icons/app.svg";
 const char* const kAcknowledgement =
     "Vellumo is built with Qt 6 (GNU LGPL version 3), the FreeImage open source image library with "
     "FreeImagePlus (used under the FIPL, version 1.0; see freeimage.sourceforge.io) and Exiv2 (GNU GPL "
-    "version 2 or later). FreeImage reads JPEG files with libjpeg-turbo: this software is based in part "
-    "on the work of the Independent JPEG Group.";
+    "version 2 or later). JPEG files are read with libjpeg-turbo and turned with its TurboJPEG library "
+    "(BSD licence): this software is based in part on the work of the Independent JPEG Group.";
 
 // The application icon at the size, or a null pixmap while the icon is not bundled.
 QPixmap AppIcon(QSize size)

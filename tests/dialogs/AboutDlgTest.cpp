@@ -127,10 +127,12 @@ TEST(AboutDlgTest, NamesEveryLibraryTheProgramLinksWithItsLicence)
     } const known[] = {
         {"libQt6", "Qt 6", "LGPL"},          {"libfreeimageplus", "FreeImagePlus", "FIPL"},
         {"libfreeimage.", "FreeImage", "FIPL"}, {"libexiv2", "Exiv2", "GPL"},
-        {"libjpeg", "libjpeg-turbo", "Independent JPEG Group"}, {"libheif", "libheif", "LGPL"},
+        {"libjpeg", "libjpeg-turbo", "Independent JPEG Group"}, {"libturbojpeg", "TurboJPEG", "BSD"},
+        {"libheif", "libheif", "LGPL"},
     };
-    // The C and C++ runtimes, and the sanitizers' in their builds, need no acknowledgement.
-    const QRegularExpression runtime("^lib(c|m|stdc\\+\\+|gcc_s|asan|ubsan)\\.so");
+    // The C and C++ runtimes with the dynamic loader, and the sanitizers' in their builds, need
+    // no acknowledgement.
+    const QRegularExpression runtime("^(lib(c|m|stdc\\+\\+|gcc_s|asan|ubsan)\\.so|ld-linux)");
     CAboutDlg dlg;
     const QString text = dlg.findChild<QLabel*>("staticCredits")->text();
     const QStringList linked = LinkedLibraries();
