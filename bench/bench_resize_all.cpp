@@ -1,11 +1,14 @@
-// Resize All's own work (read, fit, write; no display) on 20 camera-size JPEGs of 12
-// megapixels into a 600 x 400 box, against `vipsthumbnail` with one thread on the same files
-// in the same run. Afterwards it prints both times, their ratio, and the quality of both sets
-// of copies as PSNR against ImageMagick's default resize of each original to the same size.
-// A third benchmark runs the whole command on the document, with the loads that show each
-// picture (the host selects them as the picture tree does), painting aside.
+// Resize All against `vipsthumbnail` with one thread (VIPS_CONCURRENCY=1) on 20 camera-size
+// JPEGs of 12 megapixels into a 600 x 400 box, in the same run:
+// - the whole command as the user runs it (from the dialog's OK to the last copy on disk, the
+//   loads that show the pictures included; painting aside), in turn with vipsthumbnail in
+//   every iteration;
+// - the batch's own work (read, fit, write) on one worker and on two;
+// - the quality of both sets of copies as PSNR against ImageMagick's default resize of each
+//   original to the same size.
 #include "core/FittedPicture.h"
 #include "core/PictureIO.h"
+#include "core/ResizeJob.h"
 #include "core/TrimletDoc.h"
 #include "framework/CommandIds.h"
 
@@ -15,6 +18,9 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QThreadPool>
+#include <atomic>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cmath>
@@ -79,15 +85,20 @@ QString CopyPath(const QString& folder, const QString& original)
     return folder + "/" + QFileInfo(original).fileName();
 }
 
-// The batch's own work for every picture: read it fitted into the box, write the copy.
-bool RunVellumo(const Corpus& corpus)
+// The batch's own work for every picture, on a pool of nThreads workers: read it fitted into
+// the box, write the copy.
+bool RunBatchWork(const Corpus& corpus, int nThreads)
 {
-    for (const QString& original : corpus.originals) {
-        fipImage img;
-        if (!LoadPictureFitted(img, original, kBox) || !WriteJpeg(img, CopyPath(corpus.ours, original)))
-            return false;
-    }
-    return true;
+    QThreadPool pool;
+    pool.setMaxThreadCount(nThreads);
+    std::atomic_int nFailed = 0;
+    for (const QString& original : corpus.originals)
+        pool.start([&corpus, &nFailed, original] {
+            if (ResizePicture(original, CopyPath(corpus.ours, original), kBox).outcome != outcomeWritten)
+                ++nFailed;
+        });
+    pool.waitForDone();
+    return nFailed == 0;
 }
 
 bool RunVipsthumbnail(const Corpus& corpus)
@@ -113,21 +124,57 @@ double CpuMs(int who)
     return Milliseconds(usage.ru_utime) + Milliseconds(usage.ru_stime);
 }
 
-// Both in turn in every iteration, so that both meet the same load from other work on the
-// machine. The reported time is Vellumo's; the counters hold the comparison.
-void BM_VellumoAgainstVipsthumbnail(benchmark::State& state)
+// A host without a screen that plays the picture tree's part in the batch: selecting an
+// Originals picture makes the document load it for display. Every dialog is accepted and every
+// question answered Yes.
+class TreeHost : public CDocHost {
+public:
+    CTrimletDoc* pDoc = nullptr;
+
+    void SelectOriginal(const QString& name) override { pDoc->SelectPicture(stateOriginal, name); }
+    void SendCommand(int) override {}
+    void UpdateAllViews(int, const QString*) override {}
+    void PostCommand(int) override {}
+    void UpdateWindow() override {}
+    int MessageBox(const QString&, unsigned) override { return IDYES; }
+    bool RunDialog(SaveDialogFields&) override { return false; }
+    bool RunDialog(RotateDialogFields&) override { return false; }
+    bool RunDialog(BulkDialogFields& fields) override
+    {
+        fields.m_bAskOverwrite = false;
+        return true;
+    }
+    void BeginWaitCursor() override {}
+    void EndWaitCursor() override {}
+    QPoint ScreenPixelsPerInch() override { return {96, 96}; }
+};
+
+// The whole command and vipsthumbnail in turn in every iteration, so that both meet the same
+// load from other work on the machine. The reported time is Vellumo's; the counters hold the
+// comparison.
+void BM_CommandAgainstVipsthumbnail(benchmark::State& state)
 {
     const Corpus& corpus = TheCorpus();
+    TreeHost host;
+    CTrimletDoc doc(host);
+    host.pDoc = &doc;
+    doc.m_strOriginals = QFileInfo(corpus.originals.front()).path();
+    doc.m_strProcessed = corpus.ours;
+    doc.m_pList = std::make_unique<CPictureList>(doc.m_strOriginals);
+    doc.m_rcPixelBox = kBox;
+    doc.m_rcView = CRect(0, 0, 1200, 800);
     using Clock = std::chrono::steady_clock;
     double oursMs = 0, vipsMs = 0, oursCpuMs = 0, vipsCpuMs = 0;
     for (auto _ : state) {
+        QFile::remove(CopyPath(corpus.ours, corpus.originals.back()));
         const double selfCpu = CpuMs(RUSAGE_SELF);
         const auto start = Clock::now();
-        if (!RunVellumo(corpus)) {
-            state.SkipWithError("a picture could not be processed");
+        doc.OnResizeAll();
+        const auto middle = Clock::now();
+        if (!QFile::exists(CopyPath(corpus.ours, corpus.originals.back()))) {
+            state.SkipWithError("the command wrote no copies");
             return;
         }
-        const auto middle = Clock::now();
         oursCpuMs += CpuMs(RUSAGE_SELF) - selfCpu;
         const double childCpu = CpuMs(RUSAGE_CHILDREN);
         if (!RunVipsthumbnail(corpus)) {
@@ -148,67 +195,19 @@ void BM_VellumoAgainstVipsthumbnail(benchmark::State& state)
     state.counters["ratio"] = oursMs / vipsMs;
     state.counters["cpu_ratio"] = oursCpuMs / vipsCpuMs;
 }
-BENCHMARK(BM_VellumoAgainstVipsthumbnail)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(5.0);
+BENCHMARK(BM_CommandAgainstVipsthumbnail)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(5.0);
 
-// A host without a screen that plays the picture tree's part in the batch: the first-picture
-// and next-picture commands select the Originals in list order, which makes the document load
-// each one for display. Every dialog is accepted and every question answered Yes.
-class TreeHost : public CDocHost {
-public:
-    CTrimletDoc* pDoc = nullptr;
-
-    void SendCommand(int nID) override
-    {
-        if (nID == ID_FIRST_PICTURE) {
-            m_names.clear();
-            CPictureList list(pDoc->m_strOriginals);
-            list.Start("*.jpg", 0);
-            for (QString name; list.GetNext(name);)
-                m_names << name;
-            m_nCurrent = 0;
-            pDoc->SelectPicture(0, QString());
-            pDoc->SelectPicture(1, m_names.value(0));
-        } else if (nID == ID_VIEW_NEXT_PICTURE && m_nCurrent + 1 < m_names.size()) {
-            pDoc->SelectPicture(1, m_names[++m_nCurrent]);
+// The batch's own work on one worker and on two.
+void BM_BatchWork(benchmark::State& state)
+{
+    for (auto _ : state) {
+        if (!RunBatchWork(TheCorpus(), int(state.range(0)))) {
+            state.SkipWithError("a picture could not be processed");
+            return;
         }
     }
-    void UpdateAllViews(int, const QString*) override {}
-    void PostCommand(int) override {}
-    void UpdateWindow() override {}
-    int MessageBox(const QString&, unsigned) override { return IDYES; }
-    bool RunDialog(SaveDialogFields&) override { return false; }
-    bool RunDialog(RotateDialogFields&) override { return false; }
-    bool RunDialog(BulkDialogFields& fields) override
-    {
-        fields.m_bAskOverwrite = false;
-        return true;
-    }
-    void BeginWaitCursor() override {}
-    void EndWaitCursor() override {}
-    QPoint ScreenPixelsPerInch() override { return {96, 96}; }
-
-private:
-    QStringList m_names;
-    qsizetype m_nCurrent = 0;
-};
-
-void BM_ResizeAllCommand(benchmark::State& state)
-{
-    const Corpus& corpus = TheCorpus();
-    TreeHost host;
-    CTrimletDoc doc(host);
-    host.pDoc = &doc;
-    doc.m_strOriginals = QFileInfo(corpus.originals.front()).path();
-    doc.m_strProcessed = corpus.dir.filePath("command");
-    doc.m_pList = std::make_unique<CPictureList>(doc.m_strOriginals);
-    doc.m_rcPixelBox = kBox;
-    doc.m_rcView = CRect(0, 0, 1200, 800);
-    for (auto _ : state)
-        doc.OnResizeAll();
-    if (!QFile::exists(CopyPath(doc.m_strProcessed, corpus.originals.back())))
-        state.SkipWithError("the command wrote no copies");
 }
-BENCHMARK(BM_ResizeAllCommand)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_BatchWork)->ArgName("workers")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 // Keeps the figures of each benchmark as it reports them.
 class FigureKeeper : public benchmark::ConsoleReporter {
@@ -223,7 +222,7 @@ public:
     {
         for (const Run& run : reports)
             if (!run.error_occurred)
-                figures[run.run_name.function_name] = {run.GetAdjustedRealTime(), run.counters};
+                figures[run.run_name.str()] = {run.GetAdjustedRealTime(), run.counters};
         ConsoleReporter::ReportRuns(reports);
     }
 };
@@ -296,20 +295,22 @@ int main(int argc, char** argv)
     FigureKeeper reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
-    const auto batch = reporter.figures.find("BM_VellumoAgainstVipsthumbnail");
-    if (batch == reporter.figures.end())
-        return 0;
-    const FigureKeeper::Figures& f = batch->second;
-    const double vipsMs = f.counters.at("vips_ms");
-    std::printf("%d pictures of 12 megapixels into 600 x 400 (at most 0.80 is the aim):\n"
-                "  real time: Vellumo %.0f ms, vipsthumbnail %.0f ms, ratio %.2f\n"
-                "  CPU time:  Vellumo %.0f ms, vipsthumbnail %.0f ms, ratio %.2f\n",
-                kPictures, f.ms, vipsMs, double(f.counters.at("ratio")), double(f.counters.at("ours_cpu_ms")),
-                double(f.counters.at("vips_cpu_ms")), double(f.counters.at("cpu_ratio")));
-    const auto command = reporter.figures.find("BM_ResizeAllCommand");
-    if (command != reporter.figures.end())
-        std::printf("The whole command with the loads for display: %.0f ms a picture, vipsthumbnail %.0f ms\n",
-                    command->second.ms / kPictures, vipsMs / kPictures);
+    const auto command = reporter.figures.find("BM_CommandAgainstVipsthumbnail/manual_time");
+    if (command != reporter.figures.end()) {
+        const FigureKeeper::Figures& f = command->second;
+        std::printf("%d pictures of 12 megapixels into 600 x 400, the whole command (at most 0.45 is the aim):\n"
+                    "  real time: Vellumo %.0f ms, vipsthumbnail %.0f ms, ratio %.2f\n"
+                    "  CPU time:  Vellumo %.0f ms, vipsthumbnail %.0f ms, ratio %.2f\n",
+                    kPictures, f.ms, double(f.counters.at("vips_ms")), double(f.counters.at("ratio")),
+                    double(f.counters.at("ours_cpu_ms")), double(f.counters.at("vips_cpu_ms")),
+                    double(f.counters.at("cpu_ratio")));
+    }
+    const auto one = reporter.figures.find("BM_BatchWork/workers:1/real_time");
+    const auto two = reporter.figures.find("BM_BatchWork/workers:2/real_time");
+    if (one != reporter.figures.end() && two != reporter.figures.end())
+        std::printf("The batch's own work: one worker %.0f ms, two workers %.0f ms, ratio %.2f "
+                    "(at most 0.60 is the aim with two cores; this machine has %d)\n",
+                    one->second.ms, two->second.ms, two->second.ms / one->second.ms, QThread::idealThreadCount());
     PrintQuality(TheCorpus());
     benchmark::Shutdown();
     return 0;

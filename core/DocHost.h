@@ -6,6 +6,7 @@
 
 #include <QPoint>
 #include <QString>
+#include <functional>
 
 class CDocHost {
 public:
@@ -34,6 +35,13 @@ public:
     // Shows how far a batch has come, "12 of 40" in the status bar: it is at picture nCurrent
     // of nTotal. (0, 0) ends the display.
     virtual void ShowProgress(int /*nCurrent*/, int /*nTotal*/) {}
+    // Selects the Originals picture of that name in the tree, which makes the document load
+    // it, also when it is selected already.
+    virtual void SelectOriginal(const QString& /*name*/) {}
+    // A batch runs until BatchEnded: the window offers stop (a Stop button, Esc), which ends
+    // the batch after the pictures in flight, and runs no other command meanwhile.
+    virtual void BatchStarted(std::function<void()> /*stop*/) {}
+    virtual void BatchEnded() {}
 };
 
 // Shows the wait cursor for as long as it lives.

@@ -18,9 +18,11 @@ bool IsTurned(const fipImage& img, QSize storedSize)
     return crosswise < straight;
 }
 
-// The full size of a picture as read, upright. A JPEG decoded at a reduced size carries its
-// size as stored in the comments "OriginalJPEGWidth" and "OriginalJPEGHeight".
-QSize FullSize(const fipImage& img)
+}  // namespace
+
+// A JPEG decoded at a reduced size carries its size as stored in the comments
+// "OriginalJPEGWidth" and "OriginalJPEGHeight".
+QSize FullPictureSize(const fipImage& img)
 {
     const QSize size(int(img.getWidth()), int(img.getHeight()));
     fipTag width;
@@ -33,8 +35,6 @@ QSize FullSize(const fipImage& img)
         return size;
     return IsTurned(img, stored) ? stored.transposed() : stored;
 }
-
-}  // namespace
 
 QSize FittedSize(QSize pictureSize, CRect rcBox)
 {
@@ -54,7 +54,7 @@ bool LoadPictureFitted(fipImage& img, const QString& path, CRect rcBox)
     // size allows.
     if (!LoadPictureReduced(img, path, rcBox.Width(), rcBox.Height()))
         return false;
-    const QSize fitted = FittedSize(FullSize(img), rcBox);
+    const QSize fitted = FittedSize(FullPictureSize(img), rcBox);
     // Catmull-Rom keeps the copy as sharp as a careful resize does; bilinear loses about
     // 1 dB of PSNR on camera pictures at these factors.
     if (QSize(int(img.getWidth()), int(img.getHeight())) != fitted)

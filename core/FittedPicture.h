@@ -14,6 +14,9 @@
 // keeps its size: nothing is ever enlarged.
 QSize FittedSize(QSize pictureSize, CRect rcBox);
 
+// The full size of a picture as read, upright, also when it was decoded at a reduced size.
+QSize FullPictureSize(const fipImage& img);
+
 // Reads the picture at path, upright, scaled into rcBox turned to its orientation, at exactly
 // FittedSize of its full size. A JPEG is decoded at a reduced size where that is enough.
 // False, with an empty image, when the file cannot be read as a picture.

@@ -22,13 +22,22 @@ const QByteArrayView kPhotoshopSignature("Photoshop 3.0\0", 14);
 constexpr qsizetype kMaxPayload = 65533;
 
 // Exiv2 reports odd metadata as exceptions, which need not also be printed, and its XMP
-// toolkit must be set up once before pictures are written on several threads.
+// toolkit must be set up once before pictures are written on several threads. The toolkit
+// itself is not safe on two threads at once: Exiv2 takes the lock given here around its use.
 void PrepareExiv2()
 {
     static std::once_flag once;
+    static std::mutex xmpLock;
     std::call_once(once, [] {
         Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute);
-        Exiv2::XmpParser::initialize();
+        Exiv2::XmpParser::initialize(
+            [](void* pMutex, bool bLock) {
+                if (bLock)
+                    static_cast<std::mutex*>(pMutex)->lock();
+                else
+                    static_cast<std::mutex*>(pMutex)->unlock();
+            },
+            &xmpLock);
     });
 }
 

@@ -1,42 +1,41 @@
 // Resize All: a copy of every picture of the Originals folder, scaled into the size box for
 // the web or e-mail, written under the same name into the Processed folder.
-#include "core/FittedPicture.h"
 #include "core/Paths.h"
+#include "core/ResizeBatch.h"
 #include "core/TrimletDoc.h"
 #include "core/WriteTarget.h"
-#include "framework/CommandIds.h"
 #include "framework/FileIdentity.h"
 #include "framework/StringTable.h"
 
 namespace {
 
-// One picture of the batch: asks before a copy is replaced, reads the picture fitted into the
-// box and writes it. False when the write failed and the batch must stop.
-bool ResizeOnePicture(CTrimletDoc& doc, const QString& name, bool bAskOverwrite)
-{
-    CDocHost& host = doc.Host();
-    const WriteTarget target = ResolveCopyTarget(doc.m_strProcessed, name);
-    if (target.path.isEmpty()) {
-        host.MessageBox(WithCause(LoadString(IDS_CANNOT_SAVE), target.cause));
-        return false;
-    }
-    if (bAskOverwrite && target.nState == 1 &&
-        host.MessageBox("File exists: " + target.name + "\nDo you want to replace it?", MB_YESNO) != IDYES)
-        return true;
+// Names listed in the summary; more are counted.
+constexpr int kMaxNamesShown = 20;
 
-    fipImage img;
-    if (!LoadPictureFitted(img, JoinPath(doc.m_strOriginals, name), doc.m_rcPixelBox)) {
-        host.UpdateWindow();
-        host.MessageBox("Cannot process image: " + name);
-        return true;
-    }
-    QString cause;
-    if (!doc.SavePicture(img, target.path, &cause)) {
-        host.MessageBox(WithCause(LoadString(IDS_CANNOT_SAVE), cause));
-        return false;
-    }
-    host.UpdateAllViews(hintAddProcessed, &target.name);
-    return true;
+QStringList PictureNames(const QString& folder)
+{
+    QStringList names;
+    CPictureList list(folder);
+    list.Start("*.jpg;", 0);
+    for (QString name; list.GetNext(name);)
+        names << name;
+    return names;
+}
+
+QString SummaryText(const ResizeSummary& summary)
+{
+    QString text = summary.bWriteFailed ? QStringLiteral("Resize All stopped: a copy could not be saved.")
+                   : summary.bStopped   ? QStringLiteral("Resize All was stopped.")
+                                        : QStringLiteral("Resize All is done.");
+    text += QStringLiteral("\n\nCopies written: %1\nSkipped: %2\nCould not be read: %3")
+                .arg(summary.nWritten)
+                .arg(summary.nSkipped)
+                .arg(summary.unreadable.size());
+    for (const QString& name : summary.unreadable.mid(0, kMaxNamesShown))
+        text += "\n    " + name;
+    if (summary.unreadable.size() > kMaxNamesShown)
+        text += QStringLiteral("\n    and %1 more").arg(summary.unreadable.size() - kMaxNamesShown);
+    return text;
 }
 
 }  // namespace
@@ -53,33 +52,26 @@ void CTrimletDoc::OnResizeAll()
         m_host.MessageBox(LoadString(IDS_SAME_AS_ORIGINALS));
         return;
     }
+    // The pictures counted for the dialog are the ones visited, in the folder's order.
+    const QStringList names = PictureNames(m_strOriginals);
     BulkDialogFields fields;
-    fields.m_nImages = m_pList->Count("*.jpg", 0);
+    fields.m_nImages = int(names.size());
     if (!m_host.RunDialog(fields))
         return;
 
-    CWaitCursor wait(m_host);
-    // The batch shows each picture at true size, which spares a fitted copy for every one. A
-    // crop rectangle goes along into full-picture pixels, as with the True Size command.
-    if (m_bSizeToFit) {
-        m_bSizeToFit = false;
-        ConvertCropRect(m_rcCrop, true);
-    }
-    m_host.SendCommand(ID_FIRST_PICTURE);
+    // While the batch runs the window shows each picture from a reduced read, fitted to the
+    // view; a crop rectangle has no meaning over other pictures.
+    const bool bSizeToFit = m_bSizeToFit;
+    m_rcCrop.SetRectEmpty();
+    m_bSizeToFit = true;
+    m_bPreviewLoads = true;
+    const ResizeSummary summary =
+        CResizeBatch(m_host, names, {m_strOriginals, m_strProcessed, m_rcPixelBox, fields.m_bAskOverwrite}).Run();
+    m_bPreviewLoads = false;
+    m_bSizeToFit = bSizeToFit;
 
-    // A list of its own: the folder bar counts the pictures with the document's list while
-    // the batch runs, which would end a pass over that one.
-    CPictureList list(m_strOriginals);
-    list.Start("*.jpg;", 0);
-    QString name;
-    int nCurrent = 0;
-    while (list.GetNext(name)) {
-        m_host.ShowProgress(++nCurrent, fields.m_nImages);
-        if (!ResizeOnePicture(*this, name, fields.m_bAskOverwrite))
-            break;
-        m_host.SendCommand(ID_VIEW_NEXT_PICTURE);
-        m_host.SendCommand(ID_REFRESH_FOLDER_BAR);
-        m_host.UpdateWindow();
-    }
-    m_host.ShowProgress(0, 0);
+    // The window ends on the last picture the batch came to, loaded whole, in the user's mode.
+    if (!summary.strLast.isEmpty())
+        m_host.SelectOriginal(summary.strLast);
+    m_host.MessageBox(SummaryText(summary), MB_OK | MB_ICONINFORMATION);
 }

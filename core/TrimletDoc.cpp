@@ -1,5 +1,6 @@
 #include "core/TrimletDoc.h"
 
+#include "core/FittedPicture.h"
 #include "core/Paths.h"
 #include "core/PictureIO.h"
 #include "core/WriteTarget.h"
@@ -103,7 +104,10 @@ bool CTrimletDoc::LoadSelectedPicture(int nKind, const QString& name)
     m_strPicturePath = path;
     // Taken before the read, so that a change while reading also counts as a change.
     m_idPicture = ReadFileIdentity(path);
-    if (!LoadPicture(m_imgFull, path))
+    const bool bLoaded = m_bPreviewLoads
+                             ? LoadPictureReduced(m_imgFull, path, m_rcView.Width(), m_rcView.Height())
+                             : LoadPicture(m_imgFull, path);
+    if (!bLoaded)
         return false;
     if (m_bSizeToFit)
         FitDisplayCopy();
@@ -151,8 +155,8 @@ QString CTrimletDoc::GetCaption() const
     const QString name = GetNamePart(m_strPicturePath);
     if (name.isEmpty())
         return LoadString(AFX_IDS_APP_TITLE);
-    return QString::asprintf("%d X %d  %s", int(m_imgFull.getWidth()), int(m_imgFull.getHeight()),
-                             name.toUtf8().constData());
+    const QSize size = FullPictureSize(m_imgFull);  // a reduced read counts at its full size
+    return QString::asprintf("%d X %d  %s", size.width(), size.height(), name.toUtf8().constData());
 }
 
 QSize CTrimletDoc::GetPictureSize(bool bFull) const

@@ -32,6 +32,7 @@ enum UpdateHint : int {
     hintAddOriginal = 1,
     hintAddProcessed = 2,
     hintRefill = 3,
+    hintAddOwnCopy = 4,  // a processed copy named as its original: listed under that picture
 };
 
 class CTrimletDoc : public CCmdTarget {
@@ -56,8 +57,9 @@ public:
     QSize GetPictureSize(bool bFull) const;
     // Writes img as JPEG to path (an absolute path), making its folder first when the file
     // is new; a read-only file is never replaced. False, with the cause naming the file or
-    // folder in *pCause when given, when nothing was written.
-    bool SavePicture(fipImage& img, const QString& path, QString* pCause = nullptr);
+    // folder in *pCause when given, when nothing was written. Touches no member, so workers
+    // may call it.
+    static bool SavePicture(fipImage& img, const QString& path, QString* pCause = nullptr);
 
     // Processing settings and fitting.
     QString GetDefaultOriginalsFolder() const;
@@ -107,6 +109,8 @@ public:
     int m_nFlips = 0;  // FlipBits of the flips not yet written into the file
     std::unique_ptr<CPictureList> m_pList;
     int m_nState = stateNone;
+    // While Resize All runs, pictures are loaded for display only, reduced to the view.
+    bool m_bPreviewLoads = false;
 
 private:
     bool LoadSelectedPicture(int nKind, const QString& name);

@@ -76,10 +76,16 @@ void CFrameWnd::UpdateCommandUI()
     m_bIdleUpdatePending = false;
     for (const auto& [nID, pAction] : m_actions) {
         const CCmdUI ui = QueryCommand(nID);
-        pAction->setEnabled(ui.m_bEnabled);
+        pAction->setEnabled(ui.m_bEnabled && !m_bCommandsLocked);
         if (pAction->isCheckable())
             pAction->setChecked(ui.m_bChecked);
     }
+}
+
+void CFrameWnd::LockCommands(bool bLocked)
+{
+    m_bCommandsLocked = bLocked;
+    UpdateCommandUI();
 }
 
 QAction* CFrameWnd::CommandAction(int nID)

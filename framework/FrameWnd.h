@@ -39,6 +39,9 @@ public:
     CCmdUI QueryCommand(int nID);
     // Runs every update handler and shows the result on the actions.
     virtual void UpdateCommandUI();
+    // While locked (a batch runs), every command's action is disabled, whatever its update
+    // handlers say; commands sent or posted by the program itself still run.
+    void LockCommands(bool bLocked);
 
     // The action of a command: created on first use with its prompt as status tip and tool
     // tip and its keys from the accelerator table; triggering it sends the command.
@@ -66,4 +69,5 @@ private:
     std::vector<std::pair<CView*, QWidget*>> m_views;
     std::map<int, QAction*> m_actions;
     bool m_bIdleUpdatePending = false;
+    bool m_bCommandsLocked = false;
 };

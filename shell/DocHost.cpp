@@ -1,6 +1,7 @@
 #include "DocHost.h"
 
 #include "MainFrame.h"
+#include "SelectionView.h"
 #include "dialogs/BulkProcess.h"
 #include "dialogs/SaveDlg.h"
 #include "framework/MessageBox.h"
@@ -54,6 +55,24 @@ void CShellDocHost::ShowProgress(int nCurrent, int nTotal)
 {
     if (m_pFrame)
         m_pFrame->ShowProgress(nCurrent, nTotal);
+}
+
+void CShellDocHost::SelectOriginal(const QString& name)
+{
+    if (m_pFrame)
+        m_pFrame->GetTree()->SelectOriginal(name);
+}
+
+void CShellDocHost::BatchStarted(std::function<void()> stop)
+{
+    if (m_pFrame)
+        m_pFrame->BeginBatch(std::move(stop));
+}
+
+void CShellDocHost::BatchEnded()
+{
+    if (m_pFrame)
+        m_pFrame->EndBatch();
 }
 
 int CShellDocHost::MessageBox(const QString& text, unsigned nType)

@@ -22,6 +22,9 @@ public:
     void EndWaitCursor() override;
     QPoint ScreenPixelsPerInch() override;
     void ShowProgress(int nCurrent, int nTotal) override;
+    void SelectOriginal(const QString& name) override;
+    void BatchStarted(std::function<void()> stop) override;
+    void BatchEnded() override;
 
 private:
     CMainFrame* m_pFrame = nullptr;

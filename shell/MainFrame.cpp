@@ -18,10 +18,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
@@ -147,6 +149,15 @@ void CMainFrame::CreateStatusBar()
         pBar->addPermanentWidget(pPane);
         return pPane;
     };
+    m_pStopButton = new QPushButton(QStringLiteral("Stop"), pBar);
+    m_pStopButton->setObjectName("StopButton");
+    m_pStopButton->setToolTip(QStringLiteral("Stop Resize All after the pictures in progress (Esc)"));
+    pBar->addPermanentWidget(m_pStopButton);
+    m_pStopButton->hide();
+    connect(m_pStopButton, &QPushButton::clicked, this, [this] {
+        if (m_stopBatch)
+            m_stopBatch();
+    });
     m_pCropPane = addPane(ID_INDICATOR_CROP);
     m_pPosPane = addPane(ID_INDICATOR_POS);
 }
@@ -281,6 +292,48 @@ void CMainFrame::ShowProgress(int nCurrent, int nTotal)
         statusBar()->clearMessage();
 }
 
+void CMainFrame::BeginBatch(std::function<void()> stop)
+{
+    m_stopBatch = std::move(stop);
+    LockCommands(true);
+    m_pStopButton->show();
+}
+
+void CMainFrame::EndBatch()
+{
+    m_stopBatch = nullptr;
+    m_pStopButton->hide();
+    LockCommands(false);
+}
+
+bool CMainFrame::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    // While a batch runs, the user's input to this window reaches only the Stop button; Esc
+    // anywhere in it stops too. Message boxes are windows of their own and still answer.
+    auto* pWidget = qobject_cast<QWidget*>(pWatched);
+    if (m_stopBatch && pWidget && pWidget->window() == this && pWidget != m_pStopButton) {
+        switch (pEvent->type()) {
+        case QEvent::KeyPress:
+            if (static_cast<QKeyEvent*>(pEvent)->key() == Qt::Key_Escape)
+                m_stopBatch();
+            return true;
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::DragEnter:
+        case QEvent::Drop:
+            return true;
+        default:
+            break;
+        }
+    }
+    return CFrameWnd::eventFilter(pWatched, pEvent);
+}
+
 QLabel* CMainFrame::GetPane(int nIndicatorId) const
 {
     return nIndicatorId == ID_INDICATOR_CROP ? m_pCropPane : nIndicatorId == ID_INDICATOR_POS ? m_pPosPane : nullptr;
@@ -288,6 +341,12 @@ QLabel* CMainFrame::GetPane(int nIndicatorId) const
 
 void CMainFrame::closeEvent(QCloseEvent* pEvent)
 {
+    // A running batch stops first; the window stays until the user closes it again.
+    if (m_stopBatch) {
+        m_stopBatch();
+        pEvent->ignore();
+        return;
+    }
     // Closing the window closes the document, which writes the processing settings once.
     if (!m_bDocumentClosed) {
         m_bDocumentClosed = true;

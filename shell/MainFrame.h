@@ -6,6 +6,7 @@
 #include "framework/FrameWnd.h"
 
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 class CFolderBar;
@@ -15,6 +16,7 @@ class CTrimletDoc;
 class CTrimletView;
 class QLabel;
 class QMenu;
+class QPushButton;
 class QSplitter;
 class QToolBar;
 class QToolButton;
@@ -39,6 +41,11 @@ public:
     void OnViewProcessed();
     // Shows how far a batch has got in the message pane ("Resize All: 12 of 40"); nTotal 0 clears it.
     void ShowProgress(int nCurrent, int nTotal);
+    // While a batch runs, a Stop button shows in the status bar; it and Esc call stop. The
+    // window takes no other input and runs no command meanwhile; closing it stops the batch.
+    void BeginBatch(std::function<void()> stop);
+    void EndBatch();
+    QPushButton* GetStopButton() const { return m_pStopButton; }
     // One dropped path opens its folder (a file stands for its folder); more are refused.
     void OnDropFiles(const QStringList& paths);
 
@@ -58,6 +65,7 @@ protected:
     void resizeEvent(QResizeEvent* pEvent) override;
     void dragEnterEvent(QDragEnterEvent* pEvent) override;
     void dropEvent(QDropEvent* pEvent) override;
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private:
     void CreateToolBar();
@@ -76,6 +84,8 @@ private:
     QMenu* m_pViewProcessedMenu = nullptr;
     QLabel* m_pCropPane = nullptr;
     QLabel* m_pPosPane = nullptr;
+    QPushButton* m_pStopButton = nullptr;
+    std::function<void()> m_stopBatch;  // set while a batch runs
     CSelectionView* m_pTree = nullptr;
     CTrimletView* m_pView = nullptr;
     std::vector<QMenu*> m_menus;

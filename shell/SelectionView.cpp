@@ -124,6 +124,12 @@ void CSelectionView::OnUpdate(int nHint, const QString* pObject)
         if (QTreeWidgetItem* pParent = GetProcessedParent(); pParent && pObject)
             AddPicture(*pObject, pParent);
         break;
+    case hintAddOwnCopy:
+        if (pObject) {
+            if (QTreeWidgetItem* pOriginal = OriginalItem(*pObject))
+                AddPicture(*pObject, pOriginal);
+        }
+        break;
     case hintRefill:
         FillTree();
         break;
@@ -187,6 +193,33 @@ QTreeWidgetItem* CSelectionView::GetProcessedParent() const
     if (pItem && ItemKind(pItem) == kindProcessed)
         pItem = pItem->parent();
     return pItem && ItemKind(pItem) == kindOriginal ? pItem : nullptr;
+}
+
+QTreeWidgetItem* CSelectionView::OriginalItem(const QString& name)
+{
+    QTreeWidgetItem* pFolder = FolderItem();
+    if (!pFolder)
+        return nullptr;
+    // The same name first; a copy may carry the spelling of a file already in the Processed
+    // folder that differs in letter case.
+    for (Qt::CaseSensitivity cs : {Qt::CaseSensitive, Qt::CaseInsensitive}) {
+        for (int i = 0; i < pFolder->childCount(); ++i) {
+            if (pFolder->child(i)->text(0).compare(name, cs) == 0)
+                return pFolder->child(i);
+        }
+    }
+    return AddPicture(name, nullptr);
+}
+
+void CSelectionView::SelectOriginal(const QString& name)
+{
+    QTreeWidgetItem* pItem = OriginalItem(name);
+    if (!pItem)
+        return;
+    if (pItem == currentItem())
+        m_doc.SelectPicture(kindOriginal, name);
+    else
+        SelectItem(pItem);
 }
 
 void CSelectionView::SelectFirstPicture()

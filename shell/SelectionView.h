@@ -55,6 +55,12 @@ public:
     // Where a new processed copy goes: the Originals item of the selection (the selected
     // picture, or the picture whose copy is selected); null when no picture is selected.
     QTreeWidgetItem* GetProcessedParent() const;
+    // The Originals item of that name, or else of the name differing only in letter case;
+    // added at the end when the tree lists neither.
+    QTreeWidgetItem* OriginalItem(const QString& name);
+    // Selects the Originals picture of that name; the document loads it, also when it was
+    // selected already.
+    void SelectOriginal(const QString& name);
 
     // The folder item, or null while the tree is empty.
     QTreeWidgetItem* FolderItem() const { return topLevelItem(0); }

@@ -14,42 +14,33 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
 
 namespace {
 
-// The tree's part: the first-picture and next-picture commands select the pictures of the
-// Originals folder in list order, which makes the document load each at once.
+// The tree's part: selecting an Originals picture makes the document load it.
 class TreeHost : public FakeHost {
 public:
-    std::vector<std::pair<int, int>> progress;
-
-    void ShowProgress(int nCurrent, int nTotal) override { progress.emplace_back(nCurrent, nTotal); }
-
     void PlayTree(CTrimletDoc& doc)
     {
-        onSend = [this, &doc](int nID) {
-            if (nID == ID_FIRST_PICTURE) {
-                m_names.clear();
-                CPictureList list(doc.m_strOriginals);
-                list.Start("*.jpg", 0);
-                for (QString name; list.GetNext(name);)
-                    m_names << name;
-                m_nCurrent = 0;
-                doc.SelectPicture(0, QString());
-                if (!m_names.isEmpty())
-                    doc.SelectPicture(1, m_names.front());
-            } else if (nID == ID_VIEW_NEXT_PICTURE && m_nCurrent + 1 < m_names.size()) {
-                doc.SelectPicture(1, m_names[++m_nCurrent]);
-            }
-        };
+        onSelectOriginal = [&doc](const QString& name) { doc.SelectPicture(stateOriginal, name); };
     }
+};
+
+// Runs its body with the global thread pool limited to nThreads workers.
+class PoolSize {
+public:
+    explicit PoolSize(int nThreads) : m_nOld(QThreadPool::globalInstance()->maxThreadCount())
+    {
+        QThreadPool::globalInstance()->setMaxThreadCount(nThreads);
+    }
+    ~PoolSize() { QThreadPool::globalInstance()->setMaxThreadCount(m_nOld); }
 
 private:
-    QStringList m_names;
-    qsizetype m_nCurrent = 0;
+    int m_nOld;
 };
 
 QByteArray Contents(const QString& path)
@@ -109,9 +100,36 @@ protected:
     {
         std::vector<QString> names;
         for (const FakeHost::Hint& hint : m_host.hints)
-            if (hint.nHint == hintAddProcessed)
+            if (hint.nHint == hintAddOwnCopy)
                 names.push_back(hint.object.value_or(QString()));
         return names;
+    }
+
+    // The texts of the message boxes shown, the summary at the end included.
+    QStringList BoxTexts() const
+    {
+        QStringList texts;
+        for (const FakeHost::Box& box : m_host.boxes)
+            texts << box.text;
+        return texts;
+    }
+
+    static QString Summary(const QString& first, int nWritten, int nSkipped, const QStringList& unreadable = {})
+    {
+        QString text = QStringLiteral("%1\n\nCopies written: %2\nSkipped: %3\nCould not be read: %4")
+                           .arg(first).arg(nWritten).arg(nSkipped).arg(unreadable.size());
+        for (const QString& name : unreadable)
+            text += "\n    " + name;
+        return text;
+    }
+
+    // The copies in the Processed folder by name, and nothing else there.
+    std::map<QString, QByteArray> Copies() const
+    {
+        std::map<QString, QByteArray> copies;
+        for (const QString& name : QDir(m_strProcessed).entryList(QDir::Files | QDir::Hidden))
+            copies[name] = Contents(Copy(name));
+        return copies;
     }
 
     QTemporaryDir m_dir;
@@ -194,12 +212,15 @@ TEST_F(ResizeAll, WritesAFittedCopyOfEveryPictureAndLeavesTheOriginals)
     std::map<QString, QByteArray> before;
     for (const auto& [name, size] : expected)
         before[name] = Contents(Original(name));
+    // At true size with a crop rectangle: the mode is kept, the crop is dropped.
+    m_doc.m_bSizeToFit = false;
+    m_doc.m_rcCrop = CRect(10, 10, 110, 60);
 
     Run(true);
 
     ASSERT_EQ(m_host.bulkDialogs.size(), 1u);
     EXPECT_EQ(m_host.bulkDialogs[0].m_nImages, 4);
-    EXPECT_TRUE(m_host.boxes.empty());
+    EXPECT_EQ(BoxTexts(), QStringList{Summary("Resize All is done.", 4, 0)});
     for (const auto& [name, size] : expected) {
         SCOPED_TRACE(name.toStdString());
         EXPECT_EQ(SizeOf(Copy(name)), size);
@@ -207,13 +228,18 @@ TEST_F(ResizeAll, WritesAFittedCopyOfEveryPictureAndLeavesTheOriginals)
     }
     const std::vector<QString> names = {"a_landscape.jpg", "b_portrait.jpg", "c_small.jpg", "d_camera.jpg"};
     EXPECT_EQ(ProcessedHints(), names);
-    EXPECT_EQ(m_host.sent, (std::vector<int>{ID_FIRST_PICTURE, 32777, 102, 32777, 102, 32777, 102, 32777, 102}));
     EXPECT_EQ(m_host.progress, (std::vector<std::pair<int, int>>{{1, 4}, {2, 4}, {3, 4}, {4, 4}, {0, 0}}));
+    EXPECT_EQ(m_host.log.count("batch begin"), 1);
+    EXPECT_EQ(m_host.log.count("batch end"), 1);
     EXPECT_EQ(m_host.waitDepth, 0);
-    // The batch ends on the last picture, at true size.
+    // The batch ends on the last picture, loaded whole, in the mode the user had.
     EXPECT_FALSE(m_doc.m_bSizeToFit);
+    EXPECT_FALSE(m_doc.m_bPreviewLoads);
+    EXPECT_TRUE(m_doc.m_rcCrop.IsRectEmpty());
+    EXPECT_EQ(m_host.selectedOriginals.back(), "d_camera.jpg");
     EXPECT_EQ(m_doc.m_strPicturePath, Original("d_camera.jpg"));
     EXPECT_EQ(m_doc.GetState(), stateOriginal);
+    EXPECT_EQ(m_doc.GetPictureSize(true), QSize(2560, 1600));
 }
 
 TEST_F(ResizeAll, CopiesShowTheirOriginalsUpright)
@@ -234,28 +260,54 @@ TEST_F(ResizeAll, CopiesShowTheirOriginalsUpright)
     EXPECT_LT(difference * 3, picturecompare::LookDifference(mirrored, original));
 }
 
-TEST_F(ResizeAll, AsksBeforeReplacingACopyAndKeepsItOnNo)
+TEST_F(ResizeAll, CopiesEqualThoseOfOneWorkerByteForByte)
 {
-    AddOriginal("orientation/Landscape_1.jpg", "a.jpg");
-    AddOriginal("orientation/Landscape_1.jpg", "b.jpg");
-    AddOriginal("orientation/Landscape_1.jpg", "c.jpg");
-    WriteCopy("a.jpg", "old copy a");
-    WriteCopy("b.jpg", "old copy b");
-    m_host.AnswerBox(IDNO);
-    m_host.AnswerBox(IDYES);
+    const char* const photos[] = {
+        "orientation/Landscape_1.jpg",        "orientation/Portrait_6.jpg",
+        "camera-samples/Canon_PowerShot_S40.jpg", "camera-samples/tests/33-type_error.jpg",
+        "camera-samples/tests/30-type_error.jpg", "orientation/Landscape_8.jpg",
+    };
+    for (int i = 0; i < int(std::size(photos)); ++i)
+        AddOriginal(photos[i], QStringLiteral("p%1.jpg").arg(i));
+    std::map<QString, QByteArray> oneWorker;
+    {
+        PoolSize pool(1);
+        Run(false);
+        oneWorker = Copies();
+    }
+    ASSERT_EQ(oneWorker.size(), std::size(photos));
+    m_doc.m_strProcessed = m_strProcessed = m_dir.filePath("Parallel");
+    {
+        PoolSize pool(4);
+        Run(false);
+    }
+    EXPECT_EQ(Copies(), oneWorker);
+}
+
+TEST_F(ResizeAll, AsksInOrderBeforeReplacingACopyAndKeepsItOnNo)
+{
+    for (const char* name : {"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg"})
+        AddOriginal("orientation/Landscape_1.jpg", name);
+    for (const char* name : {"a.jpg", "b.jpg", "d.jpg", "e.jpg"})
+        WriteCopy(name, QByteArray("old copy ") + name);
+    // Each answer comes while the pictures before it are at work.
+    for (int nAnswer : {IDNO, IDYES, IDYES, IDNO})
+        m_host.AnswerBox(nAnswer);
 
     Run(true);
 
-    ASSERT_EQ(m_host.boxes.size(), 2u);
-    EXPECT_EQ(m_host.boxes[0].text, "File exists: a.jpg\nDo you want to replace it?");
+    const QStringList questions = BoxTexts().mid(0, 4);
+    EXPECT_EQ(questions, (QStringList{"File exists: a.jpg\nDo you want to replace it?", "File exists: b.jpg\nDo you want to replace it?",
+                                      "File exists: d.jpg\nDo you want to replace it?", "File exists: e.jpg\nDo you want to replace it?"}));
     EXPECT_EQ(m_host.boxes[0].nType & MB_TYPEMASK, unsigned(MB_YESNO));
-    EXPECT_EQ(m_host.boxes[1].text, "File exists: b.jpg\nDo you want to replace it?");
-    EXPECT_EQ(Contents(Copy("a.jpg")), "old copy a");
-    EXPECT_EQ(SizeOf(Copy("b.jpg")), QSize(600, 400));
-    EXPECT_EQ(SizeOf(Copy("c.jpg")), QSize(600, 400));
-    EXPECT_EQ(ProcessedHints(), (std::vector<QString>{"b.jpg", "c.jpg"}));
-    // The skipped picture still moves the tree on.
-    EXPECT_EQ(m_host.sent.size(), 1u + 2 * 3);
+    EXPECT_EQ(BoxTexts().value(4), Summary("Resize All is done.", 3, 2));
+    EXPECT_EQ(Contents(Copy("a.jpg")), "old copy a.jpg");
+    EXPECT_EQ(Contents(Copy("e.jpg")), "old copy e.jpg");
+    for (const char* name : {"b.jpg", "c.jpg", "d.jpg"})
+        EXPECT_EQ(SizeOf(Copy(name)), QSize(600, 400)) << name;
+    EXPECT_EQ(ProcessedHints(), (std::vector<QString>{"b.jpg", "c.jpg", "d.jpg"}));
+    // A skipped picture counts in the progress like the others.
+    EXPECT_EQ(m_host.progress.size(), 5u + 1);
 }
 
 TEST_F(ResizeAll, ReplacesCopiesWithoutAQuestionWhenAskingIsOff)
@@ -263,33 +315,78 @@ TEST_F(ResizeAll, ReplacesCopiesWithoutAQuestionWhenAskingIsOff)
     AddOriginal("orientation/Landscape_1.jpg", "a.jpg");
     WriteCopy("a.jpg", "old copy a");
     Run(false);
-    EXPECT_TRUE(m_host.boxes.empty());
+    EXPECT_EQ(BoxTexts(), QStringList{Summary("Resize All is done.", 1, 0)});
     EXPECT_EQ(SizeOf(Copy("a.jpg")), QSize(600, 400));
 }
 
-TEST_F(ResizeAll, AReadOnlyCopyStopsTheBatchWithoutAQuestion)
+TEST_F(ResizeAll, AFailedWriteStopsTheBatchWithItsMessageAndNoPartialFile)
 {
     AddOriginal("orientation/Landscape_1.jpg", "a.jpg");
     AddOriginal("orientation/Landscape_2.jpg", "b.jpg");
     AddOriginal("orientation/Landscape_3.jpg", "c.jpg");
+    AddOriginal("orientation/Landscape_4.jpg", "d.jpg");
     WriteCopy("b.jpg", "read-only copy b");
     QFile::setPermissions(Copy("b.jpg"), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
 
-    Run(true);
+    {
+        PoolSize pool(1);  // so that no picture after the failed one is in flight
+        Run(true);         // a read-only copy is not asked about
+    }
 
-    ASSERT_EQ(m_host.boxes.size(), 1u);
-    EXPECT_EQ(m_host.boxes[0].text, LoadString(IDS_CANNOT_SAVE) + "\n" + Copy("b.jpg") + ": The file is read-only.");
+    EXPECT_EQ(BoxTexts(), (QStringList{LoadString(IDS_CANNOT_SAVE) + "\n" + Copy("b.jpg") + ": The file is read-only.",
+                                       Summary("Resize All stopped: a copy could not be saved.", 1, 0)}));
     EXPECT_EQ(SizeOf(Copy("a.jpg")), QSize(600, 400));
     EXPECT_EQ(Contents(Copy("b.jpg")), "read-only copy b");
-    EXPECT_FALSE(QFile::exists(Copy("c.jpg")));
+    EXPECT_EQ(QDir(m_strProcessed).entryList(QDir::Files | QDir::Hidden), (QStringList{"a.jpg", "b.jpg"}));
     EXPECT_EQ(ProcessedHints(), std::vector<QString>{"a.jpg"});
-    // The tree stops on the picture whose write failed.
-    EXPECT_EQ(m_host.sent, (std::vector<int>{ID_FIRST_PICTURE, 32777, 102}));
+    // The window ends on the picture whose write failed.
     EXPECT_EQ(m_doc.m_strPicturePath, Original("b.jpg"));
     EXPECT_EQ(m_host.progress.back(), std::make_pair(0, 0));
 }
 
-TEST_F(ResizeAll, ABrokenFileIsReportedAndTheBatchGoesOn)
+TEST_F(ResizeAll, StopLeavesOnlyWholeCopiesAndTheOriginalsUnchanged)
+{
+    const int nPictures = 12;
+    for (int i = 0; i < nPictures; ++i)
+        AddOriginal(i % 2 ? "orientation/Portrait_6.jpg" : "camera-samples/tests/30-type_error.jpg",
+                    QStringLiteral("p%1.jpg").arg(i, 2, 10, QChar('0')));
+    const auto before = [this] {
+        std::map<QString, QByteArray> originals;
+        for (const QString& name : QDir(m_strOriginals).entryList(QDir::Files))
+            originals[name] = Contents(Original(name));
+        return originals;
+    }();
+    std::map<QString, QByteArray> whole;
+    {
+        PoolSize pool(1);
+        Run(false);
+        whole = Copies();
+    }
+    m_doc.m_strProcessed = m_strProcessed = m_dir.filePath("Stopped");
+    m_host.ClearRecords();
+    // The user stops as soon as the second picture is done.
+    m_host.onProgress = [this](int nCurrent, int) {
+        if (nCurrent == 2 && m_host.stopBatch)
+            m_host.stopBatch();
+    };
+    {
+        PoolSize pool(2);
+        Run(false);
+    }
+
+    const std::map<QString, QByteArray> copies = Copies();
+    EXPECT_GE(copies.size(), 2u);
+    EXPECT_LT(copies.size(), size_t(nPictures));
+    for (const auto& [name, bytes] : copies)
+        EXPECT_EQ(bytes, whole[name]) << name.toStdString();
+    EXPECT_EQ(m_host.boxes.back().text, Summary("Resize All was stopped.", int(copies.size()), 0));
+    EXPECT_EQ(ProcessedHints().size(), copies.size());
+    for (const auto& [name, bytes] : before)
+        EXPECT_EQ(Contents(Original(name)), bytes) << name.toStdString();
+    EXPECT_EQ(m_host.stopBatch, nullptr);
+}
+
+TEST_F(ResizeAll, UnreadablePicturesAreNamedInTheSummaryAndTheRestAreWritten)
 {
     AddOriginal("orientation/Landscape_1.jpg", "a.jpg");
     AddOriginal("codec/monkey12.jpg", "b_broken.jpg");  // 12 bits per sample: not readable here
@@ -302,18 +399,25 @@ TEST_F(ResizeAll, ABrokenFileIsReportedAndTheBatchGoesOn)
 
     Run(true);
 
-    ASSERT_EQ(m_host.boxes.size(), 2u);
-    EXPECT_EQ(m_host.boxes[0].text, "Cannot process image: b_broken.jpg");
-    EXPECT_EQ(m_host.boxes[1].text, "Cannot process image: c_text.jpg");
-    EXPECT_FALSE(QFile::exists(Copy("b_broken.jpg")));
-    EXPECT_FALSE(QFile::exists(Copy("c_text.jpg")));
+    EXPECT_EQ(BoxTexts(), QStringList{Summary("Resize All is done.", 2, 0, {"b_broken.jpg", "c_text.jpg"})});
+    EXPECT_EQ(QDir(m_strProcessed).entryList(QDir::Files | QDir::Hidden), (QStringList{"a.jpg", "d.jpg"}));
     EXPECT_EQ(ProcessedHints(), (std::vector<QString>{"a.jpg", "d.jpg"}));
-    // The window is repainted before each message, so the picture behind it is current.
-    const qsizetype box = m_host.log.indexOf("box Cannot process image: b_broken.jpg");
-    ASSERT_GT(box, 0);
-    EXPECT_EQ(m_host.log[box - 1], "update window");
     EXPECT_EQ(m_host.bulkDialogs[0].m_nImages, 4);
     EXPECT_EQ(m_host.progress.size(), 4u + 1);
+}
+
+TEST_F(ResizeAll, TheSummaryListsTwentyNamesAndCountsTheRest)
+{
+    for (int i = 0; i < 23; ++i) {
+        QFile text(Original(QStringLiteral("t%1.jpg").arg(i, 2, 10, QChar('0'))));
+        ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+        text.write("not a picture");
+    }
+    Run(false);
+    const QStringList lines = BoxTexts().value(0).split('\n');
+    EXPECT_EQ(lines.mid(0, 6), (QStringList{"Resize All is done.", "", "Copies written: 0", "Skipped: 0",
+                                            "Could not be read: 23", "    t00.jpg"}));
+    EXPECT_EQ(lines.mid(24), (QStringList{"    t19.jpg", "    and 3 more"}));
 }
 
 TEST_F(ResizeAll, CancelChangesNothing)
@@ -322,28 +426,8 @@ TEST_F(ResizeAll, CancelChangesNothing)
     m_doc.OnResizeAll();
     EXPECT_EQ(m_host.bulkDialogs.size(), 1u);
     EXPECT_TRUE(m_doc.m_bSizeToFit);
-    EXPECT_TRUE(m_host.sent.empty());
+    EXPECT_EQ(m_host.log, QStringList{"dialog bulk"});
     EXPECT_FALSE(QDir(m_strProcessed).exists());
-}
-
-TEST_F(ResizeAll, TheCropRectangleGoesIntoFullPicturePixels)
-{
-    AddOriginal("orientation/Landscape_1.jpg", "a.jpg");
-    m_doc.SelectPicture(1, "a.jpg");  // 1800 x 1200 into a 900 x 600 view: factor 0.5
-    ASSERT_DOUBLE_EQ(m_doc.m_dScale, 0.5);
-    m_doc.m_rcCrop = CRect(10, 10, 110, 60);
-    // What the crop rectangle is when the batch has switched to True Size; the tree's
-    // first-picture selection passes through the folder item, which then drops it.
-    std::optional<CRect> rcAtSwitch;
-    auto tree = m_host.onSend;
-    m_host.onSend = [&](int nID) {
-        if (nID == ID_FIRST_PICTURE && !rcAtSwitch)
-            rcAtSwitch = m_doc.m_rcCrop;
-        tree(nID);
-    };
-    Run(false);
-    EXPECT_FALSE(m_doc.m_bSizeToFit);
-    EXPECT_EQ(rcAtSwitch, CRect(20, 20, 220, 120));
 }
 
 TEST_F(ResizeAll, RefusesToWriteIntoTheOriginalsFolder)
@@ -415,7 +499,7 @@ TEST_F(ResizeAll, ReplacesACopyWhoseNameDiffersOnlyInCase)
 
     Run(true);
 
-    ASSERT_EQ(m_host.boxes.size(), 1u);
+    ASSERT_EQ(m_host.boxes.size(), 2u);  // the question and the summary
     EXPECT_EQ(m_host.boxes[0].text, "File exists: bluesquare.jpg\nDo you want to replace it?");
     EXPECT_EQ(QDir(m_strProcessed).entryList(QDir::Files), QStringList{"bluesquare.jpg"});
     EXPECT_EQ(SizeOf(Copy("bluesquare.jpg")), QSize(600, 400));
@@ -428,7 +512,7 @@ TEST_F(ResizeAll, AFullDiskStopsTheBatchAndSaysSo)
     ScopedMount mount(ScopedMount::Tmpfs(m_strProcessed, 8));
     REQUIRE_MOUNT(mount);
     Run(false);
-    ASSERT_EQ(m_host.boxes.size(), 1u);
+    ASSERT_EQ(m_host.boxes.size(), 2u);  // the message and the summary
     EXPECT_EQ(m_host.boxes[0].text, LoadString(IDS_CANNOT_SAVE) + "\n" + Copy("a.jpg") + ": " + qt_error_string(ENOSPC));
     EXPECT_TRUE(QDir(m_strProcessed).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }

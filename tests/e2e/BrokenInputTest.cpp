@@ -6,6 +6,7 @@
 #include "view/Placard.h"
 
 #include <QSet>
+#include <algorithm>
 
 namespace {
 
@@ -105,8 +106,8 @@ protected:
         EXPECT_LT(nShown, listed.size());
     }
 
-    // Resize All over the folder: one "Cannot process image: " box for each file the loader
-    // cannot read, a copy of each one it reads at the fitted size, and the originals as they were.
+    // Resize All over the folder: a copy of each file the loader reads, at the fitted size, the
+    // others named in the summary, and the originals as they were.
     void ResizeAllCopiesOnlyReadablePictures()
     {
         const auto before = HashFiles(Originals());
@@ -120,10 +121,12 @@ protected:
         AnswerNextDialog();
         Press(Qt::Key_F8, Qt::ShiftModifier);
 
-        QStringList expectedTexts;
-        for (const QString& name : refused)
-            expectedTexts << "Cannot process image: " + name;
-        EXPECT_EQ(boxes.m_texts, expectedTexts);
+        ASSERT_EQ(boxes.m_texts.size(), 1);
+        const QStringList summary = boxes.m_texts[0].split('\n');
+        EXPECT_EQ(summary.mid(0, 5), (QStringList{"Resize All is done.", "", QStringLiteral("Copies written: %1").arg(copied.size()),
+                                                  "Skipped: 0", QStringLiteral("Could not be read: %1").arg(refused.size())}));
+        for (int i = 0; i < std::min(int(refused.size()), 20); ++i)
+            EXPECT_EQ(summary.value(5 + i), "    " + refused[i]);
         copied.sort();
         EXPECT_EQ(FilesIn(Processed()), copied);
         for (const QString& name : copied)

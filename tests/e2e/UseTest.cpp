@@ -4,6 +4,7 @@
 #include "EndToEndFixture.h"
 #include "view/PicturePixel.h"
 
+#include <QPushButton>
 #include <QSplitter>
 #include <QSplitterHandle>
 
@@ -144,7 +145,7 @@ TEST_F(UseTest, ResizeAllWritesAFittedCopyOfEveryPictureAndLeavesTheOriginals)
     AnswerNextDialog();
     Press(Qt::Key_F8, Qt::ShiftModifier);
 
-    EXPECT_TRUE(boxes.m_texts.isEmpty()) << boxes.m_texts.join('\n').toStdString();
+    EXPECT_EQ(boxes.m_texts, QStringList{"Resize All is done.\n\nCopies written: 5\nSkipped: 0\nCould not be read: 0"});
     EXPECT_EQ(FilesIn(Processed()), FilesIn(Originals()));
     for (const QString& name : m_names) {
         SCOPED_TRACE(name.toStdString());
@@ -153,9 +154,11 @@ TEST_F(UseTest, ResizeAllWritesAFittedCopyOfEveryPictureAndLeavesTheOriginals)
         EXPECT_EQ(UprightSize(copy), StoredSize(copy));  // stored upright
     }
     EXPECT_EQ(HashFiles(Originals()), before);
-    // The batch ends on the last picture, shown at true size.
+    // The batch ends on the last picture, shown whole and sized to fit as before.
     EXPECT_EQ(SelectedName(), m_names.last());
-    EXPECT_FALSE(Doc().m_bSizeToFit);
+    EXPECT_TRUE(Doc().m_bSizeToFit);
+    EXPECT_EQ(Doc().GetPictureSize(true), UprightSize(Originals() + '/' + m_names.last()));
+    EXPECT_FALSE(Frame()->GetStopButton()->isVisible());
     EXPECT_EQ(FolderBarText(IDC_PROCESSED_COUNT), "5");
 }
 

@@ -6,6 +6,7 @@
 #include "shell/SelectionView.h"
 #include "support/DialogDriver.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -76,4 +77,48 @@ TEST_F(ShellTest, HostReachesViewsFrameAndScreen)
     EXPECT_EQ(Frame()->statusBar()->currentMessage(), "Resize All: 12 of 40");
     host.ShowProgress(0, 0);
     EXPECT_EQ(Frame()->statusBar()->currentMessage(), "");
+}
+
+TEST_F(ShellTest, WhileABatchRunsOnlyStopAndEscReachTheWindow)
+{
+    Start(MakeFolder("Photos", {"a.jpg", "b.jpg"}));
+    CDocHost& host = Doc().Host();
+    CSelectionView* pTree = Frame()->GetTree();
+    QPushButton* pStop = Frame()->GetStopButton();
+    QAction* pNext = Frame()->CommandAction(ID_VIEW_NEXT_PICTURE);
+    ASSERT_FALSE(pStop->isVisible());
+    int nStops = 0;
+    host.BatchStarted([&nStops] { ++nStops; });
+
+    EXPECT_TRUE(pStop->isVisible());
+    EXPECT_FALSE(pNext->isEnabled());
+    EXPECT_FALSE(Frame()->CommandAction(ID_FILE_SELECT_ORIGINALS)->isEnabled());
+    QTest::keyClick(pTree, Qt::Key_Down);
+    QTest::keyClick(pTree, Qt::Key_F4);
+    const QRect second = pTree->visualItemRect(pTree->FolderItem()->child(1));
+    QTest::mouseClick(pTree->viewport(), Qt::LeftButton, {}, second.center());
+    EXPECT_EQ(pTree->currentItem()->text(0), "a.jpg");
+    EXPECT_EQ(nStops, 0);
+    QTest::keyClick(pTree, Qt::Key_Escape);
+    EXPECT_EQ(nStops, 1);
+    QTest::mouseClick(pStop, Qt::LeftButton);
+    EXPECT_EQ(nStops, 2);
+    // Closing the window stops the batch and keeps the window.
+    EXPECT_FALSE(Frame()->close());
+    EXPECT_EQ(nStops, 3);
+
+    // The program shows the picture the batch is at, also the one selected already.
+    host.SelectOriginal("b.jpg");
+    EXPECT_EQ(pTree->currentItem()->text(0), "b.jpg");
+    Doc().m_strPicturePath.clear();
+    host.SelectOriginal("b.jpg");
+    EXPECT_EQ(Doc().m_strPicturePath, Doc().m_strOriginals + "/b.jpg");
+
+    host.BatchEnded();
+    EXPECT_FALSE(pStop->isVisible());
+    EXPECT_TRUE(pNext->isEnabled());
+    QTest::keyClick(pTree, Qt::Key_Escape);
+    EXPECT_EQ(nStops, 3);
+    QTest::mouseClick(pTree->viewport(), Qt::LeftButton, {}, pTree->visualItemRect(pTree->FolderItem()->child(0)).center());
+    EXPECT_EQ(pTree->currentItem()->text(0), "a.jpg");
 }

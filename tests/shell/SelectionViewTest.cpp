@@ -307,23 +307,21 @@ TEST_F(SelectionViewTest, CropSaveListsTheWrittenFilesWhereTheyBelong)
     EXPECT_EQ(Picture(), copy);
 }
 
-TEST_F(SelectionViewTest, ResizeAllWalksTheTreeAndListsEachWrittenCopyUnderItsPicture)
+TEST_F(SelectionViewTest, ResizeAllListsEachCopyUnderItsOwnPictureWhateverTheTreeOrder)
 {
-    Open({"a.jpg", "b.jpg", "c.jpg"});
-    QFile unreadable(InOriginals("d.jpg"));
+    Open({"b.jpg", "c.jpg", "d.jpg"});
+    // Saved into the Originals folder under a new name: first in the folder, last in the tree.
+    const QString saved = AddPhoto("a.jpg");
+    m_host.UpdateAllViews(hintAddOriginal, &saved);
+    // Put there while the program runs: in the folder, not in the tree.
+    AddPhoto("c2.jpg");
+    QFile unreadable(InOriginals("e.jpg"));
     ASSERT_TRUE(unreadable.open(QIODevice::WriteOnly));
     unreadable.write("not a picture");
     unreadable.close();
     AddPhoto("c.jpg", m_doc->m_strProcessed);  // its copy exists; the user keeps it
-    m_view->FillTree();
     m_doc->m_rcPixelBox = CRect(0, 0, 100, 100);
-    // Plays the main frame: the batch sends the first-picture and next-picture commands.
-    m_host.onSend = [&](int nID) {
-        if (nID == ID_FIRST_PICTURE)
-            m_view->SelectFirstPicture();
-        else if (nID == ID_VIEW_NEXT_PICTURE)
-            m_view->SelectNextPicture();
-    };
+    m_host.onSelectOriginal = [this](const QString& name) { m_view->SelectOriginal(name); };
     m_host.bulkAnswers.push_back([](BulkDialogFields& fields) {
         fields.m_bAskOverwrite = true;
         return true;
@@ -332,13 +330,19 @@ TEST_F(SelectionViewTest, ResizeAllWalksTheTreeAndListsEachWrittenCopyUnderItsPi
 
     m_doc->OnResizeAll();
 
-    for (const char* name : {"a.jpg", "b.jpg"}) {
+    EXPECT_EQ(Names(Folder()), QStringList({"b.jpg", "c.jpg", "d.jpg", "a.jpg", "c2.jpg", "e.jpg"}));
+    for (const QString name : {"a.jpg", "b.jpg", "c2.jpg", "d.jpg"}) {
         QTreeWidgetItem* pOriginal = Original(Names(Folder()).indexOf(name));
         EXPECT_EQ(Names(pOriginal), QStringList({name}));
-        EXPECT_EQ(pOriginal->data(0, CSelectionView::roleImage).toInt(), 6) << name;
+        EXPECT_EQ(pOriginal->data(0, CSelectionView::roleImage).toInt(), 6) << name.toStdString();
     }
-    EXPECT_EQ(Original(2)->childCount(), 0);  // declined
-    EXPECT_EQ(Original(3)->childCount(), 0);  // unreadable
-    EXPECT_EQ(m_view->ProcessedCount(), 2);
-    EXPECT_EQ(Current(), Original(3));
+    EXPECT_EQ(Original(1)->childCount(), 0);  // c.jpg: declined
+    EXPECT_EQ(Original(5)->childCount(), 0);  // e.jpg: unreadable
+    EXPECT_EQ(m_view->ProcessedCount(), 4);
+    // The batch went in the folder's order and ends on its last picture.
+    EXPECT_EQ(Current(), Original(5));
+    EXPECT_EQ(m_doc->GetState(), stateInvalid);
+    // Clicking a copy shows that copy.
+    m_view->setCurrentItem(Original(3)->child(0));
+    EXPECT_EQ(Picture(), JoinPath(m_doc->m_strProcessed, "a.jpg"));
 }

@@ -39,6 +39,8 @@ void FakeHost::ClearRecords()
     saveDialogs.clear();
     rotateDialogs.clear();
     bulkDialogs.clear();
+    selectedOriginals.clear();
+    progress.clear();
     updateWindowCalls = 0;
     waitBegins = 0;
     log.clear();
@@ -130,4 +132,31 @@ void FakeHost::EndWaitCursor()
 {
     --waitDepth;
     log << QStringLiteral("wait end");
+}
+
+void FakeHost::ShowProgress(int nCurrent, int nTotal)
+{
+    progress.emplace_back(nCurrent, nTotal);
+    if (onProgress)
+        onProgress(nCurrent, nTotal);
+}
+
+void FakeHost::SelectOriginal(const QString& name)
+{
+    selectedOriginals.push_back(name);
+    log << "select " + name;
+    if (onSelectOriginal)
+        onSelectOriginal(name);
+}
+
+void FakeHost::BatchStarted(std::function<void()> stop)
+{
+    stopBatch = std::move(stop);
+    log << QStringLiteral("batch begin");
+}
+
+void FakeHost::BatchEnded()
+{
+    stopBatch = nullptr;
+    log << QStringLiteral("batch end");
 }

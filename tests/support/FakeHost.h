@@ -30,11 +30,16 @@ public:
     std::vector<SaveDialogFields> saveDialogs;      // the fields as each dialog received them
     std::vector<RotateDialogFields> rotateDialogs;
     std::vector<BulkDialogFields> bulkDialogs;
+    std::vector<QString> selectedOriginals;  // SelectOriginal's names
+    std::vector<std::pair<int, int>> progress;  // ShowProgress's figures
     int updateWindowCalls = 0;
     int waitBegins = 0;
     int waitDepth = 0;     // wait cursors still shown
     QStringList log;       // one line per call: "hint 1 <path>", "post 102", "send 32775",
-                           // "box <text>", "dialog save|rotate|bulk", "wait begin|end", "update window"
+                           // "box <text>", "dialog save|rotate|bulk", "wait begin|end", "update window",
+                           // "select <name>", "batch begin|end"
+    // While a batch runs: what its Stop button would call.
+    std::function<void()> stopBatch;
 
     // The screen's pixels per inch.
     QPoint ppi{96, 96};
@@ -51,6 +56,8 @@ public:
     std::function<void(int nHint, const QString* pObject)> onUpdate;
     std::function<void(int nID)> onPost;
     std::function<void(int nID)> onSend;
+    std::function<void(const QString& name)> onSelectOriginal;
+    std::function<void(int nCurrent, int nTotal)> onProgress;
 
     // Shorthands for scripting.
     void AnswerBox(int nAnswer);
@@ -72,4 +79,8 @@ public:
     void BeginWaitCursor() override;
     void EndWaitCursor() override;
     QPoint ScreenPixelsPerInch() override { return ppi; }
+    void ShowProgress(int nCurrent, int nTotal) override;
+    void SelectOriginal(const QString& name) override;
+    void BatchStarted(std::function<void()> stop) override;
+    void BatchEnded() override;
 };

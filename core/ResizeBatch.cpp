@@ -1,0 +1,150 @@
+#include "core/ResizeBatch.h"
+
+#include "core/Paths.h"
+#include "core/TrimletDoc.h"
+#include "core/WriteTarget.h"
+#include "framework/StringTable.h"
+
+#include <QThreadPool>
+
+CResizeBatch::CResizeBatch(CDocHost& host, QStringList names, Settings settings)
+    : m_host(host), m_names(std::move(names)), m_settings(std::move(settings)), m_copyNames(m_names.size())
+{
+}
+
+ResizeSummary CResizeBatch::Run()
+{
+    m_host.BatchStarted([this] { Stop(); });
+    Advance();
+    if (!Finished())
+        m_loop.exec();
+    m_host.ShowProgress(0, 0);
+    m_host.BatchEnded();
+    return m_summary;
+}
+
+void CResizeBatch::Stop()
+{
+    if (m_bStopping)
+        return;
+    m_bStopping = true;
+    *m_pStop = true;
+    m_summary.bStopped = !m_summary.bWriteFailed;
+    Advance();
+}
+
+bool CResizeBatch::Finished() const
+{
+    return m_nInFlight == 0 && m_done.empty() && (m_bStopping || m_nNext == m_names.size());
+}
+
+// Reports what is done and queues what may be queued, until neither is possible. A message
+// box opened on the way runs the event loop, and jobs report back meanwhile: their outcomes
+// wait for this loop, so the user sees everything in order.
+void CResizeBatch::Advance()
+{
+    if (m_bBusy)
+        return;
+    m_bBusy = true;
+    while (ReportNext() || QueueNext()) {
+    }
+    m_bBusy = false;
+    if (Finished())
+        m_loop.quit();
+}
+
+bool CResizeBatch::ReportNext()
+{
+    const auto it = m_done.begin();
+    // Every picture queued reports back, dropped or not, so there are no gaps.
+    if (it == m_done.end() || it->first != m_nReported)
+        return false;
+    const int nIndex = it->first;
+    const ResizeResult result = std::move(it->second);
+    m_done.erase(it);
+    m_nReported = nIndex + 1;
+    Report(nIndex, result);
+    return true;
+}
+
+bool CResizeBatch::QueueNext()
+{
+    // Once a write failed, no other picture is asked about or started.
+    if (m_bStopping || *m_pStop || m_nNext == m_names.size())
+        return false;
+    const int nIndex = m_nNext++;
+    const QString& name = m_names[nIndex];
+    const WriteTarget target = ResolveCopyTarget(m_settings.strProcessed, name);
+    m_copyNames[nIndex] = target.name;
+    if (target.path.isEmpty()) {
+        *m_pStop = true;
+        m_done.emplace(nIndex, ResizeResult{outcomeWriteFailed, target.cause});
+        return true;
+    }
+    // A read-only copy is not asked about: its write fails and stops the batch.
+    if (m_settings.bAskOverwrite && target.nState == 1 &&
+        m_host.MessageBox("File exists: " + target.name + "\nDo you want to replace it?", MB_YESNO) != IDYES) {
+        ++m_summary.nSkipped;
+        m_done.emplace(nIndex, ResizeResult{});
+        return true;
+    }
+    if (m_bStopping) {  // stopped while the question was open
+        m_done.emplace(nIndex, ResizeResult{});
+        return true;
+    }
+    ++m_nInFlight;
+    QThreadPool::globalInstance()->start(new CResizeJob(
+        nIndex, JoinPath(m_settings.strOriginals, name), target.path, m_settings.rcBox, m_pStop, &m_context,
+        [this](int nDone, const ResizeResult& result) { OnJobDone(nDone, result); }));
+    return true;
+}
+
+void CResizeBatch::OnJobDone(int nIndex, const ResizeResult& result)
+{
+    --m_nInFlight;
+    m_done.emplace(nIndex, result);
+    Advance();
+}
+
+void CResizeBatch::Report(int nIndex, const ResizeResult& result)
+{
+    const QString& name = m_names[nIndex];
+    switch (result.outcome) {
+    case outcomeWritten:
+        ++m_summary.nWritten;
+        m_host.UpdateAllViews(hintAddOwnCopy, &m_copyNames[nIndex]);
+        break;
+    case outcomeUnreadable:
+        m_summary.unreadable << name;
+        break;
+    case outcomeWriteFailed:
+        if (m_summary.bWriteFailed)
+            return;  // one message is enough
+        m_summary.bWriteFailed = true;
+        m_summary.strLast = name;
+        Stop();
+        m_host.MessageBox(WithCause(LoadString(IDS_CANNOT_SAVE), result.cause));
+        return;
+    case outcomeDropped:
+        if (m_bStopping)
+            return;  // never started: the batch did not come to it
+        break;       // skipped on the user's answer
+    }
+    if (m_summary.bWriteFailed)
+        return;  // the window stays on the picture whose write failed
+    m_summary.strLast = name;
+    m_host.ShowProgress(nIndex + 1, int(m_names.size()));
+    // The display follows when the window's thread is free; it shows the latest picture done
+    // and so skips pictures when the batch is faster than it.
+    if (!m_bDisplayPending) {
+        m_bDisplayPending = true;
+        QMetaObject::invokeMethod(&m_context, [this] { ShowLatest(); }, Qt::QueuedConnection);
+    }
+}
+
+void CResizeBatch::ShowLatest()
+{
+    m_bDisplayPending = false;
+    if (!m_summary.strLast.isEmpty())
+        m_host.SelectOriginal(m_summary.strLast);
+}

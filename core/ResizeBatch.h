@@ -1,0 +1,70 @@
+#pragma once
+// Resize All's run over the pictures it counted: the replace questions asked in order on the
+// window's thread, each picture's work queued on the global thread pool as soon as it is
+// allowed, the outcomes reported in order (the copy listed in the tree, the progress), the
+// display stepping to the latest picture done whenever the window's thread is free, and a
+// stop, by the user or by the first failed write, that lets the pictures in flight finish.
+#include "core/DocHost.h"
+#include "core/ResizeJob.h"
+#include "framework/Rect.h"
+
+#include <QEventLoop>
+#include <QObject>
+#include <QStringList>
+#include <atomic>
+#include <map>
+#include <memory>
+#include <vector>
+
+struct ResizeSummary {
+    int nWritten = 0;
+    int nSkipped = 0;          // the user answered No to replacing the copy
+    QStringList unreadable;    // names, in the folder's order
+    bool bWriteFailed = false;
+    bool bStopped = false;     // by the user
+    QString strLast;           // the last picture the batch came to: the window ends there
+};
+
+class CResizeBatch {
+public:
+    struct Settings {
+        QString strOriginals;
+        QString strProcessed;
+        CRect rcBox;
+        bool bAskOverwrite = true;
+    };
+
+    CResizeBatch(CDocHost& host, QStringList names, Settings settings);
+    CResizeBatch(const CResizeBatch&) = delete;
+    CResizeBatch& operator=(const CResizeBatch&) = delete;
+
+    // Runs the batch to its end; the event loop keeps running meanwhile.
+    ResizeSummary Run();
+    // Ends the batch once the pictures in flight are done; no other picture is started.
+    void Stop();
+
+private:
+    void Advance();
+    bool ReportNext();
+    bool QueueNext();
+    bool Finished() const;
+    void OnJobDone(int nIndex, const ResizeResult& result);
+    void Report(int nIndex, const ResizeResult& result);
+    void ShowLatest();
+
+    CDocHost& m_host;
+    const QStringList m_names;
+    const Settings m_settings;
+    std::shared_ptr<std::atomic_bool> m_pStop = std::make_shared<std::atomic_bool>(false);
+    QObject m_context;  // lives on the window's thread: jobs report to it
+    QEventLoop m_loop;
+    std::map<int, ResizeResult> m_done;  // outcomes not reported yet, by index
+    std::vector<QString> m_copyNames;    // each copy's name, in the spelling already there
+    int m_nNext = 0;       // the next picture to ask about and queue
+    int m_nReported = 0;   // the pictures before this one are reported
+    int m_nInFlight = 0;   // queued jobs that have not reported back
+    bool m_bStopping = false;
+    bool m_bBusy = false;  // Advance is running (a message box may be open in it)
+    bool m_bDisplayPending = false;
+    ResizeSummary m_summary;
+};

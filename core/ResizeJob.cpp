@@ -1,0 +1,36 @@
+#include "core/ResizeJob.h"
+
+#include "core/FittedPicture.h"
+#include "core/TrimletDoc.h"
+
+#include <QMetaObject>
+#include <QObject>
+
+ResizeResult ResizePicture(const QString& source, const QString& target, CRect rcBox)
+{
+    fipImage img;
+    if (!LoadPictureFitted(img, source, rcBox))
+        return {outcomeUnreadable, {}};
+    ResizeResult result{outcomeWritten, {}};
+    if (!CTrimletDoc::SavePicture(img, target, &result.cause))
+        result.outcome = outcomeWriteFailed;
+    return result;
+}
+
+CResizeJob::CResizeJob(int nIndex, QString source, QString target, CRect rcBox,
+                       std::shared_ptr<std::atomic_bool> pStop, QObject* pReceiver, Report report)
+    : m_nIndex(nIndex), m_strSource(std::move(source)), m_strTarget(std::move(target)), m_rcBox(rcBox),
+      m_pStop(std::move(pStop)), m_pReceiver(pReceiver), m_report(std::move(report))
+{
+    setAutoDelete(true);
+}
+
+void CResizeJob::run()
+{
+    const ResizeResult result = *m_pStop ? ResizeResult{} : ResizePicture(m_strSource, m_strTarget, m_rcBox);
+    // A failed write stops the batch at once: the jobs queued after it are dropped.
+    if (result.outcome == outcomeWriteFailed)
+        *m_pStop = true;
+    QMetaObject::invokeMethod(m_pReceiver, [report = m_report, nIndex = m_nIndex, result] { report(nIndex, result); },
+                              Qt::QueuedConnection);
+}

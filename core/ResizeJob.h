@@ -1,0 +1,49 @@
+#pragma once
+// One picture of Resize All as a job for a worker thread: read the original fitted into the
+// size box, write the copy. It touches only its own picture and files, and hands its outcome
+// to a callback on the thread of a receiver object (the window's thread) by a queued call.
+#include "framework/Rect.h"
+
+#include <QRunnable>
+#include <QString>
+#include <atomic>
+#include <functional>
+#include <memory>
+
+class QObject;
+
+enum ResizeOutcome : int {
+    outcomeWritten,      // the copy is on disk, whole
+    outcomeUnreadable,   // the original is not a picture that can be read; nothing written
+    outcomeWriteFailed,  // the copy could not be written; any old copy is as it was
+    outcomeDropped,      // the batch was stopped before the job started; nothing touched
+};
+
+struct ResizeResult {
+    ResizeOutcome outcome = outcomeDropped;
+    QString cause;  // why a write failed, naming the file or folder
+};
+
+// The work of one job, on the calling thread; target is the resolved path of the copy.
+ResizeResult ResizePicture(const QString& source, const QString& target, CRect rcBox);
+
+class CResizeJob : public QRunnable {
+public:
+    using Report = std::function<void(int nIndex, const ResizeResult& result)>;
+
+    // pStop, once set, drops the job if it has not started yet; a failed write sets it.
+    // report runs on pReceiver's thread, and pReceiver must outlive the job's report.
+    CResizeJob(int nIndex, QString source, QString target, CRect rcBox, std::shared_ptr<std::atomic_bool> pStop,
+               QObject* pReceiver, Report report);
+
+    void run() override;
+
+private:
+    int m_nIndex;
+    QString m_strSource;
+    QString m_strTarget;
+    CRect m_rcBox;
+    std::shared_ptr<std::atomic_bool> m_pStop;
+    QObject* m_pReceiver;
+    Report m_report;
+};
