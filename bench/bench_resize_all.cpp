@@ -222,7 +222,8 @@ public:
     {
         for (const Run& run : reports)
             if (!run.error_occurred)
-                figures[run.run_name.str()] = {run.GetAdjustedRealTime(), run.counters};
+                figures[run.run_name.function_name + (run.run_name.args.empty() ? "" : "/" + run.run_name.args)] = {
+                    run.GetAdjustedRealTime(), run.counters};
         ConsoleReporter::ReportRuns(reports);
     }
 };
@@ -295,7 +296,7 @@ int main(int argc, char** argv)
     FigureKeeper reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
-    const auto command = reporter.figures.find("BM_CommandAgainstVipsthumbnail/manual_time");
+    const auto command = reporter.figures.find("BM_CommandAgainstVipsthumbnail");
     if (command != reporter.figures.end()) {
         const FigureKeeper::Figures& f = command->second;
         std::printf("%d pictures of 12 megapixels into 600 x 400, the whole command (at most 0.45 is the aim):\n"
@@ -305,8 +306,8 @@ int main(int argc, char** argv)
                     double(f.counters.at("ours_cpu_ms")), double(f.counters.at("vips_cpu_ms")),
                     double(f.counters.at("cpu_ratio")));
     }
-    const auto one = reporter.figures.find("BM_BatchWork/workers:1/real_time");
-    const auto two = reporter.figures.find("BM_BatchWork/workers:2/real_time");
+    const auto one = reporter.figures.find("BM_BatchWork/workers:1");
+    const auto two = reporter.figures.find("BM_BatchWork/workers:2");
     if (one != reporter.figures.end() && two != reporter.figures.end())
         std::printf("The batch's own work: one worker %.0f ms, two workers %.0f ms, ratio %.2f "
                     "(at most 0.60 is the aim with two cores; this machine has %d)\n",

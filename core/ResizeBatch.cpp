@@ -6,6 +6,15 @@
 #include "framework/StringTable.h"
 
 #include <QThreadPool>
+#include <QTimer>
+#include <algorithm>
+
+namespace {
+
+// The shortest time between two pictures shown while the batch runs.
+constexpr qint64 kDisplayIntervalMs = 150;
+
+}  // namespace
 
 CResizeBatch::CResizeBatch(CDocHost& host, QStringList names, Settings settings)
     : m_host(host), m_names(std::move(names)), m_settings(std::move(settings)), m_copyNames(m_names.size())
@@ -134,17 +143,20 @@ void CResizeBatch::Report(int nIndex, const ResizeResult& result)
         return;  // the window stays on the picture whose write failed
     m_summary.strLast = name;
     m_host.ShowProgress(nIndex + 1, int(m_names.size()));
-    // The display follows when the window's thread is free; it shows the latest picture done
-    // and so skips pictures when the batch is faster than it.
+    // The display follows at a steady pace, when the window's thread is free: it shows the
+    // latest picture done, skipping those the batch did meanwhile, so that its loads take
+    // little from the workers.
     if (!m_bDisplayPending) {
         m_bDisplayPending = true;
-        QMetaObject::invokeMethod(&m_context, [this] { ShowLatest(); }, Qt::QueuedConnection);
+        const qint64 nWait = m_sinceShown.isValid() ? kDisplayIntervalMs - m_sinceShown.elapsed() : 0;
+        QTimer::singleShot(std::max<qint64>(nWait, 0), &m_context, [this] { ShowLatest(); });
     }
 }
 
 void CResizeBatch::ShowLatest()
 {
     m_bDisplayPending = false;
+    m_sinceShown.start();
     if (!m_summary.strLast.isEmpty())
         m_host.SelectOriginal(m_summary.strLast);
 }

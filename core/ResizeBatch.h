@@ -2,12 +2,13 @@
 // Resize All's run over the pictures it counted: the replace questions asked in order on the
 // window's thread, each picture's work queued on the global thread pool as soon as it is
 // allowed, the outcomes reported in order (the copy listed in the tree, the progress), the
-// display stepping to the latest picture done whenever the window's thread is free, and a
+// display stepping to the latest picture done at a steady pace, and a
 // stop, by the user or by the first failed write, that lets the pictures in flight finish.
 #include "core/DocHost.h"
 #include "core/ResizeJob.h"
 #include "framework/Rect.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QObject>
 #include <QStringList>
@@ -66,5 +67,6 @@ private:
     bool m_bStopping = false;
     bool m_bBusy = false;  // Advance is running (a message box may be open in it)
     bool m_bDisplayPending = false;
+    QElapsedTimer m_sinceShown;  // since the last picture was shown
     ResizeSummary m_summary;
 };
