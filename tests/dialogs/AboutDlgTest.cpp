@@ -130,9 +130,10 @@ TEST(AboutDlgTest, NamesEveryLibraryTheProgramLinksWithItsLicence)
         {"libjpeg", "libjpeg-turbo", "Independent JPEG Group"}, {"libturbojpeg", "TurboJPEG", "BSD"},
         {"libheif", "libheif", "LGPL"},
     };
-    // The C and C++ runtimes with the dynamic loader, and the sanitizers' in their builds, need
-    // no acknowledgement.
-    const QRegularExpression runtime("^(lib(c|m|stdc\\+\\+|gcc_s|asan|ubsan)\\.so|ld-linux)");
+    // Parts of the system need no acknowledgement: the C and C++ runtimes with the dynamic
+    // loader, the sanitizers' in their builds, and the OpenGL dispatch that Qt's own link
+    // interface brings into some builds.
+    const QRegularExpression runtime("^(lib(c|m|stdc\\+\\+|gcc_s|asan|ubsan|GL|GLX|OpenGL|EGL)\\.so|ld-linux)");
     CAboutDlg dlg;
     const QString text = dlg.findChild<QLabel*>("staticCredits")->text();
     const QStringList linked = LinkedLibraries();
