@@ -42,11 +42,16 @@ void CTrimletDoc::OnCropSave()
     if (m_bResize)
         FitToBox(imgWork, m_rcPixelBox, false);
     const QString path = dlg.m_strPath;
+    // A copy for the web is encoded as the settings for such copies say; any other keeps the
+    // quality of its original.
     QString cause;
-    if (!SavePicture(imgWork, path, &cause)) {
+    JpegWritten written;
+    if (!SavePicture(imgWork, path, &cause, m_bResize ? WebJpegOptions() : JpegOptions{}, &written)) {
         m_host.MessageBox(WithCause(LoadString(IDS_CANNOT_SAVE), cause), MB_OK);
         return;
     }
+    if (!written.bFits)
+        ReportOverSizeLimit(1);
     // The current picture's own file was replaced: show it as written.
     if (IsSameFile(path, m_strPicturePath) && !m_bGoToNext)
         SelectPicture(dlg.m_nSavedIn, GetNamePart(path));

@@ -42,6 +42,8 @@ public:
     // the batch after the pictures in flight, and runs no other command meanwhile.
     virtual void BatchStarted(std::function<void()> /*stop*/) {}
     virtual void BatchEnded() {}
+    // Shows a message in the status bar until the next one.
+    virtual void ShowStatusMessage(const QString& /*text*/) {}
 };
 
 // Shows the wait cursor for as long as it lives.

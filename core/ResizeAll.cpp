@@ -66,7 +66,8 @@ void CTrimletDoc::OnResizeAll()
     m_bSizeToFit = true;
     m_bPreviewLoads = true;
     const ResizeSummary summary =
-        CResizeBatch(m_host, names, {m_strOriginals, m_strProcessed, m_rcPixelBox, fields.m_bAskOverwrite}).Run();
+        CResizeBatch(m_host, names, {m_strOriginals, m_strProcessed, m_rcPixelBox, fields.m_bAskOverwrite, WebJpegOptions()})
+            .Run();
     m_bPreviewLoads = false;
     m_bSizeToFit = bSizeToFit;
 
@@ -74,4 +75,6 @@ void CTrimletDoc::OnResizeAll()
     if (!summary.strLast.isEmpty())
         m_host.SelectOriginal(summary.strLast);
     m_host.MessageBox(SummaryText(summary), MB_OK | MB_ICONINFORMATION);
+    if (summary.nOverLimit > 0)
+        ReportOverSizeLimit(summary.nOverLimit);
 }

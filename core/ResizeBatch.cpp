@@ -103,7 +103,7 @@ bool CResizeBatch::QueueNext()
     }
     ++m_nInFlight;
     QThreadPool::globalInstance()->start(new CResizeJob(
-        nIndex, JoinPath(m_settings.strOriginals, name), target.path, m_settings.rcBox, m_pStop, &m_context,
+        nIndex, JoinPath(m_settings.strOriginals, name), target.path, m_settings.rcBox, m_settings.jpeg, m_pStop, &m_context,
         [this](int nDone, const ResizeResult& result) { OnJobDone(nDone, result); }));
     return true;
 }
@@ -121,6 +121,7 @@ void CResizeBatch::Report(int nIndex, const ResizeResult& result)
     switch (result.outcome) {
     case outcomeWritten:
         ++m_summary.nWritten;
+        m_summary.nOverLimit += result.bOverLimit ? 1 : 0;
         m_host.UpdateAllViews(hintAddOwnCopy, &m_copyNames[nIndex]);
         break;
     case outcomeUnreadable:

@@ -20,6 +20,7 @@
 struct ResizeSummary {
     int nWritten = 0;
     int nSkipped = 0;          // the user answered No to replacing the copy
+    int nOverLimit = 0;        // copies over the size limit even at the lowest quality
     QStringList unreadable;    // names, in the folder's order
     bool bWriteFailed = false;
     bool bStopped = false;     // by the user
@@ -33,6 +34,7 @@ public:
         QString strProcessed;
         CRect rcBox;
         bool bAskOverwrite = true;
+        JpegOptions jpeg;  // how the copies are encoded
     };
 
     CResizeBatch(CDocHost& host, QStringList names, Settings settings);

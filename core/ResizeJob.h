@@ -2,6 +2,7 @@
 // One picture of Resize All as a job for a worker thread: read the original fitted into the
 // size box, write the copy. It touches only its own picture and files, and hands its outcome
 // to a callback on the thread of a receiver object (the window's thread) by a queued call.
+#include "core/PictureIO.h"
 #include "framework/Rect.h"
 
 #include <QRunnable>
@@ -22,10 +23,12 @@ enum ResizeOutcome : int {
 struct ResizeResult {
     ResizeOutcome outcome = outcomeDropped;
     QString cause;  // why a write failed, naming the file or folder
+    bool bOverLimit = false;  // written, but over the size limit even at the lowest quality
 };
 
-// The work of one job, on the calling thread; target is the resolved path of the copy.
-ResizeResult ResizePicture(const QString& source, const QString& target, CRect rcBox);
+// The work of one job, on the calling thread; target is the resolved path of the copy,
+// encoded as jpeg says.
+ResizeResult ResizePicture(const QString& source, const QString& target, CRect rcBox, const JpegOptions& jpeg);
 
 class CResizeJob : public QRunnable {
 public:
@@ -33,8 +36,8 @@ public:
 
     // pStop, once set, drops the job if it has not started yet; a failed write sets it.
     // report runs on pReceiver's thread, and pReceiver must outlive the job's report.
-    CResizeJob(int nIndex, QString source, QString target, CRect rcBox, std::shared_ptr<std::atomic_bool> pStop,
-               QObject* pReceiver, Report report);
+    CResizeJob(int nIndex, QString source, QString target, CRect rcBox, JpegOptions jpeg,
+               std::shared_ptr<std::atomic_bool> pStop, QObject* pReceiver, Report report);
 
     void run() override;
 
@@ -43,6 +46,7 @@ private:
     QString m_strSource;
     QString m_strTarget;
     CRect m_rcBox;
+    JpegOptions m_jpeg;
     std::shared_ptr<std::atomic_bool> m_pStop;
     QObject* m_pReceiver;
     Report m_report;

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QStandardPaths>
+#include <algorithm>
 
 namespace {
 const QString kSection = QStringLiteral("Settings");
@@ -37,6 +38,9 @@ void CTrimletDoc::ReadSettings()
         m_nUnits = 2;
     m_bResize = GetProfileInt(kSection, "Resize", 1);
     m_bAutoProcessed = GetProfileInt(kSection, "Auto", 1) != 0;
+    m_bRemovePrivate = GetProfileInt(kSection, "RemovePrivate", 1) != 0;
+    m_nJpegQuality = std::clamp(GetProfileInt(kSection, "Quality", kDefaultJpegQuality), kMinJpegQuality, 100);
+    m_nMaxKB = std::max(GetProfileInt(kSection, "MaxKB", 0), 0);
 }
 
 void CTrimletDoc::WriteSettings() const
@@ -48,6 +52,9 @@ void CTrimletDoc::WriteSettings() const
     WriteProfileInt(kSection, "Units", m_nUnits);
     WriteProfileInt(kSection, "Resize", m_bResize);
     WriteProfileInt(kSection, "Auto", m_bAutoProcessed ? 1 : 0);
+    WriteProfileInt(kSection, "RemovePrivate", m_bRemovePrivate ? 1 : 0);
+    WriteProfileInt(kSection, "Quality", m_nJpegQuality);
+    WriteProfileInt(kSection, "MaxKB", m_nMaxKB);
 }
 
 QString CTrimletDoc::GetDefaultOriginalsFolder() const

@@ -165,7 +165,8 @@ QSize CTrimletDoc::GetPictureSize(bool bFull) const
     return QSize(int(img.getWidth()), int(img.getHeight()));
 }
 
-bool CTrimletDoc::SavePicture(fipImage& img, const QString& path, QString* pCause)
+bool CTrimletDoc::SavePicture(fipImage& img, const QString& path, QString* pCause, const JpegOptions& options,
+                              JpegWritten* pWritten)
 {
     QString cause;
     const QString folder = GetFolderPart(path);
@@ -176,11 +177,23 @@ bool CTrimletDoc::SavePicture(fipImage& img, const QString& path, QString* pCaus
         cause = FolderWriteProblem(folder).isEmpty() ? path + ": The file is read-only." : FolderWriteProblem(folder);
     else if (nFileState == 0 && !CreateFolderPath(folder))
         cause = FolderSettingProblem(folder).isEmpty() ? folder + ": The folder cannot be made." : FolderSettingProblem(folder);
-    else if (WriteJpeg(img, path, &cause))
+    else if (WriteJpeg(img, path, &cause, options, pWritten))
         return true;
     else if (cause.isEmpty())
         cause = path + ": The picture cannot be encoded as JPEG.";
     if (pCause)
         *pCause = cause;
     return false;
+}
+
+JpegOptions CTrimletDoc::WebJpegOptions() const
+{
+    return {m_nJpegQuality, m_bRemovePrivate, qint64(m_nMaxKB) * 1000};
+}
+
+void CTrimletDoc::ReportOverSizeLimit(int nCopies)
+{
+    const QString copies = nCopies == 1 ? QStringLiteral("A copy is") : QString::number(nCopies) + " copies are";
+    m_host.ShowStatusMessage(QString("%1 larger than %2 KB even at the lowest quality, %3.")
+                                 .arg(copies).arg(m_nMaxKB).arg(kMinJpegQuality));
 }

@@ -3,6 +3,7 @@
 // crop rectangle, the display mode, the picture state, the processing settings and the list
 // of pictures in the Originals folder. It reaches the user only through its host.
 #include "core/DocHost.h"
+#include "core/PictureIO.h"
 #include "core/PictureList.h"
 #include "framework/CmdTarget.h"
 #include "framework/FileIdentity.h"
@@ -57,9 +58,14 @@ public:
     QSize GetPictureSize(bool bFull) const;
     // Writes img as JPEG to path (an absolute path), making its folder first when the file
     // is new; a read-only file is never replaced. False, with the cause naming the file or
-    // folder in *pCause when given, when nothing was written. Touches no member, so workers
-    // may call it.
-    static bool SavePicture(fipImage& img, const QString& path, QString* pCause = nullptr);
+    // folder in *pCause when given, when nothing was written. Options as WriteJpeg takes them.
+    // Touches no member, so workers may call it.
+    static bool SavePicture(fipImage& img, const QString& path, QString* pCause = nullptr,
+                            const JpegOptions& options = {}, JpegWritten* pWritten = nullptr);
+    // How a copy for the web or e-mail is encoded, from the settings.
+    JpegOptions WebJpegOptions() const;
+    // Tells the user in the status bar that nCopies copies for the web stayed over the size limit.
+    void ReportOverSizeLimit(int nCopies);
 
     // Processing settings and fitting.
     QString GetDefaultOriginalsFolder() const;
@@ -105,6 +111,11 @@ public:
     bool m_bGoToNext = true;
     double m_dScale = 1.0;
     bool m_bAutoProcessed = true;
+    // Copies for the web: private metadata left out, their JPEG quality (kMinJpegQuality to
+    // 100), and the most kilobytes (1000 bytes) a copy may have, 0 for no limit.
+    bool m_bRemovePrivate = true;
+    int m_nJpegQuality = kDefaultJpegQuality;
+    int m_nMaxKB = 0;
     int m_nAngle = 0;
     int m_nFlips = 0;  // FlipBits of the flips not yet written into the file
     std::unique_ptr<CPictureList> m_pList;

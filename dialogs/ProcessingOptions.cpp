@@ -12,6 +12,9 @@ void OnProcessingOptions(CTrimletDoc& doc, QWidget* pParent)
     dlg.m_nHeight = doc.m_nHeight;
     dlg.m_nWidth = doc.m_nWidth;
     dlg.m_nUnits = doc.m_nUnits;
+    dlg.m_bRemovePrivate = doc.m_bRemovePrivate;
+    dlg.m_nJpegQuality = doc.m_nJpegQuality;
+    dlg.m_nMaxKB = doc.m_nMaxKB;
     if (dlg.DoModal() != IDOK)
         return;
 
@@ -20,6 +23,9 @@ void OnProcessingOptions(CTrimletDoc& doc, QWidget* pParent)
     doc.m_nHeight = dlg.m_nHeight;
     doc.m_nWidth = dlg.m_nWidth;
     doc.m_nUnits = dlg.m_nUnits;
+    doc.m_bRemovePrivate = dlg.m_bRemovePrivate;
+    doc.m_nJpegQuality = dlg.m_nJpegQuality;
+    doc.m_nMaxKB = dlg.m_nMaxKB;
     // The next save uses the new size at once.
     doc.m_rcPixelBox = doc.ComputePixelBox(doc.m_nHeight, doc.m_nWidth, doc.m_nUnits);
 }

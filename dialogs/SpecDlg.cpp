@@ -27,11 +27,14 @@ enum {
     IDC_AUTO_PROCESSED = 1021,
     IDC_SUMMARY = 1022,
     IDC_UNITS_NAME = 1033,
+    IDC_REMOVE_PRIVATE = 1034,
+    IDC_QUALITY = 1035,
+    IDC_MAX_KB = 1036,
 };
 
 }  // namespace
 
-CSpecDlg::CSpecDlg(QWidget* pParent) : CDialog(pParent, "Processing Details", 226, 142)
+CSpecDlg::CSpecDlg(QWidget* pParent) : CDialog(pParent, "Processing Details", 226, 202)
 {
     // Each group's first control sits clear of the group's title, and the values beside the
     // summary start below the frame's top line.
@@ -39,8 +42,8 @@ CSpecDlg::CSpecDlg(QWidget* pParent) : CDialog(pParent, "Processing Details", 22
     AddControl<QCheckBox>(IDC_AUTO_PROCESSED, {14, 37, 148, 10}, "Automatically set Processed Folder");
     auto* pBrowse = AddControl<QPushButton>(IDC_BROWSE, {167, 35, 50, 14}, "Browse");
     auto* pChange = AddControl<QPushButton>(IDC_CHANGE, {164, 99, 50, 14}, "Change");
-    AddControl<QPushButton>(IDOK, {115, 121, 50, 14}, "OK")->setDefault(true);
-    AddControl<QPushButton>(IDCANCEL, {169, 121, 50, 14}, "Cancel");
+    AddControl<QPushButton>(IDOK, {115, 181, 50, 14}, "OK")->setDefault(true);
+    AddControl<QPushButton>(IDCANCEL, {169, 181, 50, 14}, "Cancel");
     AddControl<QGroupBox>(-1, {7, 7, 212, 47}, "Processed Folder")->setObjectName("groupProcessed");
     AddControl<QGroupBox>(-1, {7, 56, 212, 61}, "Image Resizing")->setObjectName("groupResizing");
     AddControl<QLabel>(IDC_SUMMARY, {14, 68, 144, 39},
@@ -49,6 +52,13 @@ CSpecDlg::CSpecDlg(QWidget* pParent) : CDialog(pParent, "Processing Details", 22
     AddControl<QLabel>(IDC_HEIGHT_VALUE, {164, 78, 50, 8}, "Static");
     AddControl<QLabel>(IDC_WIDTH_VALUE, {164, 68, 50, 8}, "Static");
     AddControl<QLabel>(IDC_UNITS_NAME, {164, 88, 50, 8}, "Static");
+    AddControl<QGroupBox>(-1, {7, 119, 212, 58}, "Copies for the Web")->setObjectName("groupWebCopies");
+    AddControl<QCheckBox>(IDC_REMOVE_PRIVATE, {14, 131, 200, 10}, "Remove location and camera serial numbers");
+    AddControl<QLabel>(-1, {14, 147, 90, 8}, "JPEG quality (40-100):");
+    AddControl<QLineEdit>(IDC_QUALITY, {106, 145, 30, 13});
+    AddControl<QLabel>(-1, {14, 162, 90, 8}, "At most (0: no limit):");
+    AddControl<QLineEdit>(IDC_MAX_KB, {106, 160, 30, 13});
+    AddControl<QLabel>(-1, {140, 162, 70, 8}, "KB per picture");
 
     connect(pBrowse, &QPushButton::clicked, this, &CSpecDlg::OnBrowse);
     connect(pChange, &QPushButton::clicked, this, &CSpecDlg::OnChange);
@@ -59,6 +69,11 @@ void CSpecDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Text(pDX, IDC_PROCESSED, m_strProcessed);
     DDV_MaxChars(pDX, m_strProcessed, 255);
     DDX_Check(pDX, IDC_AUTO_PROCESSED, m_bAutoProcessed);
+    DDX_Check(pDX, IDC_REMOVE_PRIVATE, m_bRemovePrivate);
+    DDX_Text(pDX, IDC_QUALITY, m_nJpegQuality);
+    DDV_MinMaxDouble(pDX, m_nJpegQuality, 40, 100);
+    DDX_Text(pDX, IDC_MAX_KB, m_nMaxKB);
+    DDV_MinMaxDouble(pDX, m_nMaxKB, 0, 1000000);
 }
 
 bool CSpecDlg::OnInitDialog()

@@ -1,6 +1,7 @@
 #pragma once
-// "Processing Details": the Processed folder, whether it is set automatically, and the size box
-// for pictures for the web or e-mail, shown as a sentence and changed with "Size for Web".
+// "Processing Details": the Processed folder, whether it is set automatically, the size box
+// for pictures for the web or e-mail, shown as a sentence and changed with "Size for Web", and
+// how such copies are written: without private metadata, at a JPEG quality, within a size.
 // The dialog edits copies; the caller applies them when it ends with OK.
 #include "framework/Dialog.h"
 
@@ -17,6 +18,9 @@ public:
     int m_nWidth = 0;              // in/out: maximum width in tenths of the unit
     int m_nUnits = 2;              // in/out: 0 inches, 1 centimeters, 2 pixels
     bool m_bAutoProcessed = false; // in/out: "Automatically set Processed Folder"
+    bool m_bRemovePrivate = true;  // in/out: "Remove location and camera serial numbers"
+    int m_nJpegQuality = 75;       // in/out: JPEG quality of copies for the web, 40 to 100
+    int m_nMaxKB = 0;              // in/out: the most kilobytes a copy may have, 0 for no limit
     QFont m_fontValues;            // the font of the width and height values
 
     // Writes the summary sentence and the three values beside it from the size fields.

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QStatusBar>
 
 namespace {
 
@@ -73,6 +74,12 @@ void CShellDocHost::BatchEnded()
 {
     if (m_pFrame)
         m_pFrame->EndBatch();
+}
+
+void CShellDocHost::ShowStatusMessage(const QString& text)
+{
+    if (m_pFrame)
+        m_pFrame->statusBar()->showMessage(text);
 }
 
 int CShellDocHost::MessageBox(const QString& text, unsigned nType)

@@ -25,6 +25,7 @@ public:
     void SelectOriginal(const QString& name) override;
     void BatchStarted(std::function<void()> stop) override;
     void BatchEnded() override;
+    void ShowStatusMessage(const QString& text) override;
 
 private:
     CMainFrame* m_pFrame = nullptr;

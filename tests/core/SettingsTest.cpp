@@ -35,6 +35,10 @@ TEST_F(SettingsTest, FirstRunTakesTheDefaults)
     EXPECT_EQ(doc.m_nUnits, 2);
     EXPECT_EQ(doc.m_bResize, 1);
     EXPECT_TRUE(doc.m_bAutoProcessed);
+    // Copies for the web: private data left out, the library's quality, no size limit.
+    EXPECT_TRUE(doc.m_bRemovePrivate);
+    EXPECT_EQ(doc.m_nJpegQuality, 75);
+    EXPECT_EQ(doc.m_nMaxKB, 0);
 }
 
 TEST_F(SettingsTest, RoundTripThroughTheIniFile)
@@ -48,6 +52,9 @@ TEST_F(SettingsTest, RoundTripThroughTheIniFile)
         doc.m_nUnits = 0;
         doc.m_bResize = 0;
         doc.m_bAutoProcessed = false;
+        doc.m_bRemovePrivate = false;
+        doc.m_nJpegQuality = 90;
+        doc.m_nMaxKB = 60;
         doc.OnCloseDocument();
     }
     EXPECT_TRUE(ProfileFilePath().endsWith("/Ombrel Software/Pictavo/Vellumo Image Processing.ini"));
@@ -64,6 +71,25 @@ TEST_F(SettingsTest, RoundTripThroughTheIniFile)
     EXPECT_EQ(doc.m_nUnits, 0);
     EXPECT_EQ(doc.m_bResize, 0);
     EXPECT_FALSE(doc.m_bAutoProcessed);
+    EXPECT_FALSE(doc.m_bRemovePrivate);
+    EXPECT_EQ(doc.m_nJpegQuality, 90);
+    EXPECT_EQ(doc.m_nMaxKB, 60);
+}
+
+TEST_F(SettingsTest, WebCopySettingsOutOfRangeAreBroughtIntoIt)
+{
+    const struct Case {
+        int quality, maxKB;
+        int expectedQuality, expectedMaxKB;
+    } cases[] = {{20, -5, 40, 0}, {500, 200, 100, 200}, {40, 0, 40, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.quality);
+        WriteProfileInt("Settings", "Quality", c.quality);
+        WriteProfileInt("Settings", "MaxKB", c.maxKB);
+        CTrimletDoc doc(host);
+        EXPECT_EQ(doc.m_nJpegQuality, c.expectedQuality);
+        EXPECT_EQ(doc.m_nMaxKB, c.expectedMaxKB);
+    }
 }
 
 TEST_F(SettingsTest, ResizeIsKeptAsReadAndAutoAsAnySetValue)

@@ -41,6 +41,7 @@ void FakeHost::ClearRecords()
     bulkDialogs.clear();
     selectedOriginals.clear();
     progress.clear();
+    statusMessages.clear();
     updateWindowCalls = 0;
     waitBegins = 0;
     log.clear();

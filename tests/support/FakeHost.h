@@ -32,6 +32,7 @@ public:
     std::vector<BulkDialogFields> bulkDialogs;
     std::vector<QString> selectedOriginals;  // SelectOriginal's names
     std::vector<std::pair<int, int>> progress;  // ShowProgress's figures
+    QStringList statusMessages;
     int updateWindowCalls = 0;
     int waitBegins = 0;
     int waitDepth = 0;     // wait cursors still shown
@@ -83,4 +84,5 @@ public:
     void SelectOriginal(const QString& name) override;
     void BatchStarted(std::function<void()> stop) override;
     void BatchEnded() override;
+    void ShowStatusMessage(const QString& text) override { statusMessages << text; }
 };
