@@ -4,6 +4,7 @@
 #include "SelectionView.h"
 #include "TrimletApp.h"
 #include "core/Paths.h"
+#include "core/PendingEdits.h"
 #include "core/TrimletDoc.h"
 #include "framework/CommandIds.h"
 #include "framework/CommandTable.h"
@@ -158,6 +159,12 @@ void CMainFrame::CreateStatusBar()
         if (m_stopBatch)
             m_stopBatch();
     });
+    // Flips and levelling that the next turn would write into the original; hidden when none.
+    m_pEditsPane = new QLabel(pBar);
+    m_pEditsPane->setObjectName("PaneEdits");
+    m_pEditsPane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_pEditsPane->hide();
+    pBar->addPermanentWidget(m_pEditsPane);
     m_pCropPane = addPane(ID_INDICATOR_CROP);
     m_pPosPane = addPane(ID_INDICATOR_POS);
 }
@@ -223,6 +230,9 @@ void CMainFrame::UpdateCommandUI()
     CFrameWnd::UpdateCommandUI();
     m_pCropPane->setText(m_pView->CropPaneText());
     m_pPosPane->setText(m_pView->PosPaneText());
+    const QString edits = m_doc.m_imgFull.isValid() ? PendingEditsText(m_doc.m_nFlips, m_doc.m_nAngle) : QString();
+    m_pEditsPane->setText(edits);
+    m_pEditsPane->setVisible(!edits.isEmpty());
 }
 
 void CMainFrame::OnFirstPicture()

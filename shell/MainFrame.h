@@ -84,6 +84,7 @@ private:
     QMenu* m_pViewProcessedMenu = nullptr;
     QLabel* m_pCropPane = nullptr;
     QLabel* m_pPosPane = nullptr;
+    QLabel* m_pEditsPane = nullptr;
     QPushButton* m_pStopButton = nullptr;
     std::function<void()> m_stopBatch;  // set while a batch runs
     CSelectionView* m_pTree = nullptr;
