@@ -304,3 +304,32 @@ TEST_F(ProcessingOptionsTest, CancelChangesNothingEvenAfterChange)
 }
 
 }  // namespace
+
+TEST_F(ProcessingOptionsTest, WebCopySettingsAreShownCheckedAndApplied)
+{
+    doc.m_bRemovePrivate = true;
+    doc.m_nJpegQuality = 75;
+    doc.m_nMaxKB = 0;
+    ScriptedMessageBoxes boxes;
+    Run([](QWidget* pDlg) {
+        auto* pQuality = pDlg->findChild<QLineEdit*>("edit1035");
+        auto* pMaxKB = pDlg->findChild<QLineEdit*>("edit1036");
+        EXPECT_TRUE(pDlg->findChild<QCheckBox*>("check1034")->isChecked());
+        EXPECT_EQ(pQuality->text(), "75");
+        EXPECT_EQ(pMaxKB->text(), "0");
+        pQuality->selectAll();
+        QTest::keyClicks(pQuality, "30");
+        click(*pDlg, "IDOK");  // refused: the dialog stays open
+        EXPECT_TRUE(pDlg->isVisible());
+        pQuality->selectAll();
+        QTest::keyClicks(pQuality, "85");
+        pMaxKB->selectAll();
+        QTest::keyClicks(pMaxKB, "60");
+        QTest::mouseClick(pDlg->findChild<QWidget*>("check1034"), Qt::LeftButton);
+        click(*pDlg, "IDOK");
+    });
+    EXPECT_EQ(boxes.m_texts, QStringList{"Please enter a number between 40 and 100."});
+    EXPECT_FALSE(doc.m_bRemovePrivate);
+    EXPECT_EQ(doc.m_nJpegQuality, 85);
+    EXPECT_EQ(doc.m_nMaxKB, 60);
+}
