@@ -24,15 +24,19 @@ test: build
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
 
-# Fuzzes the picture loader, seeded with the test photos, for FUZZ_SECONDS (default 60).
+# Fuzzes the picture loader (full and reduced decodes), seeded with the test photos, for
+# FUZZ_SECONDS (default 60). An input that takes longer than FUZZ_TIMEOUT seconds counts as a
+# finding: a file of a few kilobytes that keeps the decoder busy that long (as one with
+# thousands of scans did, for minutes) is a fault like a crash.
 FUZZ_SECONDS ?= 60
+FUZZ_TIMEOUT ?= 10
 fuzz: deps
 	@cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 	  -DVELLUMO_FUZZ=ON -DVELLUMO_BENCH=OFF >/dev/null
 	@cmake --build build-fuzz -j $(JOBS) --target fuzz_picture_loader
 	@mkdir -p build-fuzz/corpus
 	QT_QPA_PLATFORM=offscreen ./build-fuzz/fuzz/fuzz_picture_loader -max_total_time=$(FUZZ_SECONDS) -max_len=262144 \
-	  -rss_limit_mb=4096 -timeout=20 -print_final_stats=1 -artifact_prefix=build-fuzz/ build-fuzz/corpus tests/data/photos
+	  -rss_limit_mb=4096 -timeout=$(FUZZ_TIMEOUT) -print_final_stats=1 -artifact_prefix=build-fuzz/ build-fuzz/corpus tests/data/photos
 
 install: build
 	cmake --install $(BUILD)

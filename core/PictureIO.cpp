@@ -1,10 +1,12 @@
 #include "core/PictureIO.h"
 
+#include "core/JpegBounds.h"
 #include "core/JpegQuality.h"
 #include "core/JpegSegments.h"
 #include "core/LosslessTurn.h"
 #include "core/PictureMetadata.h"
 #include "framework/FileReplace.h"
+#include "framework/RegularFile.h"
 
 #include <QFile>
 #include <algorithm>
@@ -21,14 +23,39 @@ struct PictureFile {
     JpegEncoding encoding;
 };
 
-// Reads a JPEG file. False when it cannot be read or is not a JPEG: pictures are JPEG files,
-// and the library's parsers of other formats have the same kind of flaws as its Exif parser.
+// Reads the bytes of a JPEG file whose cost to decode is bounded: its frame header is read
+// first, from as little of the file as holds it, and the file is read whole only when its size
+// fits the size it declares and it has no more scans than encoders write. Empty when not.
+QByteArray ReadBoundedJpeg(QFile& source)
+{
+    const qint64 size = source.size();
+    QByteArray bytes;
+    JpegFrame frame;
+    for (qint64 headSize = 64 * 1024;; headSize *= 2) {
+        bytes += source.read(std::min(size, headSize) - bytes.size());
+        const FrameSearch search = ReadJpegFrame(bytes, frame);
+        if (search == FrameSearch::found)
+            break;
+        if (search == FrameSearch::invalid || bytes.size() >= std::min(size, kMaxJpegMetadataBytes))
+            return {};
+    }
+    if (size > MaxJpegFileSize(frame) || size < MinJpegFileSize(frame))
+        return {};
+    bytes += source.read(size - bytes.size());
+    if (bytes.size() != size || CountJpegScans(bytes) > kMaxJpegScans)
+        return {};
+    return bytes;
+}
+
+// Reads a JPEG file. False when it cannot be read, is not a regular file (never opened, so a
+// FIFO cannot block) or is not a JPEG: pictures are JPEG files, and the library's parsers of
+// other formats have the same kind of flaws as its Exif parser.
 bool ReadPictureFile(const QString& path, PictureFile& file)
 {
-    QFile source(path);
-    if (!source.open(QIODevice::ReadOnly))
+    QFile source;
+    if (!OpenRegularFile(source, path))
         return false;
-    const QByteArray bytes = source.readAll();
+    const QByteArray bytes = ReadBoundedJpeg(source);
     if (!DecodableJpeg(bytes, file.decodable))
         return false;
     file.metadata = ReadJpegMetadata(bytes);
@@ -257,9 +284,9 @@ bool WriteJpeg(fipImage& img, const QString& path, QString* pCause, const JpegOp
 
 bool TurnJpegFile(const QString& path, bool bLeft, QString* pCause)
 {
-    QFile source(path);
-    if (!source.open(QIODevice::ReadOnly))
+    QFile source;
+    if (!OpenRegularFile(source, path))
         return false;
-    const QByteArray turned = TurnJpegLosslessly(source.readAll(), bLeft);
+    const QByteArray turned = TurnJpegLosslessly(ReadBoundedJpeg(source), bLeft);
     return !turned.isEmpty() && ReplaceFile(path, turned, pCause);
 }

@@ -51,7 +51,7 @@ bool CPictureList::GetNext(QString& strName)
             return false;
         }
         const DirEntry& entry = m_search.Entry();
-        if (!entry.isHidden && entry.isFolder == (m_nMode == 1)) {
+        if (!entry.isHidden && (m_nMode == 1 ? entry.isFolder : entry.isFile)) {
             strName = entry.name;
             return true;
         }

@@ -14,7 +14,8 @@ public:
     void SetPattern(const QString& pattern) { m_strPattern = pattern; }
     // Starts a new search with the current pattern and gives its first entry, unfiltered.
     bool FindFirst(QString& strName);
-    // Arms a pass over a list of patterns separated by ";" or " "; nMode 0 files, 1 sub-folders.
+    // Arms a pass over a list of patterns separated by ";" or " "; nMode 0 files (regular files
+    // and links to them only), 1 sub-folders.
     bool Start(const QString& patterns, int nMode);
     // The next matching name of the pass (hidden entries never match); false when it is over.
     bool GetNext(QString& strName);

@@ -17,7 +17,7 @@ bool CDirSearch::FindFirst(const QString& folder, const QString& pattern)
         QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
     for (const QFileInfo& info : infos) {
         if (match.match(info.fileName()).hasMatch())
-            m_entries.push_back({info.fileName(), info.isDir(), info.fileName().startsWith('.')});
+            m_entries.push_back({info.fileName(), info.isDir(), info.isFile(), info.fileName().startsWith('.')});
     }
     // The order a file manager shows; the C locale knows no numeric collation, so fall back to English.
     const QLocale locale = QLocale::system().language() == QLocale::C ? QLocale(QLocale::English) : QLocale::system();

@@ -8,6 +8,7 @@
 struct DirEntry {
     QString name;
     bool isFolder = false;
+    bool isFile = false;    // a regular file or a link to one: never a FIFO, device or dangling link
     bool isHidden = false;  // dot files
 };
 

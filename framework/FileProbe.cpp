@@ -1,6 +1,7 @@
 #include "FileProbe.h"
 
 #include "FileReplace.h"
+#include "RegularFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -10,8 +11,10 @@ int GetFileState(const QString& path, int* pnSize)
     int nSize = 0;
     int nState = 0;
     QFile file(path);
-    if (!path.isEmpty() && !QFileInfo(path).isDir() && file.open(QIODevice::ReadOnly)) {
-        const QFileInfo info(file);
+    // The probe runs on the window's thread for every picture stepped onto: it opens regular
+    // files only, so a FIFO or device named like a picture cannot make it wait.
+    if (OpenRegularFile(file, path)) {
+        const QFileInfo info(path);
         if (info.exists()) {
             nSize = static_cast<int>(static_cast<quint32>(info.size()));
             // Read-only is the owner's write bit, or a folder that takes no writes (a

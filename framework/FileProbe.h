@@ -2,7 +2,8 @@
 // The file probe: whether a path is a file that can be read, and whether it may be written.
 #include <QString>
 
-// 0 when the path cannot be opened for reading (missing, a folder, not readable);
+// 0 when the path cannot be opened for reading (missing, a folder, not readable) or is not a
+// regular file or a link to one (a FIFO, a device, a socket, a dangling link);
 // 1 for a readable file that our writes may replace; -1 for a read-only file (its owner's
 // write bit clear, or its folder taking no writes: FolderWriteProblem) or one whose status
 // cannot be read. pnSize, when given, receives the low 32 bits of the file's size

@@ -1,5 +1,6 @@
 // The one loader and the one JPEG writer.
 #include "support/MadePictures.h"
+#include "support/SpecialFiles.h"
 #include "support/TestData.h"
 #include "core/PictureIO.h"
 
@@ -7,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <ctime>
 #include <exiv2/exiv2.hpp>
 #include <csignal>
 #include <gtest/gtest.h>
@@ -228,6 +230,61 @@ TEST(PictureIO, RefusesPicturesOverThePixelLimitFromTheHeader)
         EXPECT_FALSE(LoadPicture(img, path));
         EXPECT_FALSE(img.isValid());
         EXPECT_FALSE(LoadPictureReduced(img, path, 100, 100));
+    }
+}
+
+TEST(PictureIO, ReadsOnlyRegularFilesAndNeverBlocks)
+{
+    QTemporaryDir dir;
+    bool ok = false;
+    FifoWatchdog watchdog(specialfiles::MakeSpecialFiles(dir.path(), &ok));
+    ASSERT_TRUE(ok);
+    for (const char* name : {"a.jpg", "zero.jpg", "gone.jpg", "loop.jpg"}) {
+        fipImage img;
+        EXPECT_FALSE(LoadPicture(img, dir.filePath(name))) << name;
+        EXPECT_FALSE(LoadPictureReduced(img, dir.filePath(name), 100, 100)) << name;
+    }
+    EXPECT_FALSE(watchdog.Fired()) << "the loader blocked opening a FIFO";
+}
+
+// Files whose decoding would cost far more than their size: each is refused from its markers
+// before anything is decoded, in well under 100 ms of processor time (a decoder took minutes
+// and gigabytes on such files).
+TEST(PictureIO, RefusesFilesThatWouldCostFarMoreThanTheirSize)
+{
+    QTemporaryDir dir;
+    const QString sparse = dir.filePath("sparse.jpg");
+    ASSERT_TRUE(madepictures::WriteJpeg(sparse, 64, 64));
+    if (!QFile(sparse).resize(100LL << 30))
+        GTEST_SKIP() << "no sparse files here";
+    const QString scans = dir.filePath("scans.jpg");
+    ASSERT_TRUE(madepictures::WriteJpegWithScans(scans, 2048, 2048, 20000));
+    const QString claiming = dir.filePath("claiming.jpg");
+    ASSERT_TRUE(madepictures::WriteJpegClaiming(claiming, 16000, 15600));
+
+    for (const QString& path : {sparse, scans, claiming}) {
+        SCOPED_TRACE(path.toStdString());
+        const std::clock_t start = std::clock();
+        fipImage img;
+        EXPECT_FALSE(LoadPicture(img, path));
+        EXPECT_FALSE(LoadPictureReduced(img, path, 600, 400));
+        EXPECT_LT(double(std::clock() - start) / CLOCKS_PER_SEC, 0.1);
+    }
+}
+
+TEST(PictureIO, StillReadsProgressiveFilesAndPhotosCutSomewhatShort)
+{
+    QTemporaryDir dir;
+    const QString progressive = dir.filePath("progressive.jpg");
+    ASSERT_TRUE(madepictures::WriteJpegWithScans(progressive, 2048, 2048, 10));
+    const QByteArray photo = Contents(testdata::photo("orientation/Landscape_1.jpg"));
+    const QString cut = dir.filePath("cut.jpg");
+    ASSERT_TRUE(WriteContents(cut, photo.left(photo.size() / 5)));
+    for (const QString& path : {progressive, cut}) {
+        SCOPED_TRACE(path.toStdString());
+        fipImage img;
+        EXPECT_TRUE(LoadPicture(img, path));
+        EXPECT_TRUE(LoadPictureReduced(img, path, 600, 400));
     }
 }
 

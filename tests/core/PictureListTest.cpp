@@ -1,5 +1,6 @@
 #include "core/PictureList.h"
 #include "support/QtPrinters.h"
+#include "support/SpecialFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,6 +40,19 @@ TEST_F(PictureListTest, MatchesWithoutRegardToCaseAndSkipsHiddenAndFolders)
     EXPECT_EQ(list.Count("*.jpg", 0), 2);
     EXPECT_EQ(pass(list, "*.jpg"), QStringList({"a.jpg", "B.JPG"}));
     EXPECT_EQ(pass(list, "*.jpg", 1), QStringList({"g.jpg"}));
+}
+
+TEST_F(PictureListTest, OnlyRegularFilesAndLinksToThemAreListed)
+{
+    bool ok = false;
+    FifoWatchdog watchdog(specialfiles::MakeSpecialFiles(dir.path(), &ok));
+    ASSERT_TRUE(ok);
+    touch("b.jpg");
+    ASSERT_TRUE(QFile::link(dir.filePath("b.jpg"), dir.filePath("c.jpg")));
+    CPictureList list(dir.path());
+    EXPECT_EQ(pass(list, "*.jpg"), QStringList({"b.jpg", "c.jpg"}));
+    EXPECT_EQ(list.Count("*.jpg", 0), 2);
+    EXPECT_FALSE(watchdog.Fired());
 }
 
 TEST_F(PictureListTest, NamesComeInNaturalOrder)

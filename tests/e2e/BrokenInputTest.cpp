@@ -3,6 +3,7 @@
 // through them, and Resize All copies only the readable ones and changes no other file.
 #include "EndToEndFixture.h"
 #include "support/MadePictures.h"
+#include "support/SpecialFiles.h"
 #include "view/Placard.h"
 
 #include <QSet>
@@ -163,6 +164,35 @@ TEST_F(BrokenInputTest, ResizeAllOverDamagedFilesCopiesOnlyReadablePictures)
     MakeDamagedFiles();
     StartOnOriginals();
     ResizeAllCopiesOnlyReadablePictures();
+}
+
+// A FIFO, a link to /dev/zero, a dangling link and a link loop named like pictures beside a real
+// one, and a FIFO where Resize All writes its copy: only the real picture is listed, shown and
+// processed, and nothing waits on a FIFO (the watchdog releases any open that would).
+TEST_F(BrokenInputTest, SpecialFilesAreNeitherListedNorOpened)
+{
+    bool ok = false;
+    QStringList fifos = specialfiles::MakeSpecialFiles(Originals(), &ok);
+    ASSERT_TRUE(ok);
+    ASSERT_TRUE(QDir().mkpath(Processed()));
+    fifos << Processed() + "/b.jpg";
+    ASSERT_TRUE(specialfiles::MakeFifo(fifos.last()));
+    FifoWatchdog watchdog(fifos);
+    testdata::copyPhoto("codec/testorig.jpg", Originals(), "b.jpg");
+
+    StartOnOriginals();
+    EXPECT_EQ(Listed(), QStringList{"b.jpg"});
+    EXPECT_EQ(SelectedName(), "b.jpg");
+    EXPECT_EQ(Doc().GetState(), stateOriginal);
+    EXPECT_EQ(FolderBarText(IDC_ORIGINALS_COUNT), "1");
+
+    // What becomes of the FIFO in the Processed folder is the writer's business; here only
+    // that nothing waits on it.
+    ScriptedMessageBoxes boxes;
+    AnswerNextDialog();
+    Press(Qt::Key_F8, Qt::ShiftModifier);
+    EXPECT_EQ(SelectedName(), "b.jpg");
+    EXPECT_FALSE(watchdog.Fired()) << "a FIFO was opened";
 }
 
 }  // namespace

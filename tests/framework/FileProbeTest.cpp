@@ -1,4 +1,5 @@
 #include "framework/FileProbe.h"
+#include "support/SpecialFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,6 +46,30 @@ TEST(FileProbe, TellsFilesFromFoldersAndReadOnlyFiles)
         EXPECT_EQ(GetFileState(c.path), c.state) << "without a size wanted";
     }
     QFile::setPermissions(dir.filePath("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FileProbe, OnlyRegularFilesAndLinksToThemAreFilesAndNothingElseIsOpened)
+{
+    QTemporaryDir dir;
+    bool ok = false;
+    FifoWatchdog watchdog(specialfiles::MakeSpecialFiles(dir.path(), &ok));
+    ASSERT_TRUE(ok);
+    const QString real = writeFile(dir.filePath("b.jpg"), QByteArray(10, 'x'));
+    ASSERT_TRUE(QFile::link(real, dir.filePath("link.jpg")));
+
+    for (const char* name : {"a.jpg", "zero.jpg", "gone.jpg", "loop.jpg"}) {
+        int nSize = -7;
+        EXPECT_EQ(GetFileState(dir.filePath(name), &nSize), 0) << name;
+        EXPECT_EQ(nSize, 0) << name;
+    }
+    int nSize = 0;
+    EXPECT_EQ(GetFileState(dir.filePath("link.jpg"), &nSize), 1);
+    EXPECT_EQ(nSize, 10);
+    EXPECT_FALSE(watchdog.Fired()) << "the probe blocked opening a FIFO";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QtEndian>
+#include <algorithm>
 #include <exiv2/exiv2.hpp>
 
 namespace madepictures {
@@ -32,15 +33,20 @@ fipImage Stripes(unsigned width, unsigned height, BYTE shade)
 
 namespace {
 
-QByteArray EncodeJpeg(unsigned width, unsigned height, int flags = 0)
+QByteArray Encode(fipImage& img, int flags)
 {
-    fipImage img = Gradient(width, height);
     fipMemoryIO memory;
     BYTE* bytes = nullptr;
     DWORD size = 0;
     if (!img.saveToMemory(FIF_JPEG, memory, flags) || !memory.acquire(&bytes, &size))
         return {};
     return QByteArray(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(size));
+}
+
+QByteArray EncodeJpeg(unsigned width, unsigned height, int flags = 0)
+{
+    fipImage img = Gradient(width, height);
+    return Encode(img, flags);
 }
 
 bool WriteFile(const QString& path, const QByteArray& data)
@@ -109,6 +115,25 @@ bool WriteJpegClaiming(const QString& path, unsigned width, unsigned height, con
         return false;
     qToBigEndian(static_cast<quint16>(height), data.data() + sof + 5);
     qToBigEndian(static_cast<quint16>(width), data.data() + sof + 7);
+    return WriteFile(path, data);
+}
+
+bool WriteJpegWithScans(const QString& path, unsigned width, unsigned height, int scans)
+{
+    fipImage img(FIT_BITMAP, width, height, 24);
+    for (unsigned y = 0; y < height; ++y)
+        std::fill_n(img.getScanLine(y), 3 * width, BYTE(128));
+    QByteArray data = Encode(img, JPEG_PROGRESSIVE);
+    const QByteArray sos("\xFF\xDA", 2);
+    const qsizetype last = data.lastIndexOf(sos);
+    const qsizetype end = data.size() - 2;  // the end marker
+    if (last < 0 || !data.endsWith("\xFF\xD9") || data.count(sos) > scans)
+        return false;
+    const QByteArray scan = data.mid(last, end - last);
+    QByteArray more;
+    for (qsizetype n = data.count(sos); n < scans; ++n)
+        more += scan;
+    data.insert(end, more);
     return WriteFile(path, data);
 }
 

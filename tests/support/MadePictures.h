@@ -25,4 +25,8 @@ bool AddMetadata(const QString& path, int orientation = 1);
 // JPEG source when given, else a 64 x 64 one made here.
 bool WriteJpegClaiming(const QString& path, unsigned width, unsigned height, const QString& source = {});
 
+// Writes a progressive JPEG of one flat colour whose last scan is repeated until the file has
+// scans scans: a decoder visits every block once per scan.
+bool WriteJpegWithScans(const QString& path, unsigned width, unsigned height, int scans);
+
 }  // namespace madepictures
