@@ -1,10 +1,10 @@
 // Turning the size settings into a box of pixels, and scaling pictures down into a box.
+#include "core/DisplayCopy.h"
 #include "core/FitGeometry.h"
 #include "core/TrimletDoc.h"
 
 #include <algorithm>
 #include <climits>
-#include <vector>
 
 namespace {
 
@@ -28,47 +28,6 @@ int TenthsToPixels(int nTenths, int nUnits, int nPixelsPerInch)
         break;
     }
     return static_cast<int>(std::min(pixels, double(INT_MAX)));
-}
-
-// Positions of 2 * n samples spread evenly over sourceLength pixels: two per pixel of the
-// result, at the centres of its halves.
-std::vector<unsigned> SamplePositions(unsigned n, unsigned sourceLength)
-{
-    std::vector<unsigned> positions(2 * n);
-    for (unsigned i = 0; i < 2 * n; ++i)
-        positions[i] = unsigned((2ull * i + 1) * sourceLength / (4ull * n));
-    return positions;
-}
-
-// Fills dst, width by height, with the mean of four pixels of src spread over the area each
-// pixel covers: a display-quality shrink whose cost follows the size of the result, not of
-// the source. Only for pictures whose bytes are intensities (24 or 32 bits, 8-bit grey);
-// false for others.
-bool ShrinkBySampling(const fipImage& src, fipImage& dst, unsigned width, unsigned height)
-{
-    const unsigned bpp = src.getBitsPerPixel();
-    const bool bGrey = bpp == 8 && src.getColorType() == FIC_MINISBLACK;
-    if (src.getImageType() != FIT_BITMAP || !(bpp == 24 || bpp == 32 || bGrey))
-        return false;
-    if (!dst.setSize(FIT_BITMAP, width, height, bpp, FI_RGBA_RED_MASK, FI_RGBA_GREEN_MASK, FI_RGBA_BLUE_MASK))
-        return false;
-    if (bGrey)
-        std::copy_n(src.getPalette(), std::min(src.getColorsUsed(), dst.getColorsUsed()), dst.getPalette());
-    const unsigned bytes = bpp / 8;
-    const std::vector<unsigned> columns = SamplePositions(width, src.getWidth());
-    const std::vector<unsigned> rows = SamplePositions(height, src.getHeight());
-    for (unsigned y = 0; y < height; ++y) {
-        const BYTE* a = src.getScanLine(rows[2 * y]);
-        const BYTE* b = src.getScanLine(rows[2 * y + 1]);
-        BYTE* out = dst.getScanLine(y);
-        for (unsigned x = 0; x < width; ++x, out += bytes) {
-            const unsigned left = columns[2 * x] * bytes;
-            const unsigned right = columns[2 * x + 1] * bytes;
-            for (unsigned k = 0; k < bytes; ++k)
-                out[k] = BYTE((a[left + k] + a[right + k] + b[left + k] + b[right + k] + 2) / 4);
-        }
-    }
-    return true;
 }
 
 }  // namespace
@@ -98,20 +57,6 @@ void CTrimletDoc::FitDisplayCopy()
         m_dScale = 0.0;
         return;
     }
-    const unsigned width = m_imgFull.getWidth();
-    const unsigned height = m_imgFull.getHeight();
-    const double factor = FitFactor(width, height, m_rcView, true);
-    if (factor >= 1.0 || factor <= 0.0) {
-        // It fits as it is, or the view has no room: the copy is the picture unscaled.
-        m_imgFit = m_imgFull;
-        m_dScale = factor >= 1.0 ? 1.0 : 0.0;
-        return;
-    }
-    const unsigned fitWidth = FittedSide(width, factor);
-    const unsigned fitHeight = FittedSide(height, factor);
-    if (!ShrinkBySampling(m_imgFull, m_imgFit, fitWidth, fitHeight)) {
-        m_imgFit = m_imgFull;
-        m_imgFit.rescale(fitWidth, fitHeight, FILTER_BILINEAR);
-    }
-    m_dScale = factor;
+    const QSize sizeFull(int(m_imgFull.getWidth()), int(m_imgFull.getHeight()));
+    MakeDisplayCopy(m_imgFull, DisplaySize(sizeFull, m_rcView, m_dScale), m_imgFit);
 }

@@ -107,3 +107,76 @@ TEST_F(FitToBox, DisplayCopyHasTheFitSizeAndLooksLikeThePicture)
         }
     }
 }
+
+namespace {
+
+// A 24-bit picture of 1-pixel black and white stripes, across (columns) or along (rows).
+fipImage Stripes(unsigned width, unsigned height, bool bColumns)
+{
+    fipImage img(FIT_BITMAP, width, height, 24);
+    for (unsigned y = 0; y < height; ++y) {
+        BYTE* line = img.getScanLine(y);
+        for (unsigned x = 0; x < width; ++x)
+            std::fill_n(line + 3 * x, 3, BYTE(((bColumns ? x : y) % 2) * 255));
+    }
+    return img;
+}
+
+// The lowest and highest byte of a picture, its outermost pixels aside: at an edge where the
+// stripes end on a part of a pixel, the copy rightly shows a little more of one colour.
+std::pair<int, int> InnerRange(const fipImage& img)
+{
+    int low = 255;
+    int high = 0;
+    const unsigned bytes = img.getBitsPerPixel() / 8;
+    for (unsigned y = 1; y + 1 < img.getHeight(); ++y) {
+        const BYTE* line = img.getScanLine(y);
+        for (unsigned i = bytes; i + bytes < img.getLine(); ++i) {
+            low = std::min(low, int(line[i]));
+            high = std::max(high, int(line[i]));
+        }
+    }
+    return {low, high};
+}
+
+}  // namespace
+
+TEST_F(FitToBox, DisplayCopyOfFineStripesIsAnEvenGrey)
+{
+    // Shrink factors whole and odd, fractional, and just above a power of two.
+    const struct {
+        unsigned width, height;
+        CRect view;
+    } cases[] = {
+        {1500, 900, {0, 0, 500, 300}},
+        {1999, 1333, {0, 0, 640, 400}},
+        {1100, 1100, {0, 0, 520, 520}},
+    };
+    for (const auto& c : cases) {
+        for (const bool bColumns : {true, false}) {
+            SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << (bColumns ? " columns" : " rows"));
+            doc->m_rcView = c.view;
+            doc->m_imgFull = Stripes(c.width, c.height, bColumns);
+            doc->FitDisplayCopy();
+            ASSERT_LT(doc->m_imgFit.getWidth(), c.width);
+            const auto [low, high] = InnerRange(doc->m_imgFit);
+            EXPECT_GE(low, 120);
+            EXPECT_LE(high, 135);
+        }
+    }
+}
+
+TEST_F(FitToBox, DisplayCopyPixelsAreMeansOfTheAreasTheyCover)
+{
+    // Three grey levels shrunk to two pixels: each covers one and a half source pixels.
+    doc->m_rcView = CRect(0, 0, 2, 2);
+    doc->m_imgFull = fipImage(FIT_BITMAP, 3, 1, 24);
+    const BYTE levels[] = {0, 90, 180};
+    for (unsigned x = 0; x < 3; ++x)
+        std::fill_n(doc->m_imgFull.getScanLine(0) + 3 * x, 3, levels[x]);
+    doc->FitDisplayCopy();
+    ASSERT_EQ(doc->m_imgFit.getWidth(), 2u);
+    ASSERT_EQ(doc->m_imgFit.getHeight(), 1u);
+    EXPECT_EQ(doc->m_imgFit.getScanLine(0)[0], 30);   // (0 + 90 / 2) / 1.5
+    EXPECT_EQ(doc->m_imgFit.getScanLine(0)[3], 150);  // (90 / 2 + 180) / 1.5
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The copy of a picture shown in Size to Fit, made from a reduced-size decode: it is ready
+// long before the full picture is.
+#include "core/PictureSwap.h"
+#include "framework/Rect.h"
+
+#include <FreeImagePlus.h>
+#include <QSize>
+#include <QString>
+
+struct DisplayCopy {
+    fipImage img;       // the picture fitted into the view
+    fipImage full;      // the full picture, when the decode was full size already; else empty
+    QSize sizeFull;     // the full picture's size, upright
+    double dScale = 0;  // img's size / the full size, as the document's m_dScale
+};
+
+// Exchanges two display copies without copying their pixels.
+inline void SwapDisplayCopies(DisplayCopy& a, DisplayCopy& b)
+{
+    SwapPictures(a.img, b.img);
+    SwapPictures(a.full, b.full);
+    std::swap(a.sizeFull, b.sizeFull);
+    std::swap(a.dScale, b.dScale);
+}
+
+// The size of the display copy of a picture of sizeFull in rcView, and its factor in dScale:
+// scaled by the fit factor of the view as it stands; unscaled when the picture fits (factor
+// 1) or the view has no room (factor 0).
+QSize DisplaySize(QSize sizeFull, const CRect& rcView, double& dScale);
+
+// Makes copy img shrunk to size (a copy as it is when it has that size already).
+void MakeDisplayCopy(const fipImage& img, QSize size, fipImage& copy);
+
+// Reads the picture at path at the smallest JPEG scale that still covers its fitted size and
+// shrinks it to exactly that size. False when the file is not a readable picture.
+bool LoadDisplayCopy(DisplayCopy& copy, const QString& path, const CRect& rcView);
