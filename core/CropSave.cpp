@@ -20,6 +20,8 @@ bool CTrimletDoc::CopyCropArea(fipImage& imgSource, fipImage& imgTarget)
 
 void CTrimletDoc::OnCropSave()
 {
+    if (!WaitForFullPicture())
+        return;
     fipImage imgWork;
     if (!m_imgFull.isValid()) {
         m_host.MessageBox(QStringLiteral("You must select an image to process."), MB_OK);

@@ -14,6 +14,8 @@ namespace {
 
 void FlipPicture(CTrimletDoc& doc, BOOL (fipImage::*flip)(), int nFlip)
 {
+    if (!doc.WaitForFullPicture())
+        return;
     CWaitCursor wait(doc.Host());
     (doc.m_imgFull.*flip)();
     doc.m_nFlips ^= nFlip;
@@ -47,6 +49,8 @@ bool SaveTurnedPicture(CTrimletDoc& doc, fipImage& imgTurned, bool bLeft, const 
 // it is shown as it now is.
 void TurnPicture(CTrimletDoc& doc, bool bLeft)
 {
+    if (!doc.WaitForFullPicture())
+        return;
     CWaitCursor wait(doc.Host());
     const double dAngle = bLeft ? 90.0 : -90.0;
     const QString path = doc.m_strPicturePath;
@@ -76,6 +80,8 @@ void TurnPicture(CTrimletDoc& doc, bool bLeft)
 
 void CTrimletDoc::OnTrueSize()
 {
+    if (!WaitForFullPicture())
+        return;
     CWaitCursor wait(m_host);
     // Only a switch from Size to Fit has a crop rectangle in fitted pixels to convert.
     if (m_bSizeToFit) {
@@ -87,6 +93,8 @@ void CTrimletDoc::OnTrueSize()
 
 void CTrimletDoc::OnSizeToFit()
 {
+    if (!WaitForFullPicture())
+        return;
     CWaitCursor wait(m_host);
     // Repeated in Size to Fit, the view may have changed size: take the crop rectangle back to
     // full-picture pixels at the old factor before the new factor is found.
@@ -122,6 +130,8 @@ void CTrimletDoc::OnRotateRight()
 
 void CTrimletDoc::OnAdjustRotation()
 {
+    if (!WaitForFullPicture())
+        return;
     RotateDialogFields fields;
     fields.m_nAngle = m_nAngle;
     if (!m_host.RunDialog(fields))

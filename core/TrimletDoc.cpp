@@ -1,7 +1,10 @@
 #include "core/TrimletDoc.h"
 
+#include "core/DisplayCopy.h"
 #include "core/FittedPicture.h"
 #include "core/Paths.h"
+#include "core/PictureCache.h"
+#include "core/PictureLoader.h"
 #include "core/PictureIO.h"
 #include "core/WriteTarget.h"
 #include "framework/FileIdentity.h"
@@ -32,7 +35,10 @@ CRect ScaleRect(const CRect& rc, double factor)
 
 }  // namespace
 
-CTrimletDoc::CTrimletDoc(CDocHost& host) : m_host(host)
+CTrimletDoc::CTrimletDoc(CDocHost& host)
+    : m_host(host),
+      m_pLoader(std::make_unique<CPictureLoader>([this](bool bOk, fipImage& img) { OnFullPictureLoaded(bOk, img); })),
+      m_pCache(std::make_unique<CPictureCache>())
 {
     ReadSettings();
     m_pList = std::make_unique<CPictureList>(m_strOriginals);
@@ -98,26 +104,83 @@ void CTrimletDoc::SelectPicture(int nKind, const QString& name)
 
 bool CTrimletDoc::LoadSelectedPicture(int nKind, const QString& name)
 {
+    // The picture shown before is of no use any more, nor its full picture still being decoded.
+    m_pLoader->Cancel();
+    m_imgFull.clear();
     const QString path = JoinPath(nKind == stateOriginal ? m_strOriginals : m_strProcessed, name);
     if (GetFileState(path, &m_nFileSize) == 0)
         return false;
     m_strPicturePath = path;
     // Taken before the read, so that a change while reading also counts as a change.
     m_idPicture = ReadFileIdentity(path);
-    const bool bLoaded = m_bPreviewLoads
-                             ? LoadPictureReduced(m_imgFull, path, m_rcView.Width(), m_rcView.Height())
-                             : LoadPicture(m_imgFull, path);
-    if (!bLoaded)
-        return false;
-    if (m_bSizeToFit)
+    // True Size shows the full picture itself; Size to Fit its display copy until it follows.
+    // While a batch runs, each picture is only glanced at: a reduced read, fitted to the view.
+    if (m_bPreviewLoads) {
+        if (!LoadPictureReduced(m_imgFull, path, m_rcView.Width(), m_rcView.Height()))
+            return false;
         FitDisplayCopy();
+    } else if (!m_bSizeToFit) {
+        if (!LoadPicture(m_imgFull, path))
+            return false;
+    } else {
+        DisplayCopy copy;
+        if (!m_pCache->Take(path, m_rcView, copy) && !LoadDisplayCopy(copy, path, m_rcView))
+            return false;
+        SwapPictures(m_imgFit, copy.img);
+        m_dScale = copy.dScale;
+        if (copy.full.isValid())
+            SwapPictures(m_imgFull, copy.full);  // decoded at full size already
+        else
+            m_pLoader->Start(path, copy.sizeFull);
+    }
     m_nAngle = 0;
     m_nFlips = 0;
     return true;
 }
 
+void CTrimletDoc::PreparePicture(int nKind, const QString& name)
+{
+    if (m_bSizeToFit && !m_bPreviewLoads && (nKind == stateOriginal || nKind == stateProcessed))
+        m_pCache->Prepare(JoinPath(nKind == stateOriginal ? m_strOriginals : m_strProcessed, name), m_rcView);
+}
+
+bool CTrimletDoc::WaitForFullPicture()
+{
+    if (!m_pLoader->IsLoading())
+        return true;
+    CWaitCursor wait(m_host);
+    return m_pLoader->Wait();
+}
+
+bool CTrimletDoc::IsLoadingFullPicture() const
+{
+    return m_pLoader->IsLoading();
+}
+
+void CTrimletDoc::OnFullPictureLoaded(bool bOk, fipImage& img)
+{
+    if (bOk) {
+        SwapPictures(m_imgFull, img);
+        return;
+    }
+    // As when the selected file is not a readable picture: its path stays.
+    m_nFileSize = 0;
+    ClearPicture();
+    m_nState = stateInvalid;
+    m_host.UpdateAllViews(hintRedraw);
+    m_host.PostCommand(ID_REFRESH_FOLDER_BAR);
+}
+
+QSize CTrimletDoc::FullSize() const
+{
+    if (m_imgFull.isValid())
+        return FullPictureSize(m_imgFull);  // a reduced read counts at its full size
+    return m_pLoader->LoadingSize();
+}
+
 void CTrimletDoc::ClearPicture()
 {
+    m_pLoader->Cancel();
     m_rcCrop.SetRectEmpty();
     m_idPicture = {};
     m_imgFull.clear();
@@ -146,7 +209,8 @@ void CTrimletDoc::ConvertCropRect(CRect& rcOut, bool bToPicture)
         rcOut.SetRectEmpty();
         return;
     }
-    const CRect picture(0, 0, int(m_imgFull.getWidth()), int(m_imgFull.getHeight()));
+    const QSize size = FullSize();
+    const CRect picture(0, 0, size.width(), size.height());
     rcOut = CRect::Intersect(ScaleRect(m_rcCrop, 1.0 / m_dScale), picture);
 }
 
@@ -155,14 +219,15 @@ QString CTrimletDoc::GetCaption() const
     const QString name = GetNamePart(m_strPicturePath);
     if (name.isEmpty())
         return LoadString(AFX_IDS_APP_TITLE);
-    const QSize size = FullPictureSize(m_imgFull);  // a reduced read counts at its full size
+    const QSize size = FullSize();
     return QString::asprintf("%d X %d  %s", size.width(), size.height(), name.toUtf8().constData());
 }
 
 QSize CTrimletDoc::GetPictureSize(bool bFull) const
 {
-    const fipImage& img = bFull || !m_bSizeToFit ? m_imgFull : m_imgFit;
-    return QSize(int(img.getWidth()), int(img.getHeight()));
+    if (bFull || !m_bSizeToFit)
+        return FullSize();
+    return QSize(int(m_imgFit.getWidth()), int(m_imgFit.getHeight()));
 }
 
 bool CTrimletDoc::SavePicture(fipImage& img, const QString& path, QString* pCause, const JpegOptions& options,

@@ -14,6 +14,9 @@
 #include <QString>
 #include <memory>
 
+class CPictureCache;
+class CPictureLoader;
+
 enum PictureState : int {
     stateNone = 0,        // a folder with pictures is open, none is selected
     stateOriginal = 1,    // a picture of the Originals folder is loaded
@@ -48,7 +51,17 @@ public:
     void OnCloseDocument();
 
     bool OpenFolder(const QString& folder);
+    // Shows the picture at once: in Size to Fit its display copy (prepared ahead, or decoded
+    // at a reduced size now), while a load job decodes the full picture.
     void SelectPicture(int nKind, const QString& name);
+    // Prepares the display copy of a picture the user is likely to select next.
+    void PreparePicture(int nKind, const QString& name);
+    // Every command that works on the full picture calls this first: it waits, with the wait
+    // cursor, for a full picture still being decoded. One that fails to decode leaves the
+    // invalid-picture state, as a selection of an unreadable file does, and gives false:
+    // the command then does nothing more.
+    bool WaitForFullPicture();
+    bool IsLoadingFullPicture() const;
     void SetProcessedFolder(const QString& folder);
     void ConvertCropRect(CRect& rcOut, bool bToPicture);
     QString GetCaption() const;
@@ -125,9 +138,14 @@ public:
 
 private:
     bool LoadSelectedPicture(int nKind, const QString& name);
+    void OnFullPictureLoaded(bool bOk, fipImage& img);
+    // The full picture's size, known from its header while it is still being decoded.
+    QSize FullSize() const;
     void ClearPicture();
     void ReadSettings();
     void WriteSettings() const;
 
     CDocHost& m_host;
+    std::unique_ptr<CPictureLoader> m_pLoader;
+    std::unique_ptr<CPictureCache> m_pCache;
 };

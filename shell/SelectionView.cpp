@@ -232,41 +232,39 @@ void CSelectionView::SelectFirstPicture()
 
 void CSelectionView::SelectNextPicture()
 {
-    QTreeWidgetItem* pFolder = FolderItem();
-    if (!pFolder)
-        return;
-    QTreeWidgetItem* pItem = currentItem();
-    QTreeWidgetItem* pTarget = nullptr;
-    if (pItem && pItem != pFolder) {
-        // Past the processed copies of an Originals item; from the last copy on to the
-        // Originals item after their parent. The step does not wrap around.
-        pTarget = Sibling(pItem, 1);
-        if (!pTarget)
-            pTarget = Sibling(pItem->parent(), 1);
-    } else {
-        pTarget = pFolder->childCount() > 0 ? pFolder->child(0) : pFolder;
-    }
-    if (pTarget)
+    if (QTreeWidgetItem* pTarget = NextPictureItem(currentItem()))
         SelectItem(pTarget);
 }
 
 void CSelectionView::SelectPreviousPicture()
 {
+    if (QTreeWidgetItem* pTarget = PreviousPictureItem(currentItem()))
+        SelectItem(pTarget);
+}
+
+QTreeWidgetItem* CSelectionView::NextPictureItem(QTreeWidgetItem* pItem) const
+{
     QTreeWidgetItem* pFolder = FolderItem();
     if (!pFolder)
-        return;
-    QTreeWidgetItem* pItem = currentItem();
-    QTreeWidgetItem* pTarget = nullptr;
-    if (pItem) {
-        // From a first child back to its parent; from the folder item nowhere.
-        pTarget = Sibling(pItem, -1);
-        if (!pTarget)
-            pTarget = pItem->parent();
-    } else {
-        pTarget = pFolder->childCount() > 0 ? pFolder->child(0) : pFolder;
-    }
-    if (pTarget)
-        SelectItem(pTarget);
+        return nullptr;
+    if (!pItem || pItem == pFolder)
+        return pFolder->childCount() > 0 ? pFolder->child(0) : pFolder;
+    // Past the processed copies of an Originals item; from the last copy on to the Originals
+    // item after their parent. The step does not wrap around.
+    QTreeWidgetItem* pTarget = Sibling(pItem, 1);
+    return pTarget ? pTarget : Sibling(pItem->parent(), 1);
+}
+
+QTreeWidgetItem* CSelectionView::PreviousPictureItem(QTreeWidgetItem* pItem) const
+{
+    QTreeWidgetItem* pFolder = FolderItem();
+    if (!pFolder)
+        return nullptr;
+    if (!pItem)
+        return pFolder->childCount() > 0 ? pFolder->child(0) : pFolder;
+    // From a first child back to its parent; from the folder item nowhere.
+    QTreeWidgetItem* pTarget = Sibling(pItem, -1);
+    return pTarget ? pTarget : pItem->parent();
 }
 
 QMenu* CSelectionView::CreateContextMenu(QWidget* pParent)
@@ -325,6 +323,10 @@ void CSelectionView::OnSelChanged(QTreeWidgetItem* pNew, QTreeWidgetItem* pOld)
         return;
     ShowItemImage(pNew);
     m_doc.SelectPicture(ItemKind(pNew), pNew->text(0));
+    // The picture after it in the direction of travel is prepared while this one is shown.
+    const bool bBack = pOld && PreviousPictureItem(pOld) == pNew;
+    if (QTreeWidgetItem* pAhead = bBack ? PreviousPictureItem(pNew) : NextPictureItem(pNew))
+        m_doc.PreparePicture(ItemKind(pAhead), pAhead->text(0));
 }
 
 void CSelectionView::OnItemExpanded(QTreeWidgetItem* pItem)

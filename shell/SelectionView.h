@@ -64,6 +64,9 @@ public:
 
     // The folder item, or null while the tree is empty.
     QTreeWidgetItem* FolderItem() const { return topLevelItem(0); }
+    // The items Next Picture and Previous Picture go to from pItem; null where they stay.
+    QTreeWidgetItem* NextPictureItem(QTreeWidgetItem* pItem) const;
+    QTreeWidgetItem* PreviousPictureItem(QTreeWidgetItem* pItem) const;
     // The tree's image list: 16 x 16 images by index; an image whose file is missing is null.
     const QIcon& Image(int nIndex) const { return m_imageList[nIndex]; }
     // Context menu 137, its actions sending their commands to this view.

@@ -37,12 +37,15 @@ protected:
         return target;
     }
 
-    // Opens the Originals folder, selects name as an Originals picture and forgets the records.
-    void OpenAndSelect(const QString& name)
+    // Opens the Originals folder, selects name as an Originals picture, waits for its full
+    // picture unless told not to, and forgets the records.
+    void OpenAndSelect(const QString& name, bool bWaitForFullPicture = true)
     {
         ASSERT_TRUE(doc->OpenFolder(originals));
         doc->SelectPicture(stateOriginal, name);
         ASSERT_EQ(doc->GetState(), stateOriginal);
+        if (bWaitForFullPicture)
+            doc->WaitForFullPicture();
         host.ClearRecords();
     }
 

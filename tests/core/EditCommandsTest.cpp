@@ -51,10 +51,15 @@ protected:
         m_doc.m_bSizeToFit = bSizeToFit;
         m_doc.SelectPicture(1, "picture.jpg");
         ASSERT_EQ(m_doc.GetState(), stateOriginal);
+        m_doc.WaitForFullPicture();
         m_host.ClearRecords();
     }
 
-    void Restore() { m_doc.SelectPicture(m_doc.GetState(), "picture.jpg"); }
+    void Restore()
+    {
+        m_doc.SelectPicture(m_doc.GetState(), "picture.jpg");
+        m_doc.WaitForFullPicture();
+    }
 
     void AdjustRotation(int nAngle)
     {
@@ -272,6 +277,7 @@ TEST_F(EditCommands, ATurnNeverWritesOverAFileChangedSinceItWasRead)
         EXPECT_EQ(Contents(m_strPath), now);
         // The file is shown as it now is.
         EXPECT_EQ(m_doc.GetState(), c.bReplace ? stateOriginal : stateInvalid);
+        m_doc.WaitForFullPicture();
         if (c.bReplace)
             EXPECT_TRUE(SamePixels(m_doc.m_imgFull, Loaded(m_strPath)));
     }

@@ -51,7 +51,6 @@ TEST_F(DocState, EverySelectionSetsItsStateRedrawsAndRefreshesTheFolderBar)
         host.ClearRecords();
         doc->SelectPicture(step.nKind, step.name);
         EXPECT_EQ(doc->GetState(), step.nState);
-        EXPECT_EQ(doc->m_imgFull.isValid(), step.bPicture);
         EXPECT_EQ(doc->m_imgFit.isValid(), step.bPicture);
         EXPECT_EQ(doc->m_strPicturePath, step.path);
         EXPECT_EQ(doc->GetFileSize(), step.nFileSize);
@@ -61,6 +60,9 @@ TEST_F(DocState, EverySelectionSetsItsStateRedrawsAndRefreshesTheFolderBar)
         EXPECT_EQ(host.posted, kFolderBar);
         EXPECT_EQ(host.waitBegins, 1);
         EXPECT_EQ(host.waitDepth, 0);
+        // The full picture follows from its load job.
+        doc->WaitForFullPicture();
+        EXPECT_EQ(doc->m_imgFull.isValid(), step.bPicture);
     }
 }
 
@@ -116,6 +118,7 @@ TEST_F(DocState, EveryTestPhotoLoadsOrIsInvalid)
         SCOPED_TRACE(path.toStdString());
         doc->m_strOriginals = GetFolderPart(path);
         doc->SelectPicture(stateOriginal, GetNamePart(path));
+        doc->WaitForFullPicture();
         const int nState = doc->GetState();
         ASSERT_TRUE(nState == stateOriginal || nState == stateInvalid);
         EXPECT_EQ(doc->m_imgFull.isValid(), nState == stateOriginal);

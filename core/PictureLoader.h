@@ -1,0 +1,40 @@
+#pragma once
+// The document's full picture, decoded by a load job while its display copy is already
+// shown. One picture at a time: starting another drops the one before, whose result is never
+// delivered. Window's thread only.
+#include "core/LoadJob.h"
+
+#include <FreeImagePlus.h>
+#include <QSize>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class CPictureLoader {
+public:
+    // onLoaded receives the full picture, or false when it could not be decoded, on the
+    // window's thread: when its job reports back, or at once from Wait.
+    explicit CPictureLoader(std::function<void(bool bOk, fipImage& img)> onLoaded);
+    ~CPictureLoader();
+    CPictureLoader(const CPictureLoader&) = delete;
+    CPictureLoader& operator=(const CPictureLoader&) = delete;
+
+    // Starts decoding the picture at path, whose full size is sizeFull.
+    void Start(const QString& path, QSize sizeFull);
+    // Drops the picture being decoded, if any.
+    void Cancel();
+    bool IsLoading() const { return m_task != nullptr; }
+    // The size of the picture being decoded; 0 by 0 when none is.
+    QSize LoadingSize() const { return m_task ? m_sizeFull : QSize(0, 0); }
+    // Delivers the picture being decoded now, waiting for it as long as it takes. False
+    // when it could not be decoded.
+    bool Wait();
+
+private:
+    bool Deliver();
+
+    const std::function<void(bool, fipImage&)> m_onLoaded;
+    std::shared_ptr<CLoadTask> m_task;
+    QSize m_sizeFull;
+    unsigned m_nSerial = 0;  // counts the loads started
+};

@@ -1,0 +1,202 @@
+// Loading in the background: the display copy is shown at once, the full picture follows
+// from a load job, commands wait for it, and nothing of a picture already left arrives later.
+#include "DocFixture.h"
+#include "core/PictureIO.h"
+#include "framework/CommandIds.h"
+#include "support/PictureCompare.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
+
+using picturecompare::LookDifference;
+using picturecompare::SamePixels;
+
+namespace {
+
+// Holds every thread of the global pool while it lives, so load jobs wait in its queue as
+// they do behind a batch.
+class PoolBlocker {
+public:
+    PoolBlocker() : m_nThreads(QThreadPool::globalInstance()->maxThreadCount())
+    {
+        // Shared with the blocking jobs, which may still be leaving it when this is gone.
+        for (int i = 0; i < m_nThreads; ++i) {
+            QThreadPool::globalInstance()->start([semaphores = m_semaphores] {
+                semaphores->started.release();
+                semaphores->release.acquire();
+            });
+        }
+        m_semaphores->started.acquire(m_nThreads);
+    }
+    ~PoolBlocker() { Release(); }
+    void Release()
+    {
+        m_semaphores->release.release(m_nThreads);
+        m_nThreads = 0;
+    }
+
+private:
+    struct Semaphores {
+        QSemaphore started;
+        QSemaphore release;
+    };
+    int m_nThreads;
+    std::shared_ptr<Semaphores> m_semaphores = std::make_shared<Semaphores>();
+};
+
+// Lets every job of the pool finish and every report it posted arrive.
+void Settle()
+{
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+}
+
+QSize SizeOf(const fipImage& img)
+{
+    return QSize(int(img.getWidth()), int(img.getHeight()));
+}
+
+}  // namespace
+
+class PictureLoading : public DocFixture {
+protected:
+    void SetUp() override
+    {
+        DocFixture::SetUp();
+        doc->m_rcView = CRect(0, 0, 400, 300);
+    }
+    void TearDown() override { Settle(); }
+};
+
+TEST_F(PictureLoading, RapidStepsEndOnTheLastPictureWithNothingOfTheOthersAfterIt)
+{
+    // Ten pictures of ten sizes, each needing a reduced decode and a full one.
+    QStringList names;
+    for (unsigned i = 0; i < 10; ++i) {
+        names << QString("p%1.jpg").arg(i);
+        AddPicture(names.back(), 1600 + 32 * i, 1200 - 16 * i);
+    }
+    ASSERT_TRUE(doc->OpenFolder(originals));
+    for (int i = 0; i < names.size(); ++i) {
+        host.ClearRecords();
+        doc->SelectPicture(stateOriginal, names[i]);
+        if (i + 1 < names.size())
+            doc->PreparePicture(stateOriginal, names[i + 1]);
+    }
+    EXPECT_EQ(doc->GetCaption(), "1888 X 1056  p9.jpg");  // known before the full decode ends
+    Settle();
+
+    EXPECT_EQ(doc->GetState(), stateOriginal);
+    EXPECT_EQ(doc->GetCaption(), "1888 X 1056  p9.jpg");
+    EXPECT_EQ(SizeOf(doc->m_imgFull), QSize(1888, 1056));
+    EXPECT_EQ(doc->GetPictureSize(false), QSize(400, 224));
+    EXPECT_EQ(SizeOf(doc->m_imgFit), QSize(400, 224));
+    fipImage expected;
+    ASSERT_TRUE(LoadPicture(expected, originals + "/p9.jpg"));
+    EXPECT_TRUE(SamePixels(doc->m_imgFull, expected));
+    // Only the last selection's own hint and folder bar refresh.
+    EXPECT_EQ(host.HintNumbers(), std::vector<int>{hintRedraw});
+    EXPECT_EQ(host.posted, std::vector<int>{ID_REFRESH_FOLDER_BAR});
+}
+
+TEST_F(PictureLoading, CommandsRightAfterAStepActOnTheFullPicture)
+{
+    const QString path = AddPicture("photo.jpg", 2000, 1500);  // shown at 0.2
+    fipImage full;
+    ASSERT_TRUE(LoadPicture(full, path));
+    const struct {
+        const char* what;
+        int nID;
+    } commands[] = {
+        {"true size", ID_EDIT_TRUE_SIZE},
+        {"flip", ID_EDIT_FLIP_HORIZONTAL},
+        {"crop and save", ID_FILE_CROP_SAVE},
+    };
+    for (const auto& command : commands) {
+        SCOPED_TRACE(command.what);
+        doc->m_bSizeToFit = true;
+        PoolBlocker blocker;  // the full picture's job cannot start
+        OpenAndSelect("photo.jpg", false);
+        ASSERT_TRUE(doc->IsLoadingFullPicture());
+        ASSERT_EQ(SizeOf(doc->GetDisplayImage()), QSize(400, 300));
+        doc->m_rcCrop = CRect(40, 30, 240, 180);  // drawn on the display copy
+        const QString target = dir.filePath("crop.jpg");
+        if (command.nID == ID_FILE_CROP_SAVE)
+            host.AnswerSave(target, stateOriginal, false, false);
+        doc->OnCmdMsg(command.nID);
+
+        EXPECT_FALSE(doc->IsLoadingFullPicture());
+        EXPECT_GE(host.waitBegins, 1);
+        EXPECT_EQ(host.waitDepth, 0);
+        EXPECT_EQ(SizeOf(doc->m_imgFull), QSize(2000, 1500));
+        if (command.nID == ID_EDIT_TRUE_SIZE) {
+            EXPECT_TRUE(SamePixels(doc->GetDisplayImage(), full));
+            EXPECT_EQ(doc->m_rcCrop, CRect(200, 150, 1200, 900));
+        } else if (command.nID == ID_EDIT_FLIP_HORIZONTAL) {
+            fipImage flipped = full;
+            flipped.flipHorizontal();
+            EXPECT_TRUE(SamePixels(doc->m_imgFull, flipped));
+        } else {
+            fipImage written;
+            ASSERT_TRUE(LoadPicture(written, target));
+            EXPECT_EQ(SizeOf(written), QSize(1000, 750));
+            fipImage area;
+            ASSERT_TRUE(full.copySubImage(area, 200, 150, 1200, 900));
+            EXPECT_LT(LookDifference(written, area), 2.0);
+        }
+    }
+}
+
+TEST_F(PictureLoading, FullPictureThatFailsToDecodeGivesTheInvalidState)
+{
+    AddPicture("photo.jpg", 2000, 1500);
+    for (const bool bByCommand : {true, false}) {
+        SCOPED_TRACE(bByCommand ? "a command waits for it" : "its job reports it");
+        const QString path = AddPicture("photo.jpg", 2000, 1500);
+        PoolBlocker blocker;
+        OpenAndSelect("photo.jpg", false);
+        // The file is damaged after its display copy was made.
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("not a picture any more");
+        file.close();
+        if (bByCommand) {
+            doc->OnCmdMsg(ID_EDIT_TRUE_SIZE);
+        } else {
+            blocker.Release();
+            Settle();
+        }
+        EXPECT_EQ(doc->GetState(), stateInvalid);
+        EXPECT_EQ(doc->GetFileSize(), 0);
+        EXPECT_EQ(doc->m_strPicturePath, path);
+        EXPECT_EQ(doc->GetCaption(), "0 X 0  photo.jpg");
+        EXPECT_FALSE(doc->m_imgFull.isValid());
+        EXPECT_FALSE(doc->m_imgFit.isValid());
+        EXPECT_EQ(host.HintNumbers(), std::vector<int>{hintRedraw});
+        EXPECT_EQ(host.posted, std::vector<int>{ID_REFRESH_FOLDER_BAR});
+        doc->m_bSizeToFit = true;
+    }
+}
+
+TEST_F(PictureLoading, StripedPhotoShowsAsAnEvenGreyFromItsReducedDecode)
+{
+    fipImage stripes(FIT_BITMAP, 1600, 1200, 24);
+    for (unsigned y = 0; y < 1200; ++y) {
+        BYTE* line = stripes.getScanLine(y);
+        for (unsigned x = 0; x < 1600; ++x)
+            std::fill_n(line + 3 * x, 3, BYTE((x % 2) * 255));
+    }
+    ASSERT_TRUE(stripes.save(QFile::encodeName(originals + "/stripes.jpg").constData(), JPEG_QUALITYSUPERB));
+    doc->m_rcView = CRect(0, 0, 500, 400);
+    OpenAndSelect("stripes.jpg");
+    const fipImage& shown = doc->GetDisplayImage();
+    ASSERT_EQ(SizeOf(shown), QSize(500, 375));
+    for (unsigned y = 0; y < shown.getHeight(); ++y) {
+        const BYTE* line = shown.getScanLine(y);
+        for (unsigned i = 0; i < shown.getLine(); ++i)
+            ASSERT_NEAR(line[i], 128, 10) << "line " << y << " byte " << i;
+    }
+}
