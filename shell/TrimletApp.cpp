@@ -59,9 +59,10 @@ bool CTrimletApp::InitInstance(const QStringList& arguments)
     UpdateRecentFileMenu();
 
     // Laid out and shown first, so the picture view knows its size when the tree's first
-    // selection loads and fits the first picture.
+    // selection loads and fits the first picture. The views' first update, which reads that
+    // picture, waits for the event loop: the window appears at once and the picture follows.
     m_pMainFrame->show();
-    m_pMainFrame->OnInitialUpdate();
+    QTimer::singleShot(0, m_pMainFrame.get(), [this] { m_pMainFrame->OnInitialUpdate(); });
     m_pMainFrame->setAcceptDrops(true);
     m_pMainFrame->activateWindow();
 

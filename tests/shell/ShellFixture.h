@@ -54,6 +54,9 @@ protected:
         m_app = std::make_unique<CTrimletApp>();
         ASSERT_TRUE(m_app->InitInstance(arguments));
         QApplication::setActiveWindow(Frame());
+        // The views' first update runs from the event loop, and the folder bar's refresh it
+        // posts after that.
+        QApplication::processEvents();
         QApplication::processEvents();
     }
     // Closes the window and ends the program as the user's Exit does.
