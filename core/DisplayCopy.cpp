@@ -20,8 +20,17 @@ QSize DisplaySize(QSize sizeFull, const CRect& rcView, double& dScale)
 
 void MakeDisplayCopy(const fipImage& img, QSize size, fipImage& copy)
 {
-    if (QSize(int(img.getWidth()), int(img.getHeight())) == size || !ShrinkForDisplay(img, copy, unsigned(size.width()), unsigned(size.height())))
+    const unsigned width = unsigned(size.width());
+    const unsigned height = unsigned(size.height());
+    // With less than half the way to go, as after a reduced-size decode, where fine stripes
+    // are gone already, the library's Lanczos filter keeps the copy as sharp as a careful
+    // resize of the full picture; area averaging, used for longer ways, loses about 2 dB there.
+    const bool bShort = 2 * width > img.getWidth() && 2 * height > img.getHeight();
+    if (bShort || !ShrinkForDisplay(img, copy, width, height)) {
         copy = img;
+        if (copy.getWidth() != width || copy.getHeight() != height)
+            copy.rescale(width, height, bShort ? FILTER_LANCZOS3 : FILTER_BILINEAR);
+    }
 }
 
 bool LoadDisplayCopy(DisplayCopy& copy, const QString& path, const CRect& rcView)

@@ -1,5 +1,6 @@
 // The size box in pixels and fitting pictures into it.
 #include "DocFixture.h"
+#include "core/DisplayShrink.h"
 
 #include <climits>
 
@@ -166,17 +167,17 @@ TEST_F(FitToBox, DisplayCopyOfFineStripesIsAnEvenGrey)
     }
 }
 
-TEST_F(FitToBox, DisplayCopyPixelsAreMeansOfTheAreasTheyCover)
+TEST(DisplayShrink, PixelsAreMeansOfTheAreasTheyCover)
 {
     // Three grey levels shrunk to two pixels: each covers one and a half source pixels.
-    doc->m_rcView = CRect(0, 0, 2, 2);
-    doc->m_imgFull = fipImage(FIT_BITMAP, 3, 1, 24);
+    fipImage src(FIT_BITMAP, 3, 1, 24);
     const BYTE levels[] = {0, 90, 180};
     for (unsigned x = 0; x < 3; ++x)
-        std::fill_n(doc->m_imgFull.getScanLine(0) + 3 * x, 3, levels[x]);
-    doc->FitDisplayCopy();
-    ASSERT_EQ(doc->m_imgFit.getWidth(), 2u);
-    ASSERT_EQ(doc->m_imgFit.getHeight(), 1u);
-    EXPECT_EQ(doc->m_imgFit.getScanLine(0)[0], 30);   // (0 + 90 / 2) / 1.5
-    EXPECT_EQ(doc->m_imgFit.getScanLine(0)[3], 150);  // (90 / 2 + 180) / 1.5
+        std::fill_n(src.getScanLine(0) + 3 * x, 3, levels[x]);
+    fipImage dst;
+    ASSERT_TRUE(ShrinkForDisplay(src, dst, 2, 1));
+    ASSERT_EQ(dst.getWidth(), 2u);
+    ASSERT_EQ(dst.getHeight(), 1u);
+    EXPECT_EQ(dst.getScanLine(0)[0], 30);   // (0 + 90 / 2) / 1.5
+    EXPECT_EQ(dst.getScanLine(0)[3], 150);  // (90 / 2 + 180) / 1.5
 }
