@@ -3,6 +3,8 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+# Extra arguments for ctest in `make test`, e.g. CTEST_ARGS="-R PictureLoading".
+CTEST_ARGS ?=
 
 .PHONY: deps configure build run test bench fuzz install package check-package clean
 
@@ -19,7 +21,7 @@ run: build
 	./$(BUILD)/vellumo $(ARGS)
 
 test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) $(CTEST_ARGS)
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
