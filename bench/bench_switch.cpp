@@ -1,0 +1,282 @@
+// Switching pictures in Size to Fit with a 1280 x 800 view, on 24-megapixel JPEGs made of real
+// photos at their own resolution, against one plain FreeImage decode of the same file: the
+// switch without and with the next picture prepared, the display copy's quality against
+// ImageMagick's Lanczos resize, the memory a shown picture with the next one prepared takes,
+// and what first use of fresh memory costs.
+#include "core/PictureIO.h"
+#include "core/TrimletDoc.h"
+#include "support/FakeHost.h"
+#include "support/TestData.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QThreadPool>
+#include <benchmark/benchmark.h>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+const CRect kView(0, 0, 1280, 800);
+const QStringList kNames = {"a.jpg", "b.jpg"};
+
+// A 6000 x 4000 mosaic of real photos at their own resolution, so it has a camera's fine
+// detail; the second picture is the first mirrored.
+struct BenchFiles {
+    QTemporaryDir dir;
+    QString Path(int i) const { return dir.filePath(kNames[i % 2]); }
+};
+
+BenchFiles& Files()
+{
+    static BenchFiles files = [] {
+        BenchFiles f;
+        const QStringList tiles = {"camera-samples/hdr/canon_hdr_NO.jpg", "orientation/Landscape_1.jpg",
+                                   "orientation/Landscape_0.jpg"};
+        fipImage mosaic(FIT_BITMAP, 6000, 4000, 24);
+        int n = 0;
+        for (unsigned y = 0; y < 4000; y += 1200) {
+            for (unsigned x = 0; x < 6000; x += 1800, ++n) {
+                fipImage tile;
+                fipImage part;
+                if (!LoadPicture(tile, testdata::photo(tiles[n % tiles.size()])) ||
+                    !tile.copySubImage(part, 0, 0, int(std::min(tile.getWidth(), 6000 - x)),
+                                       int(std::min(tile.getHeight(), 4000 - y))) ||
+                    !mosaic.pasteSubImage(part, int(x), int(y)))
+                    std::fprintf(stderr, "cannot make the benchmark's pictures\n");
+            }
+        }
+        if (!WriteJpeg(mosaic, f.Path(0)) || !mosaic.flipHorizontal() || !WriteJpeg(mosaic, f.Path(1)))
+            std::fprintf(stderr, "cannot write the benchmark's pictures\n");
+        return f;
+    }();
+    return files;
+}
+
+// Lets every job of the thread pool finish and deliver what it reports.
+void Settle()
+{
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+}
+
+// Looks at the current picture for ms milliseconds, as a user does: reports arrive meanwhile.
+void Stay(int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms) {
+        QCoreApplication::processEvents();
+        QThread::msleep(5);
+    }
+}
+
+struct Document {
+    FakeHost host;
+    CTrimletDoc doc{host};
+    Document()
+    {
+        doc.m_strOriginals = Files().dir.path();
+        doc.m_rcView = kView;
+    }
+};
+
+void BM_PlainDecode(benchmark::State& state)
+{
+    const QByteArray path = QFile::encodeName(Files().Path(0));
+    for (auto _ : state) {
+        FIBITMAP* dib = FreeImage_Load(FIF_JPEG, path.constData(), 0);
+        benchmark::DoNotOptimize(dib);
+        FreeImage_Unload(dib);
+    }
+}
+
+// Command to display copy ready to paint; the full picture of the one before has arrived.
+void BM_SwitchUnprepared(benchmark::State& state)
+{
+    Document d;
+    int i = 0;
+    for (auto _ : state) {
+        d.doc.SelectPicture(stateOriginal, kNames[++i % 2]);
+        state.PauseTiming();
+        Settle();
+        state.ResumeTiming();
+    }
+    if (d.doc.GetState() != stateOriginal || d.doc.GetPictureSize(false) != QSize(1200, 800))
+        state.SkipWithError("the picture did not show as expected");
+}
+
+// The same when the user looks at each picture for half a second, while the next is prepared.
+void BM_SwitchPrepared(benchmark::State& state)
+{
+    Document d;
+    int i = 0;
+    d.doc.SelectPicture(stateOriginal, kNames[0]);
+    for (auto _ : state) {
+        state.PauseTiming();
+        d.doc.PreparePicture(stateOriginal, kNames[(i + 1) % 2]);
+        Stay(500);
+        state.ResumeTiming();
+        d.doc.SelectPicture(stateOriginal, kNames[++i % 2]);
+    }
+    Settle();
+    if (d.doc.GetState() != stateOriginal || d.doc.GetPictureSize(false) != QSize(1200, 800))
+        state.SkipWithError("the picture did not show as expected");
+}
+
+// Resident and peak memory of this process in kilobytes, from /proc/self/status.
+long StatusKb(const std::string& key)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(key + ":", 0) == 0)
+            return std::stol(line.substr(key.size() + 1));
+    return 0;
+}
+
+// PSNR in dB of two 24-bit pictures of the same size.
+double Psnr(fipImage a, fipImage b)
+{
+    if (!a.convertTo24Bits() || !b.convertTo24Bits() || a.getWidth() != b.getWidth() || a.getHeight() != b.getHeight())
+        return std::nan("");
+    double squares = 0;
+    for (unsigned y = 0; y < a.getHeight(); ++y) {
+        const BYTE* pa = a.getScanLine(y);
+        const BYTE* pb = b.getScanLine(y);
+        for (unsigned i = 0; i < 3 * a.getWidth(); ++i)
+            squares += double(pa[i] - pb[i]) * (pa[i] - pb[i]);
+    }
+    return 10.0 * std::log10(255.0 * 255.0 / (squares / (3.0 * a.getWidth() * a.getHeight())));
+}
+
+void PrintQuality()
+{
+    Document d;
+    d.doc.SelectPicture(stateOriginal, kNames[0]);
+    const fipImage& shown = d.doc.GetDisplayImage();
+    const QString size = QStringLiteral("%1x%2!").arg(shown.getWidth()).arg(shown.getHeight());
+    const QString reference = Files().dir.filePath("reference.png");
+    fipImage lanczos;
+    if (QProcess::execute("convert", {Files().Path(0), "-filter", "Lanczos", "-resize", size, reference}) != 0 ||
+        !lanczos.load(QFile::encodeName(reference).constData())) {
+        std::printf("display copy quality: no ImageMagick reference\n");
+        return;
+    }
+    fipImage bilinear;
+    LoadPicture(bilinear, Files().Path(0));
+    bilinear.rescale(shown.getWidth(), shown.getHeight(), FILTER_BILINEAR);
+    const double ours = Psnr(shown, lanczos);
+    const double theirs = Psnr(bilinear, lanczos);
+    std::printf("display copy PSNR against ImageMagick Lanczos %.2f dB, FreeImage bilinear of the full picture "
+                "%.2f dB: ratio %.3f (target at least 1.000)\n", ours, theirs, ours / theirs);
+    Settle();
+}
+
+void PrintMemory()
+{
+    Settle();
+    long idle = 0;
+    long shown = 0;
+    {
+        Document d;
+        idle = StatusKb("VmRSS");
+        d.doc.SelectPicture(stateOriginal, kNames[0]);
+        d.doc.PreparePicture(stateOriginal, kNames[1]);
+        Settle();
+        shown = StatusKb("VmRSS");
+    }
+    Settle();
+    const double picture = 6000.0 * 4000 * 3 / 1024;
+    std::printf("memory with a 24 MP picture shown and the next prepared: %.1f MB above the idle program, "
+                "24-bit picture %.1f MB: ratio %.2f (target at most 3)\n",
+                (shown - idle) / 1024.0, picture / 1024, (shown - idle) / picture);
+}
+
+// Milliseconds to fill 72 MB: freshly mapped memory, or memory filled once before.
+void PrintPageTouch(double plainMs)
+{
+    const size_t size = size_t(6000) * 4000 * 3;
+    double fresh = 1e9;
+    double reused = 1e9;
+    auto kept = std::make_unique<char[]>(size);
+    std::memset(kept.get(), 1, size);
+    for (int i = 0; i < 5; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        auto block = std::make_unique<char[]>(size);
+        std::memset(block.get(), 2, size);
+        benchmark::DoNotOptimize(block.get());
+        fresh = std::min(fresh, timer.nsecsElapsed() / 1e6);
+        block.reset();
+        timer.restart();
+        std::memset(kept.get(), 2, size);
+        benchmark::DoNotOptimize(kept.get());
+        reused = std::min(reused, timer.nsecsElapsed() / 1e6);
+    }
+    std::printf("first use of 72 MB of fresh memory %.1f ms, of memory used before %.1f ms, plain decode %.1f ms: "
+                "ratio %.2f of the decode (for information: no target)\n", fresh, reused, plainMs, (fresh - reused) / plainMs);
+}
+
+double Min(const std::vector<double>& values)
+{
+    return *std::min_element(values.begin(), values.end());
+}
+
+BENCHMARK(BM_PlainDecode)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ComputeStatistics("min", Min);
+BENCHMARK(BM_SwitchUnprepared)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(6)->Repetitions(3)->ComputeStatistics("min", Min);
+BENCHMARK(BM_SwitchPrepared)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(6)->Repetitions(3)->ComputeStatistics("min", Min);
+
+// Prints as usual and keeps the fastest repetition of each benchmark for the summary.
+class SummaryReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "min")
+                fastestMs[run.run_name.function_name] = run.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    std::map<std::string, double> fastestMs;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // Keep the document's settings and default folders away from the user's own.
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toUtf8());
+    QCoreApplication app(argc, argv);  // the load jobs report through its event loop
+    benchmark::Initialize(&argc, argv);
+    Files();
+    PrintMemory();
+    SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double plain = reporter.fastestMs["BM_PlainDecode"];
+    for (const char* name : {"BM_SwitchUnprepared", "BM_SwitchPrepared"}) {
+        const double ms = reporter.fastestMs[name];
+        const bool bPrepared = std::strcmp(name, "BM_SwitchPrepared") == 0;
+        std::printf("picture switch %s %.1f ms, plain FreeImage decode %.1f ms: ratio %.3f (target at most %s)\n",
+                    bPrepared ? "prepared while the one before is shown for 0.5 s" : "not prepared", ms, plain,
+                    ms / plain, bPrepared ? "0.05" : "0.25");
+    }
+    PrintQuality();
+    PrintPageTouch(plain);
+    benchmark::Shutdown();
+    return 0;
+}
