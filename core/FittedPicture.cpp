@@ -18,6 +18,14 @@ bool IsTurned(const fipImage& img, QSize storedSize)
     return crosswise < straight;
 }
 
+// The number a comment tag holds. Read from the tag's own text: the library's toString
+// writes into one buffer shared by all threads.
+int CommentNumber(const fipTag& tag)
+{
+    const auto* text = static_cast<const char*>(tag.getValue());
+    return tag.getType() == FIDT_ASCII && text ? std::atoi(text) : 0;
+}
+
 }  // namespace
 
 // A JPEG decoded at a reduced size carries its size as stored in the comments
@@ -30,7 +38,7 @@ QSize FullPictureSize(const fipImage& img)
     if (!img.getMetadata(FIMD_COMMENTS, "OriginalJPEGWidth", width) ||
         !img.getMetadata(FIMD_COMMENTS, "OriginalJPEGHeight", height))
         return size;
-    const QSize stored(std::atoi(width.toString(FIMD_COMMENTS)), std::atoi(height.toString(FIMD_COMMENTS)));
+    const QSize stored(CommentNumber(width), CommentNumber(height));
     if (stored.isEmpty())
         return size;
     return IsTurned(img, stored) ? stored.transposed() : stored;
