@@ -58,5 +58,8 @@ void CTrimletDoc::OnCropSave()
     if (IsSameFile(path, m_strPicturePath) && !m_bGoToNext)
         SelectPicture(dlg.m_nSavedIn, GetNamePart(path));
     m_host.UpdateAllViews(dlg.m_nSavedIn, &path);
-    m_host.PostCommand(m_bGoToNext ? ID_VIEW_NEXT_PICTURE : ID_REFRESH_FOLDER_BAR);
+    // Next does nothing on the last picture; the folder bar's counts are refreshed either way.
+    if (m_bGoToNext)
+        m_host.PostCommand(ID_VIEW_NEXT_PICTURE);
+    m_host.PostCommand(ID_REFRESH_FOLDER_BAR);
 }

@@ -4,6 +4,7 @@
 #include "core/PictureIO.h"
 #include "core/TrimletDoc.h"
 #include "core/WriteTarget.h"
+#include "framework/CommandIds.h"
 #include "framework/FileProbe.h"
 
 #include <QFileInfo>
@@ -73,7 +74,10 @@ void TurnPicture(CTrimletDoc& doc, bool bLeft)
     // The file now holds the levelled and flipped picture, so neither must be applied again.
     doc.m_nAngle = 0;
     doc.m_nFlips = 0;
+    // The file changed size on disk, and the picture's sides swapped: the folder bar shows both.
+    GetFileState(doc.m_strPicturePath, &doc.m_nFileSize);
     doc.Host().UpdateAllViews(hintRedraw);
+    doc.Host().PostCommand(ID_REFRESH_FOLDER_BAR);
 }
 
 }  // namespace

@@ -29,8 +29,9 @@ void CTrimletDoc::ReadSettings()
     m_strOriginals = ReadFolder("Source", GetDefaultOriginalsFolder());
     if (IsSameFile(m_strProcessed, m_strOriginals))
         m_strProcessed = GetDefaultProcessedFolder(QString());
-    m_nWidth = GetProfileInt(kSection, "Width", 6000);
-    m_nHeight = GetProfileInt(kSection, "Height", 4000);
+    // An edited file may hold sizes below 0, which the fitting takes as 0: so are they shown.
+    m_nWidth = std::max(0, GetProfileInt(kSection, "Width", 6000));
+    m_nHeight = std::max(0, GetProfileInt(kSection, "Height", 4000));
     m_nUnits = GetProfileInt(kSection, "Units", 2);
     // Only an edited file can hold another unit; taking it as pixels keeps the size box, the
     // dialogs and the summary in agreement.

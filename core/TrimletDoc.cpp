@@ -107,10 +107,11 @@ bool CTrimletDoc::LoadSelectedPicture(int nKind, const QString& name)
     // The picture shown before is of no use any more, nor its full picture still being decoded.
     m_pLoader->Cancel();
     m_imgFull.clear();
-    const QString path = JoinPath(nKind == stateOriginal ? m_strOriginals : m_strProcessed, name);
+    // Named even when it cannot be read, so the caption never shows the previous picture.
+    m_strPicturePath = JoinPath(nKind == stateOriginal ? m_strOriginals : m_strProcessed, name);
+    const QString path = m_strPicturePath;
     if (GetFileState(path, &m_nFileSize) == 0)
         return false;
-    m_strPicturePath = path;
     // Taken before the read, so that a change while reading also counts as a change.
     m_idPicture = ReadFileIdentity(path);
     // True Size shows the full picture itself; Size to Fit its display copy until it follows.
@@ -190,8 +191,10 @@ void CTrimletDoc::ClearPicture()
 void CTrimletDoc::SetProcessedFolder(const QString& folder)
 {
     // The dialog refuses both; copies must never land among the originals or relative to
-    // the working folder.
-    if (!FolderSettingProblem(folder).isEmpty() || IsSameFile(folder, m_strOriginals))
+    // the working folder. The same folder again leaves the tree, the selection and the crop
+    // as they are.
+    if (!FolderSettingProblem(folder).isEmpty() || IsSameFile(folder, m_strOriginals) ||
+        QDir::cleanPath(folder) == m_strProcessed || IsSameFile(folder, m_strProcessed))
         return;
     m_strProcessed = QDir::cleanPath(folder);
     m_host.UpdateAllViews(hintRefill);

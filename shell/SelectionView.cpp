@@ -9,6 +9,8 @@
 
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QMenu>
 #include <QMouseEvent>
 #include <memory>
@@ -161,8 +163,32 @@ void CSelectionView::FillTree()
         pictures << NewPictureItem(name, kindOriginal);
     pFolder->addChildren(pictures);
     m_nOriginalsCount = int(pictures.size());
+    AddExistingCopies(pictures);
 
     SelectNextPicture();
+}
+
+void CSelectionView::AddExistingCopies(const QList<QTreeWidgetItem*>& pictures)
+{
+    // Copies written in an earlier run (Resize All, or a save under the picture's own name)
+    // are listed under their pictures as if written now. A Processed folder that is the
+    // Originals folder itself holds no copies.
+    const QFileInfo processed(m_doc.m_strProcessed);
+    if (!processed.isDir() || processed.canonicalFilePath() == QFileInfo(m_doc.m_strOriginals).canonicalFilePath())
+        return;
+    QHash<QString, QString> copies;  // by name without regard to case
+    CPictureList list(m_doc.m_strProcessed);
+    list.Start(QStringLiteral("*.jpg;"), 0);
+    QString name;
+    while (list.GetNext(name))
+        copies.insert(name.toCaseFolded(), name);
+    if (copies.isEmpty())
+        return;
+    for (QTreeWidgetItem* pPicture : pictures) {
+        const auto copy = copies.constFind(pPicture->text(0).toCaseFolded());
+        if (copy != copies.cend())
+            AddPicture(*copy, pPicture);
+    }
 }
 
 QTreeWidgetItem* CSelectionView::AddPicture(const QString& path, QTreeWidgetItem* pParent)

@@ -88,6 +88,8 @@ private:
     void OnTreeProcessingOptions();
     void OnRefreshList();
 
+    // Lists the copies the Processed folder already holds under the pictures of the same name.
+    void AddExistingCopies(const QList<QTreeWidgetItem*>& pictures);
     QTreeWidgetItem* NewPictureItem(const QString& name, int nKind);
     void SelectItem(QTreeWidgetItem* pItem);
     void SetItemImages(QTreeWidgetItem* pItem, int nImage, int nSelectedImage);

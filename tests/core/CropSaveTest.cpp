@@ -111,7 +111,8 @@ TEST_F(CropSave, SavedCopyIsAddedToTheTreeAndTheNextPictureSelected)
     ASSERT_EQ(host.hints.size(), 1u);
     EXPECT_EQ(host.hints[0].nHint, hintAddProcessed);
     EXPECT_EQ(host.hints[0].object, target);
-    EXPECT_EQ(host.posted, std::vector<int>{ID_VIEW_NEXT_PICTURE});
+    // The folder bar is refreshed after the step, also when there is no next picture.
+    EXPECT_EQ(host.posted, (std::vector<int>{ID_VIEW_NEXT_PICTURE, ID_REFRESH_FOLDER_BAR}));
     EXPECT_TRUE(host.boxes.empty());
     EXPECT_EQ(host.waitBegins, 1);
     EXPECT_EQ(host.waitDepth, 0);
@@ -157,7 +158,24 @@ TEST_F(CropSave, ReplacingTheCurrentFileReloadsItUnlessGoingToTheNext)
     doc->OnCropSave();
     EXPECT_EQ(SizeOf(source), QSize(100, 100));
     EXPECT_EQ(doc->GetPictureSize(true), QSize(300, 200));
-    EXPECT_EQ(host.posted, std::vector<int>{ID_VIEW_NEXT_PICTURE});
+    EXPECT_EQ(host.posted, (std::vector<int>{ID_VIEW_NEXT_PICTURE, ID_REFRESH_FOLDER_BAR}));
+}
+
+TEST_F(CropSave, ReplacingAProcessedCopyReloadsItFromTheProcessedFolder)
+{
+    // The Originals folder holds a picture of the same name and another size: reloading it
+    // with the wrong kind would show that one.
+    AddPicture("photo.jpg", 500, 400, processed);
+    doc->SelectPicture(stateProcessed, "photo.jpg");
+    ASSERT_EQ(doc->GetState(), stateProcessed);
+    doc->m_bSizeToFit = false;
+    doc->m_rcCrop = CRect(0, 0, 120, 90);
+    host.ClearRecords();
+    host.AnswerSave(target, 2, false, false);
+    doc->OnCropSave();
+    EXPECT_EQ(doc->GetState(), stateProcessed);
+    EXPECT_EQ(doc->m_strPicturePath, target);
+    EXPECT_EQ(doc->GetPictureSize(true), QSize(120, 90));
 }
 
 TEST_F(CropSave, FailedWriteTellsTheUserAndChangesNothingElse)

@@ -180,6 +180,9 @@ TEST_F(EditCommands, TurnsAreWrittenIntoTheFileAndRestoreShowsThem)
         EXPECT_EQ(m_doc.m_imgFit.getHeight(), 900u);
         EXPECT_TRUE(m_host.boxes.empty());
         EXPECT_EQ(m_host.HintNumbers(), std::vector<int>{hintRedraw});
+        // The folder bar shows the file's new size.
+        EXPECT_EQ(m_doc.GetFileSize(), int(QFileInfo(m_strPath).size()));
+        EXPECT_EQ(m_host.posted, std::vector<int>{ID_REFRESH_FOLDER_BAR});
 
         Restore();
         ASSERT_EQ(m_doc.m_imgFull.getWidth(), 1200u);

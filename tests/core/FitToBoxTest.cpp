@@ -50,6 +50,7 @@ TEST_F(FitToBox, ScalesDownIntoTheBoxTurnedOrAsIs)
         {3000, 2000, {0, 0, 600, 400}, false, 0.2, 600, 400},
         {2000, 3000, {0, 0, 600, 400}, false, 0.2, 400, 600},
         {1600, 1200, {0, 0, 600, 400}, false, 1.0 / 3, 533, 400},
+        {1199, 800, {0, 0, 600, 400}, false, 0.5, 600, 400},    // 599.5 rounds up
         {1000, 1000, {0, 0, 600, 400}, false, 0.4, 400, 400},   // square counts as upright
         {500, 300, {0, 0, 600, 400}, false, 1.0, 500, 300},     // never enlarged
         {600, 400, {0, 0, 600, 400}, false, 1.0, 600, 400},     // exactly the box

@@ -115,6 +115,17 @@ TEST_F(SettingsTest, UnknownUnitsReadAsPixels)
     }
 }
 
+TEST_F(SettingsTest, NegativeSizesReadAsTheZeroTheFittingUses)
+{
+    // Processing Details then shows the size the program works with, not "-1 pixels".
+    WriteProfileInt("Settings", "Width", -10);
+    WriteProfileInt("Settings", "Height", -4000);
+    CTrimletDoc doc(host);
+    EXPECT_EQ(doc.m_nWidth, 0);
+    EXPECT_EQ(doc.m_nHeight, 0);
+    EXPECT_EQ(doc.ComputePixelBox(-4000, -10, 2), doc.ComputePixelBox(doc.m_nHeight, doc.m_nWidth, 2));
+}
+
 TEST_F(SettingsTest, DefaultProcessedFolder)
 {
     QTemporaryDir dir;

@@ -27,6 +27,9 @@ TEST_F(DocState, EverySelectionSetsItsStateRedrawsAndRefreshesTheFolderBar)
     ASSERT_TRUE(doc->OpenFolder(originals));
     const QString processed = doc->m_strProcessed;
     AddPicture("p.jpg", 100, 80, processed);
+    // A picture the user may not write is still shown.
+    const QString locked = AddPicture("locked.jpg", 120, 90);
+    ASSERT_TRUE(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
 
     struct Step {
         int nKind;
@@ -39,8 +42,9 @@ TEST_F(DocState, EverySelectionSetsItsStateRedrawsAndRefreshesTheFolderBar)
         {1, "a.jpg", stateOriginal, true, first, int(QFileInfo(first).size())},
         {0, "", stateNone, false, "", 0},
         {2, "p.jpg", stateProcessed, true, processed + "/p.jpg", int(QFileInfo(processed + "/p.jpg").size())},
-        {1, "gone.jpg", stateInvalid, false, processed + "/p.jpg", 0},  // the path stays the previous one
+        {1, "gone.jpg", stateInvalid, false, originals + "/gone.jpg", 0},
         {1, "broken.jpg", stateInvalid, false, originals + "/broken.jpg", 0},
+        {1, "locked.jpg", stateOriginal, true, locked, int(QFileInfo(locked).size())},
         {1, "b.jpg", stateOriginal, true, originals + "/b.jpg", int(QFileInfo(originals + "/b.jpg").size())},
         {7, "a.jpg", stateInvalid, true, originals + "/b.jpg", int(QFileInfo(originals + "/b.jpg").size())},
         {4, "", stateNoPictures, false, "", 0},  // 4 stays 4, pictures or not
@@ -146,6 +150,8 @@ TEST_F(DocState, CaptionNamesTheSizeAndFileOrTheApplication)
     QFile(originals + "/bad.jpg").open(QIODevice::WriteOnly);
     doc->SelectPicture(stateOriginal, "bad.jpg");
     EXPECT_EQ(doc->GetCaption(), "0 X 0  bad.jpg");
+    doc->SelectPicture(stateOriginal, "gone.jpg");
+    EXPECT_EQ(doc->GetCaption(), "0 X 0  gone.jpg");
     doc->SelectPicture(stateNone, "");
     EXPECT_EQ(doc->GetCaption(), "Vellumo Image Processing");
 }
@@ -198,14 +204,16 @@ TEST_F(DocFolders, OpenFolderSetsTheFoldersAndRefillsTheTree)
     EXPECT_EQ(host.HintNumbers(), kRefill);
 }
 
-TEST_F(DocFolders, SetProcessedFolderIgnoresTheOriginalsFolderAndRelativeFolders)
+TEST_F(DocFolders, SetProcessedFolderIgnoresTheOriginalsRelativeFoldersAndTheSameFolder)
 {
     AddPicture("a.jpg", 64, 48);
     ASSERT_TRUE(doc->OpenFolder(originals));
     host.ClearRecords();
     const QString before = doc->m_strProcessed;
     ASSERT_TRUE(QFile::link(originals, dir.filePath("link")));
-    for (const QString& folder : {originals + "/", dir.filePath("link"), QString(), QString("Processed")}) {
+    // None rebuilds the tree: the same folder again would lose the selection and the crop.
+    for (const QString& folder : {originals + "/", dir.filePath("link"), QString(), QString("Processed"), before,
+                                  before + "/"}) {
         doc->SetProcessedFolder(folder);
         EXPECT_EQ(doc->m_strProcessed, before) << qPrintable(folder);
     }

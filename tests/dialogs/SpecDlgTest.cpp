@@ -280,10 +280,11 @@ TEST_F(ProcessingOptionsTest, OkAppliesEverythingAndTheNewPixelBoxAtOnce)
     EXPECT_EQ(host.HintNumbers(), std::vector<int>{hintRefill});
 }
 
-TEST_F(ProcessingOptionsTest, OkWithoutChangesStillHandsTheFolderToTheDocument)
+TEST_F(ProcessingOptionsTest, OkWithoutChangesLeavesTheTreeAsItIs)
 {
+    // A rebuilt tree would lose the user's selection, crop and listed copies.
     Run([](QWidget* pDlg) { click(*pDlg, "IDOK"); });
-    EXPECT_EQ(host.HintNumbers(), std::vector<int>{hintRefill});
+    EXPECT_TRUE(host.hints.empty());
     EXPECT_EQ(doc.m_strProcessed, temp.filePath("Processed"));
 }
 

@@ -21,7 +21,7 @@ const QStringList kPhotos = {
 // The default size box: 600 by 400 pixels.
 const QSize kBox(600, 400);
 
-enum { IDC_FOR_WEB = 1009, IDC_MAX_HEIGHT = 1011, IDC_MAX_WIDTH = 1012, IDC_PROCESSED = 1017, IDC_AUTO_PROCESSED = 1021 };
+enum { IDC_GO_TO_NEXT = 1002, IDC_FOR_WEB = 1009, IDC_MAX_HEIGHT = 1011, IDC_MAX_WIDTH = 1012, IDC_PROCESSED = 1017, IDC_AUTO_PROCESSED = 1021 };
 
 class UseTest : public EndToEndTest {
 protected:
@@ -176,6 +176,48 @@ TEST_F(UseTest, RotateLeftTurnsTheFileOnDisk)
         EXPECT_EQ(Doc().GetPictureSize(true), upright.transposed());
     }
     EXPECT_TRUE(FilesIn(Originals()).size() == m_names.size());  // no temporary file left
+}
+
+TEST_F(UseTest, FolderBarFollowsALastPictureSaveAndATurn)
+{
+    // A save on the last picture with "Go to next picture" on has no next picture to go to.
+    const QString name = m_names.last();
+    StepTo(name);
+    AnswerNextDialog();
+    Press(Qt::Key_F8);
+    ASSERT_EQ(FilesIn(Processed()).size(), 1);
+    EXPECT_EQ(SelectedName(), name);
+    EXPECT_EQ(FolderBarText(IDC_PROCESSED_COUNT), "1");
+
+    // A turn swaps the picture's sides and changes its file's size.
+    Press(Qt::Key_L, Qt::ControlModifier);
+    const int nSize = int(QFileInfo(Originals() + '/' + name).size());
+    EXPECT_EQ(FolderBarText(IDC_PICTURE_CAPTION), Caption(name));
+    EXPECT_EQ(FolderBarText(IDC_FILE_SIZE),
+              QStringLiteral("File Size (bytes): %1  Download (56K): %2 seconds").arg(nSize).arg(DownloadSeconds(nSize)));
+}
+
+TEST_F(UseTest, ProcessingOptionsConfirmedUnchangedKeepTheUsersPlace)
+{
+    StepTo("Landscape_1.jpg");
+    DragOnPicture({40, 30}, {200, 150});
+    const CRect crop = Doc().m_rcCrop;
+    ASSERT_FALSE(crop.IsRectEmpty());
+    // A copy under a name of its own, staying on the picture.
+    AnswerNextDialog([](CDialog* pDialog) {
+        Click(pDialog, IDC_GO_TO_NEXT);
+        TypeInto(pDialog, 1000, "Web");
+    });
+    Press(Qt::Key_F8);
+    ASSERT_EQ(SelectedName(), "Landscape_1.jpg");
+
+    AnswerNextDialog();
+    Press(Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(SelectedName(), "Landscape_1.jpg");
+    EXPECT_EQ(Doc().m_rcCrop, crop);
+    ASSERT_EQ(Tree()->currentItem()->childCount(), 1);
+    EXPECT_EQ(Tree()->currentItem()->child(0)->text(0), "Web.jpg");
+    EXPECT_EQ(FolderBarText(IDC_PROCESSED_COUNT), "1");
 }
 
 TEST_F(UseTest, SettingsSurviveARestart)

@@ -210,6 +210,39 @@ TEST_F(SelectionViewTest, RefillRebuildsFromTheFolderAndResetsTheCounts)
     EXPECT_EQ(Current(), Original(0));
 }
 
+TEST_F(SelectionViewTest, FillListsTheCopiesTheProcessedFolderHoldsUnderTheirPictures)
+{
+    for (const char* name : {"a.jpg", "b.jpg", "c.jpg"})
+        AddPhoto(name);
+    const QString processed = m_dir.path() + "/Web";
+    for (const char* name : {"B.JPG", "c.jpg", "other.jpg"})
+        AddPhoto(name, processed);
+    m_doc->m_strProcessed = processed;
+    m_doc->m_bAutoProcessed = false;
+    ASSERT_TRUE(m_doc->OpenFolder(m_folder));
+
+    EXPECT_EQ(Names(Folder()), QStringList({"a.jpg", "b.jpg", "c.jpg"}));
+    EXPECT_EQ(Names(Original(0)), QStringList());
+    EXPECT_EQ(Names(Original(1)), QStringList({"B.JPG"}));  // named as on disk
+    EXPECT_EQ(Names(Original(2)), QStringList({"c.jpg"}));
+    EXPECT_EQ(ItemKind(Original(1)->child(0)), kindProcessed);
+    EXPECT_EQ(Original(1)->data(0, CSelectionView::roleImage).toInt(), 6);
+    EXPECT_EQ(m_view->ProcessedCount(), 2);
+    EXPECT_EQ(m_view->OriginalsCount(), 3);
+    EXPECT_EQ(Current(), Original(0));
+
+    // Choosing a listed copy shows it from the Processed folder.
+    m_view->setCurrentItem(Original(1)->child(0));
+    EXPECT_EQ(m_doc->GetState(), stateProcessed);
+    EXPECT_EQ(Picture(), processed + "/B.JPG");
+
+    // A Processed folder that is the Originals folder holds no copies of its own pictures.
+    m_doc->m_strProcessed = m_folder + "/.";
+    m_view->FillTree();
+    EXPECT_EQ(m_view->ProcessedCount(), 0);
+    EXPECT_EQ(Original(1)->childCount(), 0);
+}
+
 TEST_F(SelectionViewTest, RefreshListRereadsTheFolder)
 {
     Open({"a.jpg", "b.jpg"});

@@ -1,7 +1,8 @@
 #pragma once
-// The whole program on a throw-away home folder: the application object builds the document
-// and the main window on an Originals folder of copied photos. Message boxes are answered by a
-// hook that records their texts; the folder picker is answered by a timer.
+// The whole program on a throw-away home folder, with settings of each test's own: the
+// application object builds the document and the main window on an Originals folder of copied
+// photos. Message boxes are answered by a hook that records their texts; the folder picker is
+// answered by a timer.
 #include "core/TrimletDoc.h"
 #include "framework/MessageBox.h"
 #include "framework/ProfileStore.h"
@@ -13,6 +14,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -25,6 +28,9 @@ protected:
     {
         InitResources();
         ASSERT_TRUE(m_dir.isValid());
+        // Settings of the test's own, so nothing a test saves (the recent list, the folders)
+        // reaches the next one when they run in one process.
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.filePath("config"));
         m_previousHook = SetMessageBoxHook([this](const QString& text, unsigned) {
             m_messages << text;
             return int(IDOK);
@@ -34,6 +40,8 @@ protected:
     {
         Stop();
         SetMessageBoxHook(m_previousHook);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                           QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
     }
 
     // A folder under the test's own folder holding copies of a small photo under the names.
