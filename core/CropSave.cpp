@@ -9,12 +9,8 @@
 
 bool CTrimletDoc::CopyCropArea(fipImage& imgSource, fipImage& imgTarget)
 {
-    CRect rc(0, 0, int(imgSource.getWidth()), int(imgSource.getHeight()));
-    if (!m_rcCrop.IsRectEmpty()) {
-        rc = m_rcCrop;
-        if (m_bSizeToFit)
-            ConvertCropRect(rc, true);
-    }
+    const CRect rc = m_rcCrop.IsRectEmpty() ? CRect(0, 0, int(imgSource.getWidth()), int(imgSource.getHeight()))
+                                            : GetCropInPicture();
     return imgSource.copySubImage(imgTarget, rc.left, rc.top, rc.right, rc.bottom);
 }
 

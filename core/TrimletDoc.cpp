@@ -208,13 +208,23 @@ void CTrimletDoc::ConvertCropRect(CRect& rcOut, bool bToPicture)
         return;
     }
     m_rcCrop.NormalizeRect();
-    if (m_dScale <= 0.0) {
-        rcOut.SetRectEmpty();
-        return;
-    }
+    rcOut = ToPicturePixels(m_rcCrop);
+}
+
+CRect CTrimletDoc::GetCropInPicture() const
+{
+    CRect rc = m_rcCrop;
+    rc.NormalizeRect();
+    return m_bSizeToFit ? ToPicturePixels(rc) : rc;
+}
+
+CRect CTrimletDoc::ToPicturePixels(const CRect& rc) const
+{
+    if (m_dScale <= 0.0)
+        return {};
     const QSize size = FullSize();
     const CRect picture(0, 0, size.width(), size.height());
-    rcOut = CRect::Intersect(ScaleRect(m_rcCrop, 1.0 / m_dScale), picture);
+    return CRect::Intersect(ScaleRect(rc, 1.0 / m_dScale), picture);
 }
 
 QString CTrimletDoc::GetCaption() const

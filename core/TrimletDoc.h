@@ -64,6 +64,8 @@ public:
     bool IsLoadingFullPicture() const;
     void SetProcessedFolder(const QString& folder);
     void ConvertCropRect(CRect& rcOut, bool bToPicture);
+    // The crop rectangle in full-picture pixels, corners in order: the area a save cuts.
+    CRect GetCropInPicture() const;
     QString GetCaption() const;
     int GetFileSize() const { return m_nFileSize; }
     const fipImage& GetDisplayImage() const { return m_bSizeToFit ? m_imgFit : m_imgFull; }
@@ -141,6 +143,8 @@ private:
     void OnFullPictureLoaded(bool bOk, fipImage& img);
     // The full picture's size, known from its header while it is still being decoded.
     QSize FullSize() const;
+    // A rectangle of displayed pixels in full-picture pixels at the fit factor, cut to the picture.
+    CRect ToPicturePixels(const CRect& rc) const;
     void ClearPicture();
     void ReadSettings();
     void WriteSettings() const;

@@ -59,13 +59,28 @@ CropZone HitTestZone(const CRect& rc, QPoint pt)
     return zoneLeft;  // the only band left between the outer and the inner rectangle
 }
 
-QRegion CropFrameRegion(CRect rc)
+CropFrameOutlines CropFrameParts(CRect rc)
 {
     rc.NormalizeRect();
-    QRegion frame = Outline(rc);
+    CropFrameOutlines parts;
+    parts.own = Outline(rc);
     if (rc.Width() > 1 && rc.Height() > 1) {
-        frame += Outline(CRect(rc.left - 1, rc.top - 1, rc.right + 1, rc.bottom + 1));
-        frame += Outline(CRect(rc.left + 1, rc.top + 1, rc.right - 1, rc.bottom - 1));
+        parts.outside = Outline(CRect(rc.left - 1, rc.top - 1, rc.right + 1, rc.bottom + 1));
+        parts.inside = Outline(CRect(rc.left + 1, rc.top + 1, rc.right - 1, rc.bottom - 1));
     }
-    return frame;
+    return parts;
+}
+
+QRegion CropFrameRegion(CRect rc)
+{
+    const CropFrameOutlines parts = CropFrameParts(rc);
+    return parts.outside + parts.own + parts.inside;
+}
+
+QRegion CropShadeRegion(CRect rc, QSize picture)
+{
+    if (!IsCropValid(rc, picture))
+        return {};
+    rc.NormalizeRect();
+    return QRegion(0, 0, picture.width(), picture.height()).subtracted(QRegion(rc.left, rc.top, rc.Width(), rc.Height()));
 }

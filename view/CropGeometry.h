@@ -31,7 +31,17 @@ bool IsCropValid(const CRect& rcCrop, QSize picture);
 // bottom before right before left, and the left corner before the right one.
 CropZone HitTestZone(const CRect& rcCrop, QPoint pt);
 
-// The pixels the crop frame inverts: the rectangle's own outline (columns left to right - 1,
-// rows top to bottom - 1) and, when it is more than one pixel across both ways, the outlines
-// one pixel outside and one pixel inside it. The corners are put in order first.
+// The crop frame's outlines: the rectangle's own (columns left to right - 1, rows top to
+// bottom - 1) and, when it is more than one pixel across both ways, the ones a pixel outside
+// and a pixel inside it. The corners are put in order first.
+struct CropFrameOutlines {
+    QRegion outside;
+    QRegion own;
+    QRegion inside;
+};
+CropFrameOutlines CropFrameParts(CRect rc);
+// All the pixels of the frame: the three outlines together.
 QRegion CropFrameRegion(CRect rc);
+// The part of the picture (0, 0, size) that is shown dimmed: all of it outside a valid crop
+// rectangle; nothing while the rectangle does not count.
+QRegion CropShadeRegion(CRect rc, QSize picture);

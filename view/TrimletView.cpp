@@ -17,14 +17,39 @@
 
 namespace {
 
-// Inverts the colour of the pixels of a 32-bit image in rc.
-void InvertPixels(QImage& image, const QRect& rc)
+// Changes every pixel of a 32-bit image in the rectangles of region with fn.
+template <class Fn>
+void ChangePixels(QImage& image, const QRegion& region, Fn fn)
 {
-    for (int y = rc.top(); y <= rc.bottom(); ++y) {
-        QRgb* pLine = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = rc.left(); x <= rc.right(); ++x)
-            pLine[x] ^= 0x00ffffffu;
+    for (const QRect& rc : region) {
+        for (int y = rc.top(); y <= rc.bottom(); ++y) {
+            QRgb* pLine = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = rc.left(); x <= rc.right(); ++x)
+                pLine[x] = fn(pLine[x]);
+        }
     }
+}
+
+QRgb Inverted(QRgb rgb)
+{
+    return rgb ^ 0x00ffffffu;
+}
+
+// Five eighths of the brightness: the picture outside the crop rectangle stays easy to see.
+QRgb Dimmed(QRgb rgb)
+{
+    return (rgb & 0xff000000u) | (((rgb >> 1) & 0x007f7f7fu) + ((rgb >> 3) & 0x001f1f1fu));
+}
+
+// The crop frame drawn over an image whose origin is at offset: a dark line outside the
+// rectangle, its own outline inverted, a light line inside, so that it shows on any picture
+// (the inverted line alone all but vanishes on mid-grey).
+void DrawCropFrame(QImage& image, const CropFrameOutlines& frame, QPoint offset)
+{
+    const QRect bounds = image.rect();
+    ChangePixels(image, frame.outside.translated(offset).intersected(bounds), [](QRgb) { return qRgb(0, 0, 0); });
+    ChangePixels(image, frame.own.translated(offset).intersected(bounds), Inverted);
+    ChangePixels(image, frame.inside.translated(offset).intersected(bounds), [](QRgb) { return qRgb(255, 255, 255); });
 }
 
 }  // namespace
@@ -37,6 +62,9 @@ CTrimletView::CTrimletView(CTrimletDoc& doc, QWidget* pParent) : QAbstractScroll
     viewport()->setBackgroundRole(QPalette::Window);
     // Moves without a button pressed choose the cursor of the zone under the mouse.
     viewport()->setMouseTracking(true);
+
+    for (QScrollBar* pBar : {horizontalScrollBar(), verticalScrollBar()})
+        connect(pBar, &QAbstractSlider::actionTriggered, this, [this, pBar](int nAction) { OnScrollAction(pBar, nAction); });
 
     OnCommand(ID_PICTURE_RESTORE, [this] { OnRestore(); });
     OnCommand(ID_PICTURE_NEXT, [] {
@@ -93,8 +121,9 @@ QString CTrimletView::CropPaneText() const
 {
     if (!IsCropValid())
         return QStringLiteral("No Cropping");
-    const CRect& rc = m_doc.m_rcCrop;
-    return QString::asprintf("CROP: (%d, %d)", std::abs(rc.Width()), std::abs(rc.Height()));
+    // The size it has in the picture, which is what a save writes, in either display mode.
+    const CRect rc = m_doc.GetCropInPicture();
+    return QString::asprintf("CROP: (%d, %d)", rc.Width(), rc.Height());
 }
 
 bool CTrimletView::IsCropValid() const
@@ -152,29 +181,34 @@ void CTrimletView::PaintPicture(QPainter& painter, const QRegion& region)
     const QRect rcPicture(origin, m_display.Size());
 
     // A rectangle that no longer fits the picture disappears, unless it is being dragged.
-    QRegion frame;
-    if (IsCropValid() || IsDragging())
-        frame = CropFrameRegion(m_doc.m_rcCrop).translated(origin);
-    else
+    CropFrameOutlines frame;
+    QRegion shade;
+    if (IsCropValid() || IsDragging()) {
+        frame = CropFrameParts(m_doc.m_rcCrop);
+        shade = CropShadeRegion(m_doc.m_rcCrop, m_display.Size());
+    } else {
         m_doc.m_rcCrop.SetRectEmpty();
+    }
 
-    // The frame inverts whatever lies under it, the picture or the window colour beside it.
     // Each rectangle is drawn clipped to itself: under the paint region's many-rectangle clip
     // Qt would fill span by span, which costs far more for the frame's tall narrow sides.
     const QColor background = viewport()->palette().color(viewport()->backgroundRole());
     const QRegion blank = region.subtracted(rcPicture);
-    for (const QRect& rc : blank) {
-        painter.setClipRect(rc);
-        painter.fillRect(rc, background);
-    }
-    for (const QRect& rc : blank.intersected(frame)) {
-        painter.setClipRect(rc);
-        painter.fillRect(rc, QColor(~background.rgb()));
-    }
+    const auto fill = [&painter](const QRegion& part, const QColor& colour) {
+        for (const QRect& rc : part) {
+            painter.setClipRect(rc);
+            painter.fillRect(rc, colour);
+        }
+    };
+    fill(blank, background);
+    // The frame's outer line may run beside the picture, over the window colour.
+    fill(blank.intersected(frame.outside.translated(origin)), Qt::black);
+    fill(blank.intersected(frame.own.translated(origin)), QColor(Inverted(background.rgb())));
     for (const QRect& rc : region.intersected(rcPicture)) {
-        QImage tile = m_display.Tile(rc.translated(-origin));
-        for (const QRect& rcFrame : frame.intersected(rc))
-            InvertPixels(tile, rcFrame.translated(-rc.topLeft()));
+        const QRect rcTile = rc.translated(-origin);
+        QImage tile = m_display.Tile(rcTile);
+        ChangePixels(tile, shade.intersected(rcTile).translated(-rcTile.topLeft()), Dimmed);
+        DrawCropFrame(tile, frame, -rcTile.topLeft());
         painter.setClipRect(rc);
         painter.drawImage(rc.topLeft(), tile);
     }
@@ -184,8 +218,10 @@ void CTrimletView::resizeEvent(QResizeEvent* pEvent)
 {
     QAbstractScrollArea::resizeEvent(pEvent);
     UpdateScrollBars();
-    const QSize client = viewport()->size();
-    m_doc.m_rcView = CRect(0, 0, client.width(), client.height());
+    // Size to Fit fits into the view as it is without scroll bars, which a fitted picture
+    // never needs, whatever the picture shown now needs.
+    const QSize room = maximumViewportSize();
+    m_doc.m_rcView = CRect(0, 0, room.width(), room.height());
 }
 
 void CTrimletView::scrollContentsBy(int dx, int dy)
@@ -345,8 +381,11 @@ void CTrimletView::SetCrop(const CRect& rc)
 {
     if (rc == m_doc.m_rcCrop)
         return;
-    const QPoint origin = -ScrollPosition();
-    viewport()->update(CropFrameRegion(m_doc.m_rcCrop).translated(origin) + CropFrameRegion(rc).translated(origin));
+    // The old frame's pixels, the new one's, and those passing between dimmed and clear.
+    const QSize picture = PictureSize();
+    QRegion changed = CropFrameRegion(m_doc.m_rcCrop) + CropFrameRegion(rc);
+    changed += CropShadeRegion(m_doc.m_rcCrop, picture).xored(CropShadeRegion(rc, picture));
+    viewport()->update(changed.translated(-ScrollPosition()));
     m_doc.m_rcCrop = rc;
 }
 
@@ -358,16 +397,37 @@ void CTrimletView::SetScrollSizes(QSize sizeTotal)
 
 void CTrimletView::UpdateScrollBars()
 {
-    // A page is a tenth of the whole and a line a tenth of a page, per axis.
-    const QSize client = viewport()->size();
-    QScrollBar* pHorz = horizontalScrollBar();
-    pHorz->setRange(0, std::max(0, m_sizeTotal.width() - client.width()));
-    pHorz->setPageStep(m_sizeTotal.width() / 10);
-    pHorz->setSingleStep(m_sizeTotal.width() / 10 / 10);
-    QScrollBar* pVert = verticalScrollBar();
-    pVert->setRange(0, std::max(0, m_sizeTotal.height() - client.height()));
-    pVert->setPageStep(m_sizeTotal.height() / 10);
-    pVert->setSingleStep(m_sizeTotal.height() / 10 / 10);
+    // A scroll bar only along a side the picture does not fit; one bar takes room from the
+    // other side, which may then need its bar too.
+    const QSize room = maximumViewportSize();
+    const int nBarWidth = verticalScrollBar()->sizeHint().width();
+    const int nBarHeight = horizontalScrollBar()->sizeHint().height();
+    bool bHorz = m_sizeTotal.width() > room.width();
+    bool bVert = m_sizeTotal.height() > room.height();
+    bVert = bVert || (bHorz && m_sizeTotal.height() > room.height() - nBarHeight);
+    bHorz = bHorz || (bVert && m_sizeTotal.width() > room.width() - nBarWidth);
+    const QSize client(room.width() - (bVert ? nBarWidth : 0), room.height() - (bHorz ? nBarHeight : 0));
+
+    // The thumb shows the visible part; a page (see OnScrollAction) is a tenth of the whole
+    // and a line a tenth of a page.
+    const auto setUp = [](QScrollBar* pBar, int nTotal, int nVisible) {
+        pBar->setRange(0, std::max(0, nTotal - nVisible));
+        pBar->setPageStep(std::max(1, nVisible));
+        pBar->setSingleStep(nTotal / 10 / 10);
+    };
+    setUp(horizontalScrollBar(), m_sizeTotal.width(), client.width());
+    setUp(verticalScrollBar(), m_sizeTotal.height(), client.height());
+}
+
+void CTrimletView::OnScrollAction(QScrollBar* pBar, int nAction)
+{
+    // A click in the trough or Page Up / Down moves by a tenth of the picture, not by what
+    // the thumb shows.
+    const int nTotal = (pBar == horizontalScrollBar() ? m_sizeTotal.width() : m_sizeTotal.height());
+    if (nAction == QAbstractSlider::SliderPageStepAdd)
+        pBar->setSliderPosition(pBar->value() + nTotal / 10);
+    else if (nAction == QAbstractSlider::SliderPageStepSub)
+        pBar->setSliderPosition(pBar->value() - nTotal / 10);
 }
 
 void CTrimletView::SetZoneCursor(CropZone zone)

@@ -14,6 +14,7 @@
 
 class CTrimletDoc;
 class QMenu;
+class QScrollBar;
 
 class CTrimletView : public QAbstractScrollArea, public CView {
     Q_OBJECT
@@ -31,7 +32,8 @@ public:
     // The view's own commands (Restore, Next, Previous), then the document's.
     void RouteCommand(int nID);
 
-    // The status bar's POS and CROP texts, in displayed-picture pixels.
+    // The status bar's POS text, in displayed-picture pixels, and CROP text, in full-picture
+    // pixels.
     QString PosPaneText() const;
     QString CropPaneText() const;
 
@@ -69,6 +71,7 @@ private:
     void SetCrop(const CRect& rc);
     void SetScrollSizes(QSize sizeTotal);
     void UpdateScrollBars();
+    void OnScrollAction(QScrollBar* pBar, int nAction);
     void SetZoneCursor(CropZone zone);
     void PaintPicture(QPainter& painter, const QRegion& region);
 

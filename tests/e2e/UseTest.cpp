@@ -96,12 +96,13 @@ TEST_F(UseTest, DraggedCropIsSavedIntoTheProcessedFolderAtItsSize)
     const QPoint to(shown.width() * 6 / 10, shown.height() * 7 / 8);
     DragOnPicture(from, to);
     ASSERT_EQ(Doc().m_rcCrop, CRect(from.x(), from.y(), to.x(), to.y()));
-    EXPECT_EQ(Frame()->GetPane(ID_INDICATOR_CROP)->text(),
-              QStringLiteral("CROP: (%1, %2)").arg(to.x() - from.x()).arg(to.y() - from.y()));
 
-    // The crop in full-picture pixels: each side scaled back and rounded.
+    // The crop in full-picture pixels: each side scaled back and rounded. The CROP pane
+    // shows that size, which is what a save writes.
     const auto full = [scale](int n) { return int(n * (1.0 / scale) + 0.5); };
     const QSize cropped(full(to.x()) - full(from.x()), full(to.y()) - full(from.y()));
+    EXPECT_EQ(Frame()->GetPane(ID_INDICATOR_CROP)->text(),
+              QStringLiteral("CROP: (%1, %2)").arg(cropped.width()).arg(cropped.height()));
 
     // Not for the web: the cropped area at full size. The dialog offers the picture's name in
     // the Processed folder; "Go to next picture" moves on.

@@ -16,6 +16,17 @@
 
 namespace {
 
+// A pixel shown dimmed: each channel clearly darker than the picture's, but not black.
+bool IsDimmed(QRgb shown, QRgb picture)
+{
+    const int pairs[][2] = {{qRed(shown), qRed(picture)}, {qGreen(shown), qGreen(picture)}, {qBlue(shown), qBlue(picture)}};
+    for (const auto& [s, p] : pairs) {
+        if (s > p * 4 / 5 || s < p * 2 / 5)
+            return false;
+    }
+    return true;
+}
+
 // A 300 x 200 picture in a 400 x 300 view, so there is blank room beside and below it.
 class CropTest : public ViewTest {
 protected:
@@ -55,11 +66,11 @@ TEST_F(CropTest, RectangleOf150PixelsOrLessDisappears)
     DrawCrop({10, 50, 161, 51});
     EXPECT_EQ(doc.m_rcCrop, CRect(10, 50, 161, 51));
     EXPECT_EQ(view->CropPaneText(), "CROP: (151, 1)");
-    // Drawn with its own outline only: the rows above and below are the picture's.
+    // Drawn with its own outline only: the rows above and below are the picture's, dimmed.
     const QImage shown = Repainted();
     EXPECT_EQ(shown.pixel(80, 50), ~PicturePixelOf(80, 50) | 0xff000000u);
-    EXPECT_EQ(shown.pixel(80, 49), PicturePixelOf(80, 49));
-    EXPECT_EQ(shown.pixel(80, 51), PicturePixelOf(80, 51));
+    EXPECT_TRUE(IsDimmed(shown.pixel(80, 49), PicturePixelOf(80, 49)));
+    EXPECT_TRUE(IsDimmed(shown.pixel(80, 51), PicturePixelOf(80, 51)));
 }
 
 TEST_F(CropTest, EdgesAndCornersFollowTheMouseAndStopAtTheBorder)
@@ -191,25 +202,52 @@ TEST_F(CropTest, PosPaneShowsThePicturePointUnderTheCursor)
     EXPECT_EQ(view->PosPaneText(), "");
 }
 
-TEST_F(CropTest, FrameInvertsThreeOutlines)
+TEST_F(CropTest, FrameShowsOnAnyPictureAndDimsWhatLiesOutside)
 {
+    // A dark line outside, the rectangle's own outline inverted, a light line inside: on
+    // mid-grey the inverted line alone would all but vanish.
+    doc.m_imgFull = madepictures::Gradient(300, 200);
+    for (unsigned y = 0; y < 200; ++y)
+        for (unsigned x = 0; x < 150; ++x) {
+            RGBQUAD grey{137, 137, 137, 0};
+            doc.m_imgFull.setPixelColor(x, y, &grey);
+        }
+    host.UpdateAllViews(hintRedraw);
     DrawCrop({50, 40, 150, 120});
     const QImage shown = Repainted();
-    for (const QPoint pt : {QPoint(49, 39), QPoint(50, 40), QPoint(51, 41), QPoint(149, 119), QPoint(150, 80)})
-        EXPECT_EQ(shown.pixel(pt), ~PicturePixelOf(pt.x(), pt.y()) | 0xff000000u) << pt.x() << "," << pt.y();
-    for (const QPoint pt : {QPoint(48, 38), QPoint(52, 42), QPoint(100, 80), QPoint(151, 80)})
-        EXPECT_EQ(shown.pixel(pt), PicturePixelOf(pt.x(), pt.y())) << pt.x() << "," << pt.y();
+    const QRgb black = qRgb(0, 0, 0);
+    const QRgb white = qRgb(255, 255, 255);
+    const struct {
+        QPoint pt;
+        QRgb expected;
+    } frame[] = {
+        {{49, 39}, black}, {{49, 80}, black}, {{150, 80}, black}, {{100, 120}, black},
+        {{50, 40}, ~PicturePixelOf(50, 40) | 0xff000000u}, {{149, 119}, ~PicturePixelOf(149, 119) | 0xff000000u},
+        {{51, 41}, white}, {{148, 80}, white},
+        {{52, 42}, PicturePixelOf(52, 42)}, {{100, 80}, PicturePixelOf(100, 80)},  // inside: as it is
+    };
+    for (const auto& c : frame)
+        EXPECT_EQ(shown.pixel(c.pt), c.expected) << c.pt.x() << "," << c.pt.y();
+    for (const QPoint pt : {QPoint(48, 38), QPoint(10, 80), QPoint(151, 80), QPoint(299, 199)})
+        EXPECT_TRUE(IsDimmed(shown.pixel(pt), PicturePixelOf(pt.x(), pt.y()))) << pt.x() << "," << pt.y();
 
-    // Along the picture's right border the outer outline inverts the window colour beside it.
+    // Along the picture's right border the outer line runs over the window colour beside it,
+    // which is not dimmed.
     DrawCrop({200, 40, 300, 120});
     const QRgb background = Viewport()->palette().color(QPalette::Window).rgb();
     const QImage beside = Repainted();
-    EXPECT_EQ(beside.pixel(300, 80), ~background | 0xff000000u);
+    EXPECT_EQ(beside.pixel(300, 80), black);
     EXPECT_EQ(beside.pixel(301, 80), background);
+    EXPECT_EQ(beside.pixel(350, 250), background);
     EXPECT_EQ(beside.pixel(299, 80), ~PicturePixelOf(299, 80) | 0xff000000u);
+
+    // Without a rectangle nothing is dimmed.
+    Drag({10, 10}, {12, 12});
+    EXPECT_EQ(doc.m_rcCrop, CRect());
+    EXPECT_EQ(Repainted().pixel(10, 80), PicturePixelOf(10, 80));
 }
 
-TEST_F(CropTest, DragRepaintsOnlyTheFramesPixels)
+TEST_F(CropTest, DragRepaintsOnlyTheFrameAndThePixelsItUncoversOrCovers)
 {
     DrawCrop({50, 40, 150, 120});
     Flush();
@@ -218,14 +256,34 @@ TEST_F(CropTest, DragRepaintsOnlyTheFramesPixels)
     MoveTo({200, 160});
     Flush();
     const QRegion frames = CropFrameRegion({50, 40, 150, 120}) + CropFrameRegion({50, 40, 200, 160});
+    const QRegion uncovered = QRegion(50, 40, 150, 120).subtracted(QRegion(50, 40, 100, 80));
     EXPECT_GT(recorder.nPaints, 0);
-    EXPECT_EQ(recorder.painted.subtracted(frames), QRegion());
+    EXPECT_EQ(recorder.painted.subtracted(frames + uncovered), QRegion());
     EXPECT_FALSE(recorder.painted.contains(QPoint(100, 80)));
+    EXPECT_FALSE(recorder.painted.contains(QPoint(250, 80)));
     MoveTo({120, 100});
     Release({120, 100});
     Flush();
     // What the screen shows after all those partial paints is what a full paint gives.
     EXPECT_EQ(OnScreen(), Repainted());
+
+    // A rectangle that starts or stops counting changes the whole picture's shade.
+    Drag({10, 10}, {12, 12});
+    Flush();
+    EXPECT_EQ(OnScreen(), Repainted());
+}
+
+TEST_F(CropTest, CropPaneShowsTheSizeInThePictureInBothModes)
+{
+    // 1200 x 800 fitted into the 400 x 300 view: a third.
+    doc.m_imgFull = madepictures::Gradient(1200, 800);
+    doc.m_rcView = CRect(0, 0, 400, 300);
+    doc.OnSizeToFit();
+    ASSERT_EQ(doc.GetPictureSize(false), QSize(400, 267));
+    DrawCrop({30, 30, 130, 90});
+    EXPECT_EQ(view->CropPaneText(), "CROP: (300, 180)");
+    doc.OnTrueSize();
+    EXPECT_EQ(view->CropPaneText(), "CROP: (300, 180)");
 }
 
 TEST_F(CropTest, DoubleClickInsideKeepsTheRectangleAndElsewhereDropsIt)

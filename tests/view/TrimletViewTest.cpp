@@ -5,12 +5,32 @@
 #include "view/Placard.h"
 
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 
 namespace {
 
 QImage Shown(QWidget* pWidget)
 {
     return pWidget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Where a part of a scroll bar lies, as its style draws it.
+QRect ScrollBarPart(QScrollBar* pBar, QStyle::SubControl part)
+{
+    QStyleOptionSlider option;
+    option.initFrom(pBar);
+    option.subControls = QStyle::SC_All;
+    option.orientation = pBar->orientation();
+    if (option.orientation == Qt::Horizontal)
+        option.state |= QStyle::State_Horizontal;
+    option.minimum = pBar->minimum();
+    option.maximum = pBar->maximum();
+    option.sliderPosition = pBar->sliderPosition();
+    option.sliderValue = pBar->value();
+    option.singleStep = pBar->singleStep();
+    option.pageStep = pBar->pageStep();
+    return pBar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, pBar);
 }
 
 TEST_F(ViewTest, ShowsThePictureOneToOneAtTheOrigin)
@@ -37,18 +57,41 @@ TEST_F(ViewTest, SizeToFitShowsTheFittedCopy)
     EXPECT_EQ(shown.pixel(150, 99), Viewport()->palette().color(QPalette::Window).rgb());
 }
 
-TEST_F(ViewTest, ScrollsInTenthsAndReturnsToTheOriginOnEveryUpdate)
+TEST_F(ViewTest, ThumbShowsTheVisiblePartAndTroughClicksPageByATenth)
 {
     ShowPicture(1000, 700);
     QScrollBar* pHorz = view->horizontalScrollBar();
     QScrollBar* pVert = view->verticalScrollBar();
-    EXPECT_EQ(pHorz->maximum(), 1000 - Viewport()->width());
-    EXPECT_EQ(pVert->maximum(), 700 - Viewport()->height());
-    EXPECT_EQ(pHorz->pageStep(), 100);
+    const QSize visible = Viewport()->size();
+    EXPECT_EQ(pHorz->maximum(), 1000 - visible.width());
+    EXPECT_EQ(pVert->maximum(), 700 - visible.height());
     EXPECT_EQ(pHorz->singleStep(), 10);
-    EXPECT_EQ(pVert->pageStep(), 70);
     EXPECT_EQ(pVert->singleStep(), 7);
+    // The thumb's share of its groove is the visible share of the picture.
+    for (const auto& [pBar, dVisible] : {std::pair{pHorz, visible.width() / 1000.0}, std::pair{pVert, visible.height() / 700.0}}) {
+        const bool bHorz = pBar == pHorz;
+        const QRect groove = ScrollBarPart(pBar, QStyle::SC_ScrollBarGroove);
+        const QRect thumb = ScrollBarPart(pBar, QStyle::SC_ScrollBarSlider);
+        const double dShare = bHorz ? double(thumb.width()) / groove.width() : double(thumb.height()) / groove.height();
+        EXPECT_NEAR(dShare, dVisible, 0.02) << bHorz;
+    }
 
+    // A click in the trough beyond the thumb moves a tenth of the picture; the keys do the same.
+    QTest::mouseClick(pHorz, Qt::LeftButton, {}, ScrollBarPart(pHorz, QStyle::SC_ScrollBarAddPage).center());
+    EXPECT_EQ(pHorz->value(), 100);
+    QTest::mouseClick(pVert, Qt::LeftButton, {}, ScrollBarPart(pVert, QStyle::SC_ScrollBarAddPage).center());
+    EXPECT_EQ(pVert->value(), 70);
+    QTest::keyClick(view.get(), Qt::Key_PageDown);
+    EXPECT_EQ(pVert->value(), 140);
+    QTest::mouseClick(pHorz, Qt::LeftButton, {}, ScrollBarPart(pHorz, QStyle::SC_ScrollBarSubPage).center());
+    EXPECT_EQ(pHorz->value(), 0);
+}
+
+TEST_F(ViewTest, ReturnsToTheOriginOnEveryUpdate)
+{
+    ShowPicture(1000, 700);
+    QScrollBar* pHorz = view->horizontalScrollBar();
+    QScrollBar* pVert = view->verticalScrollBar();
     pHorz->setValue(250);
     pVert->setValue(120);
     Flush();
@@ -70,16 +113,37 @@ TEST_F(ViewTest, ScrollingRepaintsOnlyTheUncoveredStrip)
     EXPECT_EQ(Shown(Viewport()).pixel(0, 0), PicturePixel(doc.m_imgFull, 10, 0));
 }
 
-TEST_F(ViewTest, ViewRectangleFollowsEveryResize)
+TEST_F(ViewTest, ViewRectangleIsTheRoomWithoutScrollBarsAndFollowsEveryResize)
 {
     EXPECT_EQ(doc.m_rcView, CRect(0, 0, 400, 300));
-    ShowPicture(1000, 700);  // scroll bars take their room from the client area
-    EXPECT_EQ(doc.m_rcView, CRect(0, 0, Viewport()->width(), Viewport()->height()));
-    EXPECT_LT(doc.m_rcView.right, 400);
-    view->resize(250, 180);
+    ShowPicture(1000, 700);  // scroll bars shown: the room a fitted picture gets is the same
+    ASSERT_LT(Viewport()->width(), 400);
+    EXPECT_EQ(doc.m_rcView, CRect(0, 0, 400, 300));
+    view->resize(view->size() - QSize(150, 120));
     Flush();
-    EXPECT_EQ(doc.m_rcView, CRect(0, 0, Viewport()->width(), Viewport()->height()));
+    EXPECT_EQ(doc.m_rcView, CRect(0, 0, 250, 180));
     EXPECT_EQ(view->horizontalScrollBar()->maximum(), 1000 - Viewport()->width());
+}
+
+TEST_F(ViewTest, SizeToFitAfterTrueSizeFillsTheViewWithoutScrollBars)
+{
+    ShowPicture(1000, 600);  // at true size, with scroll bars
+    doc.OnSizeToFit();
+    Flush();
+    EXPECT_EQ(doc.GetPictureSize(false), QSize(400, 240));
+    EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(view->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(Viewport()->size(), QSize(400, 300));
+
+    // A picture that fits the room needs no bar.
+    ShowPicture(400, 290);
+    EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(view->verticalScrollBar()->maximum(), 0);
+    // One a pixel wider needs the horizontal bar, whose room then makes the vertical one needed.
+    const int nBar = view->horizontalScrollBar()->sizeHint().height();
+    ShowPicture(401, 300 - nBar + 1);
+    EXPECT_GT(view->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(view->verticalScrollBar()->maximum(), 1);
 }
 
 TEST_F(ViewTest, FirstUpdateComputesTheSizeBox)
