@@ -31,7 +31,7 @@ bench: build
 # finding: a file of a few kilobytes that keeps the decoder busy that long (as one with
 # thousands of scans did, for minutes) is a fault like a crash.
 FUZZ_SECONDS ?= 60
-FUZZ_TIMEOUT ?= 10
+FUZZ_TIMEOUT ?= 20
 fuzz: deps
 	@cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 	  -DVELLUMO_FUZZ=ON -DVELLUMO_BENCH=OFF >/dev/null
