@@ -32,13 +32,23 @@ bench: build
 # thousands of scans did, for minutes) is a fault like a crash.
 FUZZ_SECONDS ?= 60
 FUZZ_TIMEOUT ?= 20
+# Then the readers of the other formats, each seeded with the small files of its format, for
+# FORMAT_FUZZ_SECONDS each (default 30).
+FUZZ_FORMATS = heic png tif webp
+FORMAT_FUZZ_SECONDS ?= 30
 fuzz: deps
 	@cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 	  -DVELLUMO_FUZZ=ON -DVELLUMO_BENCH=OFF >/dev/null
-	@cmake --build build-fuzz -j $(JOBS) --target fuzz_picture_loader
+	@cmake --build build-fuzz -j $(JOBS) --target fuzz_picture_loader $(addprefix fuzz_picture_loader_,$(FUZZ_FORMATS))
 	@mkdir -p build-fuzz/corpus
 	QT_QPA_PLATFORM=offscreen ./build-fuzz/fuzz/fuzz_picture_loader -max_total_time=$(FUZZ_SECONDS) -max_len=262144 \
 	  -rss_limit_mb=4096 -timeout=$(FUZZ_TIMEOUT) -print_final_stats=1 -artifact_prefix=build-fuzz/ build-fuzz/corpus tests/data/photos
+	@for f in $(FUZZ_FORMATS); do \
+	  mkdir -p build-fuzz/corpus-$$f build-fuzz/seed-$$f && cp tests/data/formats/*.$$f build-fuzz/seed-$$f/ && \
+	  QT_QPA_PLATFORM=offscreen ./build-fuzz/fuzz/fuzz_picture_loader_$$f -max_total_time=$(FORMAT_FUZZ_SECONDS) \
+	    -max_len=262144 -rss_limit_mb=4096 -timeout=$(FUZZ_TIMEOUT) -print_final_stats=1 -artifact_prefix=build-fuzz/$$f- \
+	    build-fuzz/corpus-$$f build-fuzz/seed-$$f || exit 1; \
+	done
 
 install: build
 	cmake --install $(BUILD)

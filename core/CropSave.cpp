@@ -1,6 +1,7 @@
 // Crop/Save Picture: writes the current picture, cut to the crop rectangle and scaled into the
 // size box when it is for the web, as a JPEG into the Originals or the Processed folder.
 #include "core/Paths.h"
+#include "core/PictureFormats.h"
 #include "core/TrimletDoc.h"
 #include "core/WriteTarget.h"
 #include "framework/FileIdentity.h"
@@ -24,7 +25,7 @@ void CTrimletDoc::OnCropSave()
         return;
     }
     SaveDialogFields dlg;
-    dlg.m_strName = GetNamePart(m_strPicturePath);
+    dlg.m_strName = CopyName(GetNamePart(m_strPicturePath));
     dlg.m_strOriginals = m_strOriginals;
     dlg.m_strProcessed = m_strProcessed;
     dlg.m_bGoToNext = m_bGoToNext;

@@ -1,6 +1,7 @@
 // The editing commands of the document: the two display modes, the flips, the 90-degree turns
 // that are written into the picture's file, and the levelling by a small angle.
 #include "core/Paths.h"
+#include "core/PictureFormats.h"
 #include "core/PictureIO.h"
 #include "core/TrimletDoc.h"
 #include "core/WriteTarget.h"
@@ -43,6 +44,22 @@ bool SaveTurnedPicture(CTrimletDoc& doc, fipImage& imgTurned, bool bLeft, const 
     return doc.SavePicture(imgTurned, target, pCause);
 }
 
+// Turns the picture of a file that is no JPEG on the screen only: its file is never rewritten
+// in another format (and a HEIC or lossy WebP file could not be encoded again without loss).
+// The user is told so, and that a turned copy can be saved with Crop/Save.
+void TurnOnScreenOnly(CTrimletDoc& doc, double dAngle)
+{
+    doc.m_imgFull.rotate(dAngle);
+    if (doc.m_bSizeToFit)
+        doc.m_imgFit.rotate(dAngle);
+    doc.Host().UpdateAllViews(hintRedraw);
+    doc.Host().MessageBox(GetNamePart(doc.m_strPicturePath) +
+                              ": Only JPEG files are turned in their file, so this one was left as it was and "
+                              "the picture is turned on the screen only.\nTo keep it turned, save a turned "
+                              "copy with Crop/Save Picture.",
+                          MB_OK | MB_ICONINFORMATION);
+}
+
 // Turns the picture by a quarter to the left or right and writes it into its file at once:
 // the file the picture's path leads to, through any links. Only a successful write changes
 // the picture in memory; otherwise the user is told and both the file and the picture stay
@@ -58,6 +75,10 @@ void TurnPicture(CTrimletDoc& doc, bool bLeft)
     if (ReadFileIdentity(path) != doc.m_idPicture) {
         ReportTurnFailure(doc, path + ": The file was changed or deleted since it was read; it is shown as it is now.");
         doc.SelectPicture(doc.GetState(), GetNamePart(path));
+        return;
+    }
+    if (FormatOfName(path) != PictureFormat::jpeg) {
+        TurnOnScreenOnly(doc, dAngle);
         return;
     }
     fipImage imgTurned(doc.m_imgFull);

@@ -4,6 +4,7 @@
 #include "core/JpegQuality.h"
 #include "core/JpegSegments.h"
 #include "core/LosslessTurn.h"
+#include "core/OtherFormatReader.h"
 #include "core/PictureMetadata.h"
 #include "framework/FileReplace.h"
 #include "framework/RegularFile.h"
@@ -146,10 +147,24 @@ bool MakeUpright(fipImage& img, int orientation)
     }
 }
 
+// Loads a picture of another format than JPEG, upright, at its full size.
+bool LoadOtherFormat(fipImage& img, const QString& path, PictureFormat format)
+{
+    OtherFormatPicture picture;
+    if (!ReadOtherFormat(path, format, picture) || !MakeUpright(picture.image, picture.orientation))
+        return false;
+    img = picture.image;
+    AttachMetadata(img, picture.metadata);
+    return true;
+}
+
 // Loads a picture, upright; reduced when the box is given (0 by 0 for the full size).
 bool Load(fipImage& img, const QString& path, int nMinWidth, int nMinHeight)
 {
     img.clear();
+    const PictureFormat format = FormatOfName(path);
+    if (format != PictureFormat::jpeg)
+        return LoadOtherFormat(img, path, format);
     PictureFile file;
     unsigned width = 0;
     unsigned height = 0;

@@ -1,5 +1,6 @@
 // Resize All: a copy of every picture of the Originals folder, scaled into the size box for
-// the web or e-mail, written under the same name into the Processed folder.
+// the web or e-mail, written under the same name into the Processed folder (a picture of
+// another format under its name with the ending ".jpg", CopyName).
 #include "core/Paths.h"
 #include "core/ResizeBatch.h"
 #include "core/TrimletDoc.h"

@@ -1,6 +1,7 @@
 #include "core/ResizeBatch.h"
 
 #include "core/Paths.h"
+#include "core/PictureFormats.h"
 #include "core/TrimletDoc.h"
 #include "core/WriteTarget.h"
 #include "framework/StringTable.h"
@@ -83,7 +84,7 @@ bool CResizeBatch::QueueNext()
         return false;
     const int nIndex = m_nNext++;
     const QString& name = m_names[nIndex];
-    const WriteTarget target = ResolveCopyTarget(m_settings.strProcessed, name);
+    const WriteTarget target = ResolveCopyTarget(m_settings.strProcessed, CopyName(name));
     m_copyNames[nIndex] = target.name;
     if (target.path.isEmpty()) {
         *m_pStop = true;

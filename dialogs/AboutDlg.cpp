@@ -21,7 +21,8 @@ const char* const kAcknowledgement =
     "Vellumo is built with Qt 6 (GNU LGPL version 3), the FreeImage open source image library with "
     "FreeImagePlus (used under the FIPL, version 1.0; see freeimage.sourceforge.io) and Exiv2 (GNU GPL "
     "version 2 or later). JPEG files are read with libjpeg-turbo and turned with its TurboJPEG library "
-    "(BSD licence): this software is based in part on the work of the Independent JPEG Group.";
+    "(BSD licence): this software is based in part on the work of the Independent JPEG Group. HEIC "
+    "files are read with libheif (GNU LGPL version 3).";
 
 // The application icon at the size, or a null pixmap while the icon is not bundled.
 QPixmap AppIcon(QSize size)
@@ -66,7 +67,7 @@ QPixmap Logo(QSize size, const QFont& font)
 
 }  // namespace
 
-CAboutDlg::CAboutDlg(QWidget* pParent) : CDialog(pParent, "About Vellumo", 261, 164)
+CAboutDlg::CAboutDlg(QWidget* pParent) : CDialog(pParent, "About Vellumo", 261, 172)
 {
     // Top: the logo, and beside it the version, whom to write to and where to upgrade.
     auto* pLogo = AddControl<QLabel>(-1, {7, 7, 107, 66});
@@ -89,8 +90,8 @@ CAboutDlg::CAboutDlg(QWidget* pParent) : CDialog(pParent, "About Vellumo", 261, 
     const int side = std::min(pIcon->width(), pIcon->height());
     pIcon->setPixmap(AppIcon(QSize(side, side)));
     pIcon->setAlignment(Qt::AlignCenter);
-    AddControl<QLabel>(-1, {34, 86, 220, 48}, kAcknowledgement)->setObjectName("staticCredits");
-    AddControl<QPushButton>(IDOK, {204, 141, 50, 16}, "OK")->setDefault(true);
+    AddControl<QLabel>(-1, {34, 86, 220, 56}, kAcknowledgement)->setObjectName("staticCredits");
+    AddControl<QPushButton>(IDOK, {204, 149, 50, 16}, "OK")->setDefault(true);
 }
 
 bool CAboutDlg::OnInitDialog()

@@ -1,6 +1,6 @@
-// Feeds arbitrary bytes to the picture loader as a file: it must refuse or read each one
-// without crashing, hanging or reading out of bounds. Built with clang's libFuzzer
-// (`make fuzz`); seed it with real photos.
+// Feeds arbitrary bytes to the picture loader as a file named FUZZ_FILE_NAME, whose ending
+// chooses the reader: it must refuse or read each one without crashing, hanging or reading out
+// of bounds. Built with clang's libFuzzer (`make fuzz`); seed it with real files of the format.
 #include "core/PictureIO.h"
 
 #include <QDir>
@@ -12,7 +12,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static QTemporaryDir dir(QDir::tempPath() + "/vellumo-fuzz-XXXXXX");
-    static const QString path = dir.filePath("input.jpg");
+    static const QString path = dir.filePath(QStringLiteral(FUZZ_FILE_NAME));
     {
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))

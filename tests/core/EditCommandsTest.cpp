@@ -380,3 +380,29 @@ TEST_F(EditCommands, TheDocumentHandlesTheEditingCommandsAndResizeAll)
     EXPECT_TRUE(m_doc.OnCmdMsg(ID_EDIT_TRUE_SIZE));
     EXPECT_FALSE(m_doc.m_bSizeToFit);
 }
+
+TEST_F(EditCommands, ATurnOfAPictureThatIsNoJpegLeavesItsFileAndSaysACopyCanBeSaved)
+{
+    for (const auto& [fixture, name] : {std::pair{"rotated.heic", "IMG_1.HEIC"}, {"exif6.webp", "web.webp"},
+                                        {"exif6.png", "scan.png"}, {"cmyk.tif", "scan.TIF"}}) {
+        SCOPED_TRACE(name);
+        m_strPath = m_dir.filePath(name);
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VELLUMO_FIXTURES "/formats/") + fixture, m_strPath));
+        m_doc.m_strOriginals = m_dir.path();
+        m_doc.m_rcView = CRect(0, 0, 900, 600);
+        m_doc.SelectPicture(1, name);
+        ASSERT_EQ(m_doc.GetState(), stateOriginal);
+        m_host.ClearRecords();
+        const QByteArray before = Contents(m_strPath);
+        const fipImage expected = Turned(m_doc.m_imgFull, -90.0);
+
+        m_doc.OnRotateRight();
+        EXPECT_EQ(Contents(m_strPath), before);
+        EXPECT_TRUE(SamePixels(m_doc.m_imgFull, expected));  // turned on the screen only
+        ASSERT_EQ(m_host.boxes.size(), 1u);
+        EXPECT_TRUE(m_host.boxes[0].text.contains("turned on the screen only"));
+        EXPECT_TRUE(m_host.boxes[0].text.contains("save a turned copy with Crop/Save Picture"));
+        EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files).size(), 1);  // nothing written beside it
+        QFile::remove(m_strPath);
+    }
+}

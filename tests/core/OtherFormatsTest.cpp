@@ -1,0 +1,267 @@
+// Pictures stored as HEIC, PNG, TIFF and WebP, read through the one loader.
+#include "core/PictureFormats.h"
+#include "core/PictureIO.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <exiv2/exiv2.hpp>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString Fixture(const char* name)
+{
+    return QStringLiteral(VELLUMO_FIXTURES "/formats/") + name;
+}
+
+QByteArray Contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteContents(const QString& path, const QByteArray& data)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+}
+
+// The colour at x, y from the top left of a 24-bit picture.
+struct Rgb {
+    int r, g, b;
+};
+Rgb PixelAt(const fipImage& img, unsigned x, unsigned y)
+{
+    const BYTE* pixel = img.getScanLine(img.getHeight() - 1 - y) + 3 * x;
+    return {pixel[FI_RGBA_RED], pixel[FI_RGBA_GREEN], pixel[FI_RGBA_BLUE]};
+}
+bool IsYellow(Rgb c) { return c.r > 200 && c.g > 200 && c.b < 80; }
+bool IsWhite(Rgb c) { return c.r > 245 && c.g > 245 && c.b > 245; }
+
+// Which corner of the picture as shown holds the yellow block of the fixtures: "TL", "TR",
+// "BL", "BR", or "" when none does.
+std::string YellowCorner(const fipImage& img)
+{
+    const unsigned right = img.getWidth() - 3;
+    const unsigned bottom = img.getHeight() - 3;
+    std::string corners;
+    for (const auto& [name, x, y] : {std::tuple{"TL", 2u, 2u}, {"TR", right, 2u}, {"BL", 2u, bottom}, {"BR", right, bottom}})
+        if (IsYellow(PixelAt(img, x, y)))
+            corners += name;
+    return corners;
+}
+
+std::uint32_t Crc32(const QByteArray& data)
+{
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (const char byte : data) {
+        crc ^= std::uint8_t(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+void PutBigEndian32(QByteArray& data, qsizetype at, std::uint32_t value)
+{
+    for (int i = 0; i < 4; ++i)
+        data[at + i] = char(value >> (24 - 8 * i));
+}
+
+// The fixture with its header changed to claim width by height pixels.
+QByteArray PngClaiming(std::uint32_t width, std::uint32_t height)
+{
+    QByteArray png = Contents(Fixture("alpha.png"));
+    PutBigEndian32(png, 16, width);  // IHDR's data starts at 16, after signature, length and type
+    PutBigEndian32(png, 20, height);
+    PutBigEndian32(png, 29, Crc32(png.mid(12, 17)));
+    return png;
+}
+
+QByteArray HeicClaiming(std::uint32_t width, std::uint32_t height)
+{
+    QByteArray heic = Contents(Fixture("rotated.heic"));
+    // Every image's spatial extent: version, flags, width, height.
+    for (qsizetype ispe = heic.indexOf("ispe"); ispe >= 0; ispe = heic.indexOf("ispe", ispe + 4)) {
+        PutBigEndian32(heic, ispe + 8, width);
+        PutBigEndian32(heic, ispe + 12, height);
+    }
+    return heic;
+}
+
+QByteArray WebpClaiming(std::uint32_t width, std::uint32_t height)
+{
+    QByteArray webp = Contents(Fixture("exif6.webp"));
+    const qsizetype vp8x = webp.indexOf("VP8X");  // canvas width and height less one, 24 bits each
+    for (int i = 0; i < 3; ++i) {
+        webp[vp8x + 12 + i] = char((width - 1) >> (8 * i));
+        webp[vp8x + 15 + i] = char((height - 1) >> (8 * i));
+    }
+    return webp;
+}
+
+QByteArray TiffClaiming(std::uint32_t width, std::uint32_t height)
+{
+    QByteArray tiff = Contents(Fixture("cmyk.tif"));
+    const auto read16 = [&](qsizetype at) { return std::uint16_t(std::uint8_t(tiff[at]) | std::uint8_t(tiff[at + 1]) << 8); };
+    const auto write16 = [&](qsizetype at, std::uint16_t value) { tiff[at] = char(value); tiff[at + 1] = char(value >> 8); };
+    EXPECT_TRUE(tiff.startsWith("II"));
+    const qsizetype ifd = std::uint8_t(tiff[4]) | std::uint8_t(tiff[5]) << 8 | std::uint8_t(tiff[6]) << 16;
+    for (qsizetype entry = ifd + 2; entry < ifd + 2 + 12 * read16(ifd); entry += 12) {
+        if (read16(entry) == 256)  // ImageWidth, a short here
+            write16(entry + 8, std::uint16_t(width));
+        if (read16(entry) == 257)  // ImageLength
+            write16(entry + 8, std::uint16_t(height));
+    }
+    return tiff;
+}
+
+std::string MetadataValue(const QString& path, const std::string& key)
+{
+    auto image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
+    image->readMetadata();
+    if (key.rfind("Xmp.", 0) == 0) {
+        const auto it = image->xmpData().findKey(Exiv2::XmpKey(key));
+        return it == image->xmpData().end() ? std::string() : it->toString();
+    }
+    const auto it = image->exifData().findKey(Exiv2::ExifKey(key));
+    return it == image->exifData().end() ? std::string() : it->toString();
+}
+
+}  // namespace
+
+TEST(OtherFormats, TheNameTellsTheFormatAndTheCopysName)
+{
+    struct Case {
+        const char* name;
+        PictureFormat format;
+        const char* copy;
+    } const cases[] = {
+        {"IMG_1234.HEIC", PictureFormat::heif, "IMG_1234.jpg"},
+        {"a.b.heif", PictureFormat::heif, "a.b.jpg"},
+        {"scan.Png", PictureFormat::png, "scan.jpg"},
+        {"scan.tif", PictureFormat::tiff, "scan.jpg"},
+        {"scan.TIFF", PictureFormat::tiff, "scan.jpg"},
+        {"web.webp", PictureFormat::webp, "web.jpg"},
+        {"IMG_1.JPG", PictureFormat::jpeg, "IMG_1.JPG"},
+        {"IMG_1.jpeg", PictureFormat::jpeg, "IMG_1.jpeg"},
+        {"/photos.png/readme", PictureFormat::jpeg, "/photos.png/readme"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FormatOfName(c.name), c.format);
+        EXPECT_EQ(CopyName(c.name), c.copy);
+    }
+}
+
+TEST(OtherFormats, PicturesAreShownUprightIn24BitColour)
+{
+    struct Case {
+        const char* name;
+        unsigned width, height;
+        const char* yellowCorner;
+    } const cases[] = {
+        {"rotated.heic", 48, 64, "TR"},  // turned by its rotation property, not again by its Exif
+        {"exif6.png", 48, 64, "TR"},
+        {"exif6.webp", 48, 64, "TR"},
+        {"lossless.webp", 64, 48, "TL"},
+        {"cmyk.tif", 64, 48, "TL"},
+        {"palette.png", 64, 48, "TL"},
+        {"deep.png", 64, 48, "TL"},
+        {"alpha.png", 64, 48, "TL"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const bool reduced : {false, true}) {
+            fipImage img;
+            ASSERT_TRUE(reduced ? LoadPictureReduced(img, Fixture(c.name), 16, 16) : LoadPicture(img, Fixture(c.name)));
+            EXPECT_EQ(img.getWidth(), c.width);
+            EXPECT_EQ(img.getHeight(), c.height);
+            EXPECT_EQ(img.getBitsPerPixel(), 24u);
+            EXPECT_EQ(YellowCorner(img), c.yellowCorner);
+        }
+    }
+}
+
+TEST(OtherFormats, TransparentPartsBecomeWhite)
+{
+    fipImage img;
+    ASSERT_TRUE(LoadPicture(img, Fixture("alpha.png")));
+    EXPECT_TRUE(IsWhite(PixelAt(img, 40, 30)));
+    EXPECT_TRUE(IsWhite(PixelAt(img, 63, 47)));
+    EXPECT_FALSE(IsWhite(PixelAt(img, 20, 30)));
+}
+
+TEST(OtherFormats, ExifAndXmpGoIntoTheJpegWrittenFromThem)
+{
+    QTemporaryDir dir;
+    for (const char* name : {"exif6.png", "exif6.webp", "rotated.heic"}) {
+        SCOPED_TRACE(name);
+        fipImage img;
+        ASSERT_TRUE(LoadPicture(img, Fixture(name)));
+        const QString copy = dir.filePath("copy.jpg");
+        ASSERT_TRUE(WriteJpeg(img, copy));
+        EXPECT_EQ(MetadataValue(copy, "Exif.Image.Model"), "Fixture Camera");
+        EXPECT_EQ(MetadataValue(copy, "Exif.Image.Orientation"), "1");
+        fipImage written;
+        ASSERT_TRUE(LoadPicture(written, copy));
+        EXPECT_EQ(written.getWidth(), 48u);
+        EXPECT_EQ(YellowCorner(written), "TR");
+    }
+    fipImage img;
+    ASSERT_TRUE(LoadPicture(img, Fixture("exif6.png")));
+    ASSERT_TRUE(WriteJpeg(img, dir.filePath("titled.jpg")));
+    EXPECT_EQ(MetadataValue(dir.filePath("titled.jpg"), "Xmp.dc.title"), "lang=\"x-default\" Beach");
+}
+
+TEST(OtherFormats, DamagedOrMisnamedFilesAreRefused)
+{
+    QTemporaryDir dir;
+    struct Case {
+        const char* name;
+        QByteArray contents;
+    } const cases[] = {
+        {"half.heic", Contents(Fixture("rotated.heic")).left(Contents(Fixture("rotated.heic")).size() / 2)},
+        {"half.png", Contents(Fixture("exif6.png")).left(Contents(Fixture("exif6.png")).size() - 60)},
+        {"half.tif", Contents(Fixture("cmyk.tif")).left(Contents(Fixture("cmyk.tif")).size() / 2)},
+        {"half.webp", Contents(Fixture("exif6.webp")).left(Contents(Fixture("exif6.webp")).size() / 2)},
+        {"empty.png", QByteArray()},
+        {"jpeg.png", Contents(QStringLiteral(VELLUMO_FIXTURES "/malformed-exif.jpg"))},  // the name says PNG
+        {"png.heic", Contents(Fixture("alpha.png"))},
+        {"png.jpg", Contents(Fixture("alpha.png"))},  // the name says JPEG
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(c.name);
+        ASSERT_TRUE(WriteContents(path, c.contents));
+        fipImage img = fipImage(FIT_BITMAP, 8, 8, 24);
+        EXPECT_FALSE(LoadPicture(img, path));
+        EXPECT_FALSE(img.isValid());
+    }
+}
+
+TEST(OtherFormats, HeaderClaimingTooManyPixelsIsRefused)
+{
+    QTemporaryDir dir;
+    using Claiming = QByteArray (*)(std::uint32_t, std::uint32_t);
+    struct Case {
+        const char* name;
+        Claiming claiming;
+    } const cases[] = {
+        {"huge.png", PngClaiming},
+        {"huge.heic", HeicClaiming},
+        {"huge.webp", WebpClaiming},
+        {"huge.tif", TiffClaiming},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(c.name);
+        // The header rewritten with the size it has reads as before, so the size is where it is changed.
+        ASSERT_TRUE(WriteContents(path, c.claiming(64, 48)));
+        fipImage img;
+        EXPECT_TRUE(LoadPicture(img, path));
+        ASSERT_TRUE(WriteContents(path, c.claiming(60000, 60000)));
+        EXPECT_FALSE(LoadPicture(img, path));
+        EXPECT_FALSE(img.isValid());
+    }
+}

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Makes the picture fixtures of this folder with Debian's encoders (see README.md).
+set -euo pipefail
+out=${1:-.}
+tmp=$(mktemp -d); trap 'rm -rf "$tmp"' EXIT
+here=$(cd "$(dirname "$0")" && pwd)
+# The stored picture: 64 x 48, red fading to blue, a yellow block in the top left corner.
+convert -size 64x48 gradient:red-blue -fill yellow -draw "rectangle 0,0 15,11" -depth 8 -strip "$tmp/base.png"
+convert "$tmp/base.png" -quality 95 "$tmp/base.jpg"
+exiv2 -M"set Exif.Image.Orientation Short 6" -M"set Exif.Image.Model Ascii Fixture Camera" \
+      -M"set Xmp.dc.title lang=x-default Beach" "$tmp/base.jpg"
+# PNG: Exif (orientation 6) in an eXIf chunk and XMP in an iTXt chunk, as phones write them.
+python3 "$here/add-png-metadata.py" "$tmp/base.png" "$tmp/base.jpg" "$out/exif6.png"
+# PNG: transparent right half, palette, 16 bits per channel.
+convert "$tmp/base.png" -alpha set -region 32x48+32+0 -alpha transparent +region PNG32:"$out/alpha.png"
+convert "$tmp/base.png" -colors 16 PNG8:"$out/palette.png"
+convert "$tmp/base.png" -depth 16 PNG48:"$out/deep.png"
+# TIFF: CMYK, LZW-compressed.
+convert "$tmp/base.png" -colorspace CMYK -compress lzw "$out/cmyk.tif"
+# WebP: lossy with the JPEG's Exif (orientation 6); lossless.
+cwebp -quiet -q 90 -metadata exif "$tmp/base.jpg" -o "$out/exif6.webp"
+cwebp -quiet -lossless "$tmp/base.png" -o "$out/lossless.webp"
+# HEIC: stored 64 x 48 with a rotation property (irot, 90 degrees clockwise) and Exif saying
+# orientation 6 as phones write it: shown upright at 48 x 64, turned once, not twice.
+g++ -o "$tmp/make-heic" "$here/make-heic.cpp" $(pkg-config --cflags --libs libheif)
+convert "$tmp/base.png" "$tmp/base.ppm"
+"$tmp/make-heic" "$tmp/base.ppm" "$tmp/base.jpg" "$out/rotated.heic"
