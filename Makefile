@@ -6,7 +6,7 @@ CMAKE_FLAGS ?=
 # Extra arguments for ctest in `make test`, e.g. CTEST_ARGS="-R PictureLoading".
 CTEST_ARGS ?=
 
-.PHONY: deps configure build run test bench fuzz install package check-package clean
+.PHONY: deps configure build run test bench fuzz fuzz-formats install package check-package clean
 
 deps:
 	@bash scripts/install-deps
@@ -32,17 +32,22 @@ bench: build
 # thousands of scans did, for minutes) is a fault like a crash.
 FUZZ_SECONDS ?= 60
 FUZZ_TIMEOUT ?= 20
-# Then the readers of the other formats, each seeded with the small files of its format, for
-# FORMAT_FUZZ_SECONDS each (default 30).
 FUZZ_FORMATS = heic png tif webp
 FORMAT_FUZZ_SECONDS ?= 30
 fuzz: deps
 	@cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 	  -DVELLUMO_FUZZ=ON -DVELLUMO_BENCH=OFF >/dev/null
-	@cmake --build build-fuzz -j $(JOBS) --target fuzz_picture_loader $(addprefix fuzz_picture_loader_,$(FUZZ_FORMATS))
+	@cmake --build build-fuzz -j $(JOBS) --target fuzz_picture_loader
 	@mkdir -p build-fuzz/corpus
 	QT_QPA_PLATFORM=offscreen ./build-fuzz/fuzz/fuzz_picture_loader -max_total_time=$(FUZZ_SECONDS) -max_len=262144 \
 	  -rss_limit_mb=4096 -timeout=$(FUZZ_TIMEOUT) -print_final_stats=1 -artifact_prefix=build-fuzz/ build-fuzz/corpus tests/data/photos
+
+# The readers of the other formats, each seeded with the small files of its format, for
+# FORMAT_FUZZ_SECONDS each (default 30).
+fuzz-formats: deps
+	@cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	  -DVELLUMO_FUZZ=ON -DVELLUMO_BENCH=OFF >/dev/null
+	@cmake --build build-fuzz -j $(JOBS) --target $(addprefix fuzz_picture_loader_,$(FUZZ_FORMATS))
 	@for f in $(FUZZ_FORMATS); do \
 	  mkdir -p build-fuzz/corpus-$$f build-fuzz/seed-$$f && cp tests/data/formats/*.$$f build-fuzz/seed-$$f/ && \
 	  QT_QPA_PLATFORM=offscreen ./build-fuzz/fuzz/fuzz_picture_loader_$$f -max_total_time=$(FORMAT_FUZZ_SECONDS) \
