@@ -17,7 +17,7 @@ QStringList PictureNames(const QString& folder)
 {
     QStringList names;
     CPictureList list(folder);
-    list.Start("*.jpg;", 0);
+    list.Start(kPictureFiles, 0);
     for (QString name; list.GetNext(name);)
         names << name;
     return names;

@@ -19,8 +19,6 @@
 
 namespace {
 
-const QString kPicturePattern = QStringLiteral("*.jpg");
-
 // A coordinate times a factor, rounded half up and truncated toward zero.
 int ScaleCoordinate(int value, double factor)
 {
@@ -42,7 +40,7 @@ CTrimletDoc::CTrimletDoc(CDocHost& host)
 {
     ReadSettings();
     m_pList = std::make_unique<CPictureList>(m_strOriginals);
-    m_pList->SetPattern(kPicturePattern);
+    m_pList->SetPattern(kPictureFiles);
 
     OnCommand(ID_FILE_CROP_SAVE, [this] { OnCropSave(); });
     OnCommand(ID_EDIT_FLIP_HORIZONTAL, [this] { OnFlipHorizontal(); });
@@ -67,11 +65,11 @@ bool CTrimletDoc::OpenFolder(const QString& folder)
     // The first picture names the folder's default Processed folder; none means no change.
     QString firstPicture;
     CPictureList probe(folder);
-    if (!probe.Start(kPicturePattern, 0) || !probe.GetNext(firstPicture))
+    if (!probe.Start(kPictureFiles, 0) || !probe.GetNext(firstPicture))
         return false;
 
     m_pList = std::make_unique<CPictureList>(folder);
-    m_pList->SetPattern(kPicturePattern);
+    m_pList->SetPattern(kPictureFiles);
     m_strOriginals = folder;
     if (m_bAutoProcessed || IsSameFile(m_strOriginals, m_strProcessed))
         m_strProcessed = GetDefaultProcessedFolder(JoinPath(m_strOriginals, firstPicture));
@@ -95,7 +93,7 @@ void CTrimletDoc::SelectPicture(int nKind, const QString& name)
         ClearPicture();
         m_strPicturePath.clear();
         m_nFileSize = 0;
-        nState = m_pList->Count(kPicturePattern, 0) == 0 ? int(stateNoPictures) : nKind;
+        nState = m_pList->Count(kPictureFiles, 0) == 0 ? int(stateNoPictures) : nKind;
     }
     m_nState = nState;
     m_host.UpdateAllViews(hintRedraw);

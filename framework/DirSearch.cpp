@@ -6,13 +6,23 @@
 #include <QRegularExpression>
 #include <algorithm>
 
+namespace {
+
+QRegularExpression PatternExpression(const QString& pattern)
+{
+    QStringList alternatives;
+    for (const QString& wildcard : pattern.split('|'))
+        alternatives << QRegularExpression::wildcardToRegularExpression(wildcard);
+    return QRegularExpression(alternatives.join('|'), QRegularExpression::CaseInsensitiveOption);
+}
+
+}  // namespace
+
 bool CDirSearch::FindFirst(const QString& folder, const QString& pattern)
 {
     m_entries.clear();
     m_nNext = 0;
-    const QRegularExpression match(
-        QRegularExpression::wildcardToRegularExpression(pattern),
-        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression match = PatternExpression(pattern);
     const QFileInfoList infos =
         QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
     for (const QFileInfo& info : infos) {

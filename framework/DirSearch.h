@@ -1,6 +1,7 @@
 #pragma once
 // A directory search for the entries of one folder whose names match a wildcard pattern
-// ("*" and "?"), without regard to case, in natural name order (IMG_2 before IMG_10).
+// ("*" and "?"; alternatives separated by "|", as in "*.jpg|*.jpeg"), without regard to case,
+// in natural name order (IMG_2 before IMG_10).
 #include <QString>
 #include <QStringList>
 #include <vector>

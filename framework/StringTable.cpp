@@ -10,12 +10,12 @@ const QHash<int, QString>& table()
 {
     static const QHash<int, QString> strings = {
         {IDR_MAINFRAME,
-         "Vellumo Image Reduction\n\nImage\nPicture Files (*.jpg)\n.jpg\nPicture.Document\nPicture.Document"},
+         "Vellumo Image Reduction\n\nImage\nPicture Files (*.jpg *.jpeg)\n.jpg\nPicture.Document\nPicture.Document"},
         {IDS_SIZE_SUMMARY,
          "Images for use with email or the web will be resized to no larger than $WIDTH$ by $HEIGHT$ or "
          "$HEIGHT$ by $WIDTH$ $UNITS$ depending on orientation."},
         {IDS_NO_PICTURES,
-         "There are no pictures in that folder. Please choose another. Picture files must have extension jpg."},
+         "There are no pictures in that folder. Please choose another. Picture files must have extension jpg or jpeg."},
         {IDS_SAME_AS_ORIGINALS,
          "You cannot set the Processed Folder to the same location as the Originals Folder. "
          "Please choose another location."},

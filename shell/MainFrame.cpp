@@ -278,15 +278,8 @@ void CMainFrame::OnDropFiles(const QStringList& paths)
         AfxMessageBox(IDS_DROP_ONE, MB_OK, this);
         return;
     }
-    const QString& path = paths.constFirst();
-    if (GetFileState(path) != 0) {
-        // Any readable file stands for the folder it lies in.
-        if (!m_doc.OpenFolder(GetFolderPart(path)))
-            AfxMessageBox(IDS_NO_PICTURES, MB_OK, this);
-        return;
-    }
     activateWindow();
-    m_app.OpenDocumentFile(path);
+    m_app.OpenPath(paths.constFirst());
 }
 
 QToolButton* CMainFrame::GetViewProcessedButton() const

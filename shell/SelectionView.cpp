@@ -157,7 +157,7 @@ void CSelectionView::FillTree()
     // listed, in one insertion, so that even a folder of thousands fills at once.
     QList<QTreeWidgetItem*> pictures;
     CPictureList& list = m_doc.PictureList();
-    list.Start(QStringLiteral("*.jpg;"), 0);
+    list.Start(kPictureFiles, 0);
     QString name;
     while (list.GetNext(name))
         pictures << NewPictureItem(name, kindOriginal);
@@ -178,7 +178,7 @@ void CSelectionView::AddExistingCopies(const QList<QTreeWidgetItem*>& pictures)
         return;
     QHash<QString, QString> copies;  // by name without regard to case
     CPictureList list(m_doc.m_strProcessed);
-    list.Start(QStringLiteral("*.jpg;"), 0);
+    list.Start(kPictureFiles, 0);
     QString name;
     while (list.GetNext(name))
         copies.insert(name.toCaseFolded(), name);
@@ -219,6 +219,16 @@ QTreeWidgetItem* CSelectionView::GetProcessedParent() const
     if (pItem && ItemKind(pItem) == kindProcessed)
         pItem = pItem->parent();
     return pItem && ItemKind(pItem) == kindOriginal ? pItem : nullptr;
+}
+
+QTreeWidgetItem* CSelectionView::ListedOriginal(const QString& name) const
+{
+    QTreeWidgetItem* pFolder = FolderItem();
+    for (int i = 0; pFolder && i < pFolder->childCount(); ++i) {
+        if (pFolder->child(i)->text(0) == name)
+            return pFolder->child(i);
+    }
+    return nullptr;
 }
 
 QTreeWidgetItem* CSelectionView::OriginalItem(const QString& name)

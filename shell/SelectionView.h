@@ -55,6 +55,8 @@ public:
     // Where a new processed copy goes: the Originals item of the selection (the selected
     // picture, or the picture whose copy is selected); null when no picture is selected.
     QTreeWidgetItem* GetProcessedParent() const;
+    // The Originals item of exactly that name, or null.
+    QTreeWidgetItem* ListedOriginal(const QString& name) const;
     // The Originals item of that name, or else of the name differing only in letter case;
     // added at the end when the tree lists neither.
     QTreeWidgetItem* OriginalItem(const QString& name);

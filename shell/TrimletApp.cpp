@@ -2,6 +2,7 @@
 
 #include "DocHost.h"
 #include "MainFrame.h"
+#include "SelectionView.h"
 #include "core/Paths.h"
 #include "core/TrimletDoc.h"
 #include "dialogs/AboutDlg.h"
@@ -46,7 +47,7 @@ CTrimletApp::~CTrimletApp()
     m_pDocument.reset();
 }
 
-bool CTrimletApp::InitInstance(const QStringList& arguments)
+bool CTrimletApp::InitInstance(const QStringList& paths)
 {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
     m_recentFiles.ReadList();
@@ -66,11 +67,9 @@ bool CTrimletApp::InitInstance(const QStringList& arguments)
     m_pMainFrame->setAcceptDrops(true);
     m_pMainFrame->activateWindow();
 
-    for (const QString& argument : arguments) {
-        if (argument.startsWith('-'))
-            continue;
-        QTimer::singleShot(0, m_pMainFrame.get(), [this, argument] { OpenCommandLinePath(argument); });
-        break;
+    if (!paths.isEmpty()) {
+        const QString path = QFileInfo(paths.constFirst()).absoluteFilePath();
+        QTimer::singleShot(0, m_pMainFrame.get(), [this, path] { OpenPath(path); });
     }
     return true;
 }
@@ -87,9 +86,9 @@ int CTrimletApp::ExitInstance()
     return 0;
 }
 
-int CTrimletApp::Run(const QStringList& arguments)
+int CTrimletApp::Run(const QStringList& paths)
 {
-    if (!InitInstance(arguments))
+    if (!InitInstance(paths))
         return 1;
     QApplication::exec();
     return ExitInstance();
@@ -142,11 +141,20 @@ void CTrimletApp::OnAppExit()
     m_pMainFrame->close();
 }
 
-void CTrimletApp::OpenCommandLinePath(const QString& argument)
+void CTrimletApp::OpenPath(const QString& path)
 {
-    const QString path = QFileInfo(argument).absoluteFilePath();
-    // A readable file stands for its folder, as when it is dropped on the window.
-    OpenDocumentFile(GetFileState(path) != 0 ? GetFolderPart(path) : path);
+    if (GetFileState(path) == 0) {
+        OpenDocumentFile(path);
+        return;
+    }
+    if (!m_pDocument->OpenFolder(GetFolderPart(path))) {
+        AfxMessageBox(IDS_NO_PICTURES, MB_OK);
+        return;
+    }
+    CSelectionView* pTree = m_pMainFrame->GetTree();
+    const QString name = GetNamePart(path);
+    if (pTree->ListedOriginal(name))
+        pTree->SelectOriginal(name);
 }
 
 void CTrimletApp::UpdateRecentFileMenu()

@@ -20,14 +20,14 @@ public:
     CTrimletApp(const CTrimletApp&) = delete;
     CTrimletApp& operator=(const CTrimletApp&) = delete;
 
-    // Builds and shows the main window on the saved Originals folder. A path among the
-    // arguments (a folder, or a file standing for its folder) is opened once the window is up.
-    bool InitInstance(const QStringList& arguments = {});
+    // Builds and shows the main window on the saved Originals folder. The first of the paths
+    // given on the command line is opened (as OpenPath does) once the window is up.
+    bool InitInstance(const QStringList& paths = {});
     // Closes the main window if it is still open, then writes the splitter width and the
     // recent list. Returns the exit code.
     int ExitInstance();
     // InitInstance, the event loop, ExitInstance.
-    int Run(const QStringList& arguments);
+    int Run(const QStringList& paths);
 
     // Opens the folder as the Originals folder; string 130 when it holds no pictures. The
     // recent list is not touched.
@@ -35,6 +35,9 @@ public:
     // Asks for a folder and opens it; only a folder with pictures enters the recent list.
     void OnSelectOriginals();
     void AddToRecentFileList(const QString& path);
+    // Opens a path given on the command line or dropped: a folder as the Originals folder; a
+    // file stands for its folder, and when it is one of the pictures listed it is selected.
+    void OpenPath(const QString& path);
 
     CTrimletDoc* GetDocument() const { return m_pDocument.get(); }
     CMainFrame* GetMainFrame() const { return m_pMainFrame.get(); }
@@ -48,7 +51,6 @@ private:
     void OnProcessingOptions();
     void OnOpenRecentFile(int nIndex);
     void OnAppExit();
-    void OpenCommandLinePath(const QString& argument);
     void UpdateRecentFileMenu();
 
     CRecentFileList m_recentFiles{4};

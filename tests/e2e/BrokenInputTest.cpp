@@ -71,7 +71,7 @@ protected:
     {
         QSet<QString> names;
         for (const QString& name : FilesIn(Originals()))
-            if (name.endsWith(".jpg", Qt::CaseInsensitive))
+            if (name.endsWith(".jpg", Qt::CaseInsensitive) || name.endsWith(".jpeg", Qt::CaseInsensitive))
                 names << name;
         return names;
     }

@@ -2,8 +2,10 @@
 // on the command line, and what a restart keeps.
 #include "ShellFixture.h"
 #include "framework/CommandIds.h"
+#include "shell/SelectionView.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QSplitter>
@@ -39,7 +41,7 @@ TEST_F(ShellTest, SelectOriginalsListsOnlyAFolderWithPictures)
     AnswerFolderPicker(empty);
     Frame()->SendCommand(ID_FILE_SELECT_ORIGINALS);
     EXPECT_EQ(m_messages, QStringList{"There are no pictures in that folder. Please choose another. "
-                                      "Picture files must have extension jpg."});
+                                      "Picture files must have extension jpg or jpeg."});
     EXPECT_EQ(Doc().m_strOriginals, second);
     EXPECT_EQ(m_app->GetRecentFileList().GetSize(), 1);
 
@@ -122,18 +124,35 @@ TEST_F(ShellTest, SplitterWidthOfZeroOrLessGivesTheDefault)
 TEST_F(ShellTest, PathOnTheCommandLineOpensItsFolderOnceTheWindowIsUp)
 {
     const QString first = MakeFolder("First", {"a.jpg"});
-    const QString second = MakeFolder("Second", {"b.jpg"});
+    const QString second = MakeFolder("Second", {"b.jpg", "c.jpeg"});
     QFile note(second + "/notes.txt");
     ASSERT_TRUE(note.open(QIODevice::WriteOnly));
     note.close();
 
     Start(first, {second + "/notes.txt"});
     EXPECT_EQ(Doc().m_strOriginals, second);
+    EXPECT_EQ(Frame()->GetTree()->currentItem()->text(0), "b.jpg");
     EXPECT_EQ(m_app->GetRecentFileList().GetSize(), 0);
+    Stop();
+
+    // A picture given is the one shown, not the folder's first.
+    Start(first, {second + "/c.jpeg"});
+    EXPECT_EQ(Doc().m_strOriginals, second);
+    EXPECT_EQ(Frame()->GetTree()->currentItem()->text(0), "c.jpeg");
+    EXPECT_EQ(Doc().m_strPicturePath, second + "/c.jpeg");
     Stop();
 
     Start(second, {first});
     EXPECT_EQ(Doc().m_strOriginals, first);
+    Stop();
+
+    // A relative path is taken from the working folder, also when it begins with a dash.
+    const QString dash = MakeFolder("-dash", {"d.jpg"});
+    const QString workingFolder = QDir::currentPath();
+    QDir::setCurrent(m_dir.path());
+    Start(first, {"-dash"});
+    QDir::setCurrent(workingFolder);
+    EXPECT_EQ(Doc().m_strOriginals, dash);
     Stop();
 
     Start(first, {m_dir.path() + "/missing"});

@@ -198,13 +198,17 @@ TEST_F(FrameTest, DropOpensTheFolderOfOneFileOrFolder)
     Drop({second + "/notes.txt"});
     EXPECT_EQ(Doc().m_strOriginals, second);
     EXPECT_EQ(Current(), "b.jpg");
+    // A dropped picture is the one selected, also in the folder already open.
+    Drop({second + "/c.jpg"});
+    EXPECT_EQ(Current(), "c.jpg");
+    EXPECT_TRUE(Doc().m_strPicturePath.endsWith("/c.jpg"));
 
     Drop({first});
     EXPECT_EQ(Doc().m_strOriginals, first);
 
     Drop({empty});
     EXPECT_EQ(m_messages, QStringList{"There are no pictures in that folder. Please choose another. "
-                                      "Picture files must have extension jpg."});
+                                      "Picture files must have extension jpg or jpeg."});
     EXPECT_EQ(Doc().m_strOriginals, first);
     EXPECT_EQ(m_app->GetRecentFileList().GetSize(), 0);
 }
