@@ -1,5 +1,6 @@
 // The editing commands on real photos: display modes with their crop conversions, flips,
 // the 90-degree turns written into the file, and levelling by a small angle.
+#include "support/FileContents.h"
 #include "support/FakeHost.h"
 #include "support/PictureCompare.h"
 #include "support/TestData.h"
@@ -19,12 +20,6 @@ using picturecompare::LookDifference;
 using picturecompare::SamePixels;
 
 namespace {
-
-QByteArray Contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 fipImage Loaded(const QString& path)
 {

@@ -1,4 +1,5 @@
 // The quality and subsampling read back from a JPEG's tables and frame header.
+#include "support/FileContents.h"
 #include "support/MadePictures.h"
 #include "core/JpegQuality.h"
 
@@ -7,12 +8,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray Contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 }  // namespace
 

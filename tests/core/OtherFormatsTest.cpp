@@ -1,4 +1,5 @@
 // Pictures stored as HEIC, PNG, TIFF and WebP, read through the one loader.
+#include "support/FileContents.h"
 #include "core/PictureFormats.h"
 #include "core/PictureIO.h"
 
@@ -12,18 +13,6 @@ namespace {
 QString Fixture(const char* name)
 {
     return QStringLiteral(VELLUMO_FIXTURES "/formats/") + name;
-}
-
-QByteArray Contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteContents(const QString& path, const QByteArray& data)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
 }
 
 // The colour at x, y from the top left of a 24-bit picture.

@@ -1,4 +1,5 @@
 // The one loader and the one JPEG writer.
+#include "support/FileContents.h"
 #include "support/MadePictures.h"
 #include "support/SpecialFiles.h"
 #include "support/TestData.h"
@@ -57,18 +58,6 @@ QString ExifValue(const QString& path, const char* key)
 QStringList FilesIn(const QString& folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
-}
-
-QByteArray Contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteContents(const QString& path, const QByteArray& data)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
 }
 
 // Which corner of the stored picture (a gradient: red grows to the right, green to the top)

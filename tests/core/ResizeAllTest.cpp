@@ -1,4 +1,5 @@
 // Resize All on a folder of real photos, with a host that plays the picture tree's part.
+#include "support/FileContents.h"
 #include "support/FakeHost.h"
 #include "support/PictureCompare.h"
 #include "support/ScopedMount.h"
@@ -42,12 +43,6 @@ public:
 private:
     int m_nOld;
 };
-
-QByteArray Contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QSize SizeOf(const QString& path)
 {

@@ -1,5 +1,6 @@
 // The atomic replace: what a replaced file keeps, links that are replaced rather than written
 // through, and folders and disks that refuse the write with their cause.
+#include "support/FileContents.h"
 #include "framework/FileReplace.h"
 #include "support/QtPrinters.h"
 #include "support/ScopedMount.h"
@@ -13,12 +14,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray Contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void Write(const QString& path, const QByteArray& content)
 {
