@@ -4,14 +4,6 @@
 
 namespace {
 
-constexpr int kGrip = 4;  // how far either side of an edge the edge can be grabbed
-
-// Both bounds included.
-bool InBand(int v, int edge)
-{
-    return v >= edge - kGrip && v <= edge + kGrip;
-}
-
 // The one-pixel outline of rc, as disjoint rectangles; nothing when rc has no area.
 QRegion Outline(const CRect& rc)
 {
@@ -40,21 +32,22 @@ bool IsCropValid(const CRect& rcCrop, QSize picture)
     return inside.Width() == rc.Width() && inside.Height() == rc.Height();
 }
 
-CropZone HitTestZone(const CRect& rc, QPoint pt)
+CropZone HitTestZone(const CRect& rc, QPoint pt, int nGrip)
 {
-    const CRect outer(rc.left - kGrip, rc.top - kGrip, rc.right + kGrip, rc.bottom + kGrip);
-    const CRect inner(rc.left + kGrip, rc.top + kGrip, rc.right - kGrip, rc.bottom - kGrip);
+    const CRect outer(rc.left - nGrip, rc.top - nGrip, rc.right + nGrip, rc.bottom + nGrip);
+    const CRect inner(rc.left + nGrip, rc.top + nGrip, rc.right - nGrip, rc.bottom - nGrip);
     const int x = pt.x();
     const int y = pt.y();
+    const auto inBand = [nGrip](int v, int edge) { return v >= edge - nGrip && v <= edge + nGrip; };  // both included
     if (!outer.PtInRect(x, y))
         return zoneNew;
     if (inner.PtInRect(x, y))
         return zoneMove;
-    if (InBand(y, rc.top))
-        return InBand(x, rc.left) ? zoneTopLeft : InBand(x, rc.right) ? zoneTopRight : zoneTop;
-    if (InBand(y, rc.bottom))
-        return InBand(x, rc.left) ? zoneBottomLeft : InBand(x, rc.right) ? zoneBottomRight : zoneBottom;
-    if (InBand(x, rc.right))
+    if (inBand(y, rc.top))
+        return inBand(x, rc.left) ? zoneTopLeft : inBand(x, rc.right) ? zoneTopRight : zoneTop;
+    if (inBand(y, rc.bottom))
+        return inBand(x, rc.left) ? zoneBottomLeft : inBand(x, rc.right) ? zoneBottomRight : zoneBottom;
+    if (inBand(x, rc.right))
         return zoneRight;
     return zoneLeft;  // the only band left between the outer and the inner rectangle
 }

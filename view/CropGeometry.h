@@ -25,11 +25,14 @@ enum CropZone : int {
 // wholly inside the picture (0, 0, size).
 bool IsCropValid(const CRect& rcCrop, QSize picture);
 
+// How far either side of an edge the edge can be grabbed, in logical pixels of the screen.
+constexpr int kGripWidth = 4;
+
 // The zone of a valid rectangle that the picture point pt grabs: the rectangle's inside
-// (4 pixels in from its edges) moves it, the bands 4 pixels either side of an edge resize it,
-// anything else starts a new rectangle. Overlapping bands of a thin rectangle go top before
-// bottom before right before left, and the left corner before the right one.
-CropZone HitTestZone(const CRect& rcCrop, QPoint pt);
+// (nGrip pixels in from its edges) moves it, the bands nGrip pixels either side of an edge
+// resize it, anything else starts a new rectangle. Overlapping bands of a thin rectangle go
+// top before bottom before right before left, and the left corner before the right one.
+CropZone HitTestZone(const CRect& rcCrop, QPoint pt, int nGrip = kGripWidth);
 
 // The crop frame's outlines: the rectangle's own (columns left to right - 1, rows top to
 // bottom - 1) and, when it is more than one pixel across both ways, the ones a pixel outside

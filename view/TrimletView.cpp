@@ -12,6 +12,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QtMath>
 #include <algorithm>
 #include <cstdlib>
 
@@ -110,7 +111,7 @@ QString CTrimletView::PosPaneText() const
 {
     // The cursor's client point is tested against the picture's size without the scroll
     // position, so a position also shows below the view while that lies within the picture.
-    const QPoint client = viewport()->mapFromGlobal(QCursor::pos());
+    const QPoint client = ToDevice(viewport()->mapFromGlobal(QCursor::pos()));
     if (!QRect(QPoint(0, 0), PictureSize()).contains(client))
         return {};
     const QPoint pt = client + ScrollPosition();
@@ -142,7 +143,8 @@ bool CTrimletView::ClampToPicture(QPoint& pt) const
 
 CropZone CTrimletView::HitTestCrop(QPoint pt) const
 {
-    return IsCropValid() ? HitTestZone(m_doc.m_rcCrop, pt) : zoneNew;
+    // The bands to grab are as wide on the screen whatever its scale.
+    return IsCropValid() ? HitTestZone(m_doc.m_rcCrop, pt, qRound(kGripWidth * Ratio())) : zoneNew;
 }
 
 std::unique_ptr<QMenu> CTrimletView::CreateContextMenu()
@@ -168,10 +170,13 @@ void CTrimletView::paintEvent(QPaintEvent* pEvent)
 {
     QPainter painter(viewport());
     if (!HasPicture()) {
-        PaintPlacard(painter, m_doc.GetState(), viewport()->rect(), -ScrollPosition(), viewport()->logicalDpiX() / 96.0);
+        PaintPlacard(painter, m_doc.GetState(), viewport()->rect(), -ScrollPosition() / Ratio(),
+                     viewport()->logicalDpiX() / 96.0);
         return;
     }
-    PaintPicture(painter, pEvent->region());
+    // The picture is painted in device pixels, one to each of its pixels.
+    painter.scale(1 / Ratio(), 1 / Ratio());
+    PaintPicture(painter, ToDevice(pEvent->region()));
 }
 
 void CTrimletView::PaintPicture(QPainter& painter, const QRegion& region)
@@ -219,20 +224,27 @@ void CTrimletView::resizeEvent(QResizeEvent* pEvent)
     QAbstractScrollArea::resizeEvent(pEvent);
     UpdateScrollBars();
     // Size to Fit fits into the view as it is without scroll bars, which a fitted picture
-    // never needs, whatever the picture shown now needs.
-    const QSize room = maximumViewportSize();
+    // never needs, whatever the picture shown now needs; in device pixels, so that a fitted
+    // picture is as sharp on a scaled screen as the screen allows.
+    const QSize room = maximumViewportSize() * Ratio();
     m_doc.m_rcView = CRect(0, 0, room.width(), room.height());
 }
 
 void CTrimletView::scrollContentsBy(int dx, int dy)
 {
-    viewport()->scroll(dx, dy);  // moves what is shown; only the uncovered strip is painted
+    // Moves what is shown, so that only the uncovered strip is painted, when the move is a
+    // whole number of logical pixels; a move by half of one paints everything again.
+    const QPointF move = QPointF(dx, dy) / Ratio();
+    if (move == QPointF(move.toPoint()))
+        viewport()->scroll(move.toPoint().x(), move.toPoint().y());
+    else
+        viewport()->update();
 }
 
 void CTrimletView::mousePressEvent(QMouseEvent* pEvent)
 {
     if (pEvent->button() == Qt::LeftButton)
-        OnLButtonDown(pEvent->position().toPoint());
+        OnLButtonDown(ToDevice(pEvent->position()));
     else if (pEvent->button() == Qt::RightButton)
         OnRButtonDown(pEvent->globalPosition().toPoint());
 }
@@ -243,7 +255,7 @@ void CTrimletView::mouseMoveEvent(QMouseEvent* pEvent)
     // move without the button means the release went elsewhere and the capture is lost.
     if (!(pEvent->buttons() & Qt::LeftButton))
         m_bCapture = false;
-    const QPoint point = pEvent->position().toPoint();
+    const QPoint point = ToDevice(pEvent->position());
     if (m_bCapture)
         OnMouseMove(point);  // a drag: the cursor chosen before the press stays
     else
@@ -353,6 +365,32 @@ void CTrimletView::OnRestore()
     m_doc.SelectPicture(m_doc.GetState(), GetNamePart(m_doc.m_strPicturePath));
 }
 
+qreal CTrimletView::Ratio() const
+{
+    return viewport()->devicePixelRatio();
+}
+
+QPoint CTrimletView::ToDevice(QPointF client) const
+{
+    return QPoint(qFloor(client.x() * Ratio()), qFloor(client.y() * Ratio()));
+}
+
+QRegion CTrimletView::ToDevice(const QRegion& region) const
+{
+    QRegion device;
+    for (const QRect& rc : region)
+        device += QRectF(QPointF(rc.topLeft()) * Ratio(), QSizeF(rc.size()) * Ratio()).toAlignedRect();
+    return device;
+}
+
+QRegion CTrimletView::ToLogical(const QRegion& region) const
+{
+    QRegion logical;
+    for (const QRect& rc : region)
+        logical += QRectF(QPointF(rc.topLeft()) / Ratio(), QSizeF(rc.size()) / Ratio()).toAlignedRect();
+    return logical;
+}
+
 bool CTrimletView::HasPicture() const
 {
     const int nState = m_doc.GetState();
@@ -385,7 +423,7 @@ void CTrimletView::SetCrop(const CRect& rc)
     const QSize picture = PictureSize();
     QRegion changed = CropFrameRegion(m_doc.m_rcCrop) + CropFrameRegion(rc);
     changed += CropShadeRegion(m_doc.m_rcCrop, picture).xored(CropShadeRegion(rc, picture));
-    viewport()->update(changed.translated(-ScrollPosition()));
+    viewport()->update(ToLogical(changed.translated(-ScrollPosition())));
     m_doc.m_rcCrop = rc;
 }
 
@@ -399,9 +437,9 @@ void CTrimletView::UpdateScrollBars()
 {
     // A scroll bar only along a side the picture does not fit; one bar takes room from the
     // other side, which may then need its bar too.
-    const QSize room = maximumViewportSize();
-    const int nBarWidth = verticalScrollBar()->sizeHint().width();
-    const int nBarHeight = horizontalScrollBar()->sizeHint().height();
+    const QSize room = maximumViewportSize() * Ratio();
+    const int nBarWidth = qRound(verticalScrollBar()->sizeHint().width() * Ratio());
+    const int nBarHeight = qRound(horizontalScrollBar()->sizeHint().height() * Ratio());
     bool bHorz = m_sizeTotal.width() > room.width();
     bool bVert = m_sizeTotal.height() > room.height();
     bVert = bVert || (bHorz && m_sizeTotal.height() > room.height() - nBarHeight);

@@ -1,14 +1,17 @@
 #pragma once
-// The picture view: shows the document's current picture one screen pixel per picture pixel,
-// or a card when there is none, and lets the user drag, move and resize the crop rectangle.
-// Every position it computes or stores is in displayed-picture pixels, origin at the
-// picture's top-left corner, which always lies at the origin of the scrolled area.
+// The picture view: shows the document's current picture one device pixel per picture pixel
+// (on a screen scaled 2x, a picture pixel is half a logical pixel across), or a card when
+// there is none, and lets the user drag, move and resize the crop rectangle. Every position
+// it computes or stores, the scroll bars' included, is in displayed-picture pixels, origin at
+// the picture's top-left corner, which always lies at the origin of the scrolled area; only
+// Qt's events and repaints speak in logical pixels.
 #include "framework/View.h"
 #include "view/CropGeometry.h"
 #include "view/DisplayImage.h"
 
 #include <QAbstractScrollArea>
 #include <QPoint>
+#include <QRegion>
 #include <QString>
 #include <memory>
 
@@ -62,6 +65,14 @@ private:
     void OnLButtonUp();
     void OnRButtonDown(QPoint point);
     void OnRestore();
+
+    // Device pixels per logical pixel on the view's screen.
+    qreal Ratio() const;
+    // The device pixel under a logical point of the viewport.
+    QPoint ToDevice(QPointF client) const;
+    // The device pixels a logical region covers, and the logical pixels covering device pixels.
+    QRegion ToDevice(const QRegion& region) const;
+    QRegion ToLogical(const QRegion& region) const;
 
     bool HasPicture() const;
     QSize PictureSize() const;
