@@ -3,6 +3,7 @@
 #include "core/Paths.h"
 #include "core/PictureFormats.h"
 #include "core/PictureIO.h"
+#include "core/PngTiffTurn.h"
 #include "core/TrimletDoc.h"
 #include "core/WriteTarget.h"
 #include "framework/CommandIds.h"
@@ -33,20 +34,26 @@ void ReportTurnFailure(CTrimletDoc& doc, const QString& cause)
                                     cause));
 }
 
-// Writes the turned picture into the file at target. While the picture is still exactly as
-// read (not flipped, not levelled), the file is turned in its compressed data and loses
+// Writes the turned picture into the file at target, in the file's own format. A JPEG still
+// exactly as read (not flipped, not levelled) is turned in its compressed data and loses
 // nothing; otherwise, or when its sides are not whole blocks, the picture is encoded again at
-// the file's own quality.
-bool SaveTurnedPicture(CTrimletDoc& doc, fipImage& imgTurned, bool bLeft, const QString& target, QString* pCause)
+// the file's own quality. A PNG or TIFF file has its own pixels turned, with the levelling and
+// flips made to the picture, and is written again without loss, or not at all.
+bool SaveTurnedPicture(CTrimletDoc& doc, fipImage& imgTurned, PictureFormat format, bool bLeft, const QString& target,
+                       QString* pCause)
 {
+    if (format != PictureFormat::jpeg) {
+        const PictureTurn turn{bLeft, doc.m_nAngle, (doc.m_nFlips & flipHorizontal) != 0, (doc.m_nFlips & flipVertical) != 0};
+        return TurnPngOrTiffFile(target, format, turn, pCause);
+    }
     if (doc.m_nFlips == 0 && doc.m_nAngle == 0 && GetFileState(target) == 1 && TurnJpegFile(target, bLeft, pCause))
         return true;
     return doc.SavePicture(imgTurned, target, pCause);
 }
 
-// Turns the picture of a file that is no JPEG on the screen only: its file is never rewritten
-// in another format (and a HEIC or lossy WebP file could not be encoded again without loss).
-// The user is told so, and that a turned copy can be saved with Crop/Save.
+// Turns the picture of a HEIC or WebP file on the screen only: such a file is never written
+// again (most cannot be encoded again without loss, and the copies the program writes are
+// JPEG). The user is told so, and that a turned copy can be saved with Crop/Save.
 void TurnOnScreenOnly(CTrimletDoc& doc, double dAngle)
 {
     doc.m_imgFull.rotate(dAngle);
@@ -54,9 +61,10 @@ void TurnOnScreenOnly(CTrimletDoc& doc, double dAngle)
         doc.m_imgFit.rotate(dAngle);
     doc.Host().UpdateAllViews(hintRedraw);
     doc.Host().MessageBox(GetNamePart(doc.m_strPicturePath) +
-                              ": Only JPEG files are turned in their file, so this one was left as it was and "
-                              "the picture is turned on the screen only.\nTo keep it turned, save a turned "
-                              "copy with Crop/Save Picture.",
+                              ": HEIC and WebP files are not turned in the file, since most of them cannot be "
+                              "written again without losing quality. The file was left as it was, and the "
+                              "picture is turned on the screen only.\nTo keep it turned, save a turned copy "
+                              "with Crop/Save Picture.",
                           MB_OK | MB_ICONINFORMATION);
 }
 
@@ -77,14 +85,15 @@ void TurnPicture(CTrimletDoc& doc, bool bLeft)
         doc.SelectPicture(doc.GetState(), GetNamePart(path));
         return;
     }
-    if (FormatOfName(path) != PictureFormat::jpeg) {
+    const PictureFormat format = FormatOfName(path);
+    if (format == PictureFormat::heif || format == PictureFormat::webp) {
         TurnOnScreenOnly(doc, dAngle);
         return;
     }
     fipImage imgTurned(doc.m_imgFull);
     QString cause = path + ": The picture cannot be turned.";
     if (!imgTurned.rotate(dAngle) ||
-        !SaveTurnedPicture(doc, imgTurned, bLeft, QFileInfo(path).canonicalFilePath(), &cause)) {
+        !SaveTurnedPicture(doc, imgTurned, format, bLeft, QFileInfo(path).canonicalFilePath(), &cause)) {
         ReportTurnFailure(doc, cause);
         return;
     }

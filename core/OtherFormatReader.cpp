@@ -39,15 +39,6 @@ bool WithinPixelLimit(qint64 width, qint64 height)
         && static_cast<unsigned long long>(width * height) <= kMaxPicturePixels;
 }
 
-// The whole file at path; empty when it is not a regular file, cannot be read or is too large.
-QByteArray ReadWholeFile(const QString& path)
-{
-    QFile file;
-    if (!OpenRegularFile(file, path) || file.size() > kMaxFileBytes)
-        return {};
-    return file.readAll();
-}
-
 // A 24-bit copy of source with its transparent parts put on white.
 fipImage OnWhite(const QImage& source)
 {
@@ -99,38 +90,16 @@ QByteArray EncodeExif(Exiv2::ExifData exif, Exiv2::ByteOrder byteOrder)
     return QByteArray(reinterpret_cast<const char*>(blob.data()), qsizetype(blob.size()));
 }
 
-// Reads the Exif and XMP data of a PNG, TIFF or WebP file with Exiv2 into metadata.
-// Malformed metadata counts as none.
-void ReadMetadata(const QByteArray& bytes, PictureMetadata& metadata)
-{
-    PrepareExiv2();
-    try {
-        auto image = Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte*>(bytes.constData()), long(bytes.size()));
-        image->readMetadata();
-        metadata.exif = EncodeExif(image->exifData(), image->byteOrder());
-        metadata.xmp = QByteArray::fromStdString(image->xmpPacket());
-    } catch (const Exiv2::AnyError&) {
-    } catch (const std::exception&) {
-    }
-}
-
 // Reads a PNG, TIFF or WebP file with Qt's reader of that format.
-bool ReadWithQt(const QByteArray& bytes, const char* format, OtherFormatPicture& picture)
+bool ReadWithQt(const QByteArray& bytes, PictureFormat format, OtherFormatPicture& picture)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader::setAllocationLimit(kAllocationLimitMb);
-    QImageReader reader(&buffer, format);
-    reader.setAutoTransform(false);  // the loader applies the Exif orientation, the same way for every format
-    const QSize size = reader.size();
     QImage image;
-    if (!WithinPixelLimit(size.width(), size.height()) || !reader.read(&image))
+    if (!ReadStoredPicture(bytes, format, image))
         return false;
     picture.image = OnWhite(image);
     if (!picture.image.isValid())
         return false;
-    ReadMetadata(bytes, picture.metadata);
+    picture.metadata = ReadStoredMetadata(bytes);
     picture.metadata.icc = image.colorSpace().iccProfile();
     picture.orientation = ExifOrientation(picture.metadata);
     return true;
@@ -217,22 +186,70 @@ bool ReadWithLibheif(const QByteArray& bytes, OtherFormatPicture& picture)
     return true;
 }
 
+const char* QtFormatName(PictureFormat format)
+{
+    switch (format) {
+    case PictureFormat::png: return "png";
+    case PictureFormat::tiff: return "tiff";
+    case PictureFormat::webp: return "webp";
+    default: return nullptr;
+    }
+}
+
 }  // namespace
+
+QByteArray ReadPictureFile(const QString& path)
+{
+    QFile file;
+    if (!OpenRegularFile(file, path) || file.size() > kMaxFileBytes)
+        return {};
+    return file.readAll();
+}
+
+bool ReadStoredPicture(const QByteArray& bytes, PictureFormat format, QImage& image, int* pImageCount)
+{
+    const char* name = QtFormatName(format);
+    if (!name)
+        return false;
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader::setAllocationLimit(kAllocationLimitMb);
+    QImageReader reader(&buffer, name);
+    reader.setAutoTransform(false);  // the loader applies the Exif orientation, the same way for every format
+    if (pImageCount)
+        *pImageCount = reader.imageCount();  // first: Qt's TIFF reader counts from where the device is
+    const QSize size = reader.size();
+    return WithinPixelLimit(size.width(), size.height()) && reader.read(&image);
+}
+
+PictureMetadata ReadStoredMetadata(const QByteArray& bytes, int* pPhotometric)
+{
+    PictureMetadata metadata;
+    PrepareExiv2();
+    try {
+        auto image = Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte*>(bytes.constData()), long(bytes.size()));
+        image->readMetadata();
+        const Exiv2::ExifData& exif = image->exifData();
+        if (pPhotometric) {
+            const auto it = exif.findKey(Exiv2::ExifKey("Exif.Image.PhotometricInterpretation"));
+            *pPhotometric = it == exif.end() ? -1 : int(it->toLong());
+        }
+        metadata.exif = EncodeExif(exif, image->byteOrder());
+        metadata.xmp = QByteArray::fromStdString(image->xmpPacket());
+    } catch (const Exiv2::AnyError&) {
+    } catch (const std::exception&) {
+    }
+    return metadata;
+}
 
 bool ReadOtherFormat(const QString& path, PictureFormat format, OtherFormatPicture& picture)
 {
     picture = {};
-    const QByteArray bytes = ReadWholeFile(path);
+    const QByteArray bytes = ReadPictureFile(path);
     bool read = false;
-    if (!bytes.isEmpty()) {
-        switch (format) {
-        case PictureFormat::heif: read = ReadWithLibheif(bytes, picture); break;
-        case PictureFormat::png: read = ReadWithQt(bytes, "png", picture); break;
-        case PictureFormat::tiff: read = ReadWithQt(bytes, "tiff", picture); break;
-        case PictureFormat::webp: read = ReadWithQt(bytes, "webp", picture); break;
-        case PictureFormat::jpeg: break;
-        }
-    }
+    if (!bytes.isEmpty() && format != PictureFormat::jpeg)
+        read = format == PictureFormat::heif ? ReadWithLibheif(bytes, picture) : ReadWithQt(bytes, format, picture);
     if (!read)
         picture = {};
     return read;

@@ -8,6 +8,7 @@
 
 #include <FreeImagePlus.h>
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 
 // A picture read from a file of one of these formats.
@@ -24,3 +25,19 @@ struct OtherFormatPicture {
 // palette, grey and CMYK pictures become 24-bit colour. False, with picture.image empty, when
 // the file is missing, not a regular file, not of that format, damaged or over the limit.
 bool ReadOtherFormat(const QString& path, PictureFormat format, OtherFormatPicture& picture);
+
+// The whole file at path; empty when it is not a regular file, cannot be read, or is larger
+// than any picture within the pixel limit can be.
+QByteArray ReadPictureFile(const QString& path);
+
+// The picture of a PNG, TIFF or WebP file as Qt's reader gives it, at its own bit depth, with
+// its alpha channel, palette and colour space, its Exif orientation not applied; the number of
+// pictures the file holds in *pImageCount when given. Checked against the pixel limit from the
+// header first. False when the file is not of that format, damaged or over the limit.
+bool ReadStoredPicture(const QByteArray& bytes, PictureFormat format, QImage& image, int* pImageCount = nullptr);
+
+// The Exif data (without the tags that only describe a TIFF file's pixel layout) and XMP packet
+// of a PNG, TIFF or WebP file, read by Exiv2; and, for a TIFF, its photometric interpretation
+// (how it stores colours: 2 for RGB, 5 for CMYK, ...) in *pPhotometric when given, -1 when it
+// has none. Malformed metadata counts as none.
+PictureMetadata ReadStoredMetadata(const QByteArray& bytes, int* pPhotometric = nullptr);

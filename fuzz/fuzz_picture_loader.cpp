@@ -1,7 +1,9 @@
 // Feeds arbitrary bytes to the picture loader as a file named FUZZ_FILE_NAME, whose ending
-// chooses the reader: it must refuse or read each one without crashing, hanging or reading out
-// of bounds. Built with clang's libFuzzer (`make fuzz`); seed it with real files of the format.
+// chooses the reader, and a PNG or TIFF also to the turn that rewrites it: each must refuse or
+// read each one without crashing, hanging or reading out of bounds. Built with clang's
+// libFuzzer (`make fuzz`); seed it with real files of the format.
 #include "core/PictureIO.h"
+#include "core/PngTiffTurn.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,5 +25,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     LoadPicture(full, path);
     fipImage reduced;
     LoadPictureReduced(reduced, path, 600, 400);
+    const PictureFormat format = FormatOfName(path);
+    if (format == PictureFormat::png || format == PictureFormat::tiff) {
+        QString problem;
+        TurnPngOrTiff(QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)), format, {}, &problem);
+    }
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "support/FakeHost.h"
 #include "support/PictureCompare.h"
 #include "support/TestData.h"
+#include "core/OtherFormatReader.h"
 #include "core/PictureIO.h"
 #include "core/TrimletDoc.h"
 #include "framework/CommandIds.h"
@@ -45,6 +46,19 @@ protected:
         m_doc.m_rcView = CRect(0, 0, 900, 600);
         m_doc.m_bSizeToFit = bSizeToFit;
         m_doc.SelectPicture(1, "picture.jpg");
+        ASSERT_EQ(m_doc.GetState(), stateOriginal);
+        m_doc.WaitForFullPicture();
+        m_host.ClearRecords();
+    }
+
+    // Opens a copy of a fixture of another format under name.
+    void OpenFixture(const char* fixture, const char* name)
+    {
+        m_strPath = m_dir.filePath(name);
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VELLUMO_FIXTURES "/formats/") + fixture, m_strPath));
+        m_doc.m_strOriginals = m_dir.path();
+        m_doc.m_rcView = CRect(0, 0, 900, 600);
+        m_doc.SelectPicture(1, name);
         ASSERT_EQ(m_doc.GetState(), stateOriginal);
         m_doc.WaitForFullPicture();
         m_host.ClearRecords();
@@ -376,18 +390,12 @@ TEST_F(EditCommands, TheDocumentHandlesTheEditingCommandsAndResizeAll)
     EXPECT_FALSE(m_doc.m_bSizeToFit);
 }
 
-TEST_F(EditCommands, ATurnOfAPictureThatIsNoJpegLeavesItsFileAndSaysACopyCanBeSaved)
+TEST_F(EditCommands, ATurnOfAHeicOrWebpPictureLeavesItsFileAndSaysACopyCanBeSaved)
 {
     for (const auto& [fixture, name] : {std::pair{"rotated.heic", "IMG_1.HEIC"}, {"exif6.webp", "web.webp"},
-                                        {"exif6.png", "scan.png"}, {"cmyk.tif", "scan.TIF"}}) {
+                                        {"lossless.webp", "drawn.WEBP"}}) {
         SCOPED_TRACE(name);
-        m_strPath = m_dir.filePath(name);
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VELLUMO_FIXTURES "/formats/") + fixture, m_strPath));
-        m_doc.m_strOriginals = m_dir.path();
-        m_doc.m_rcView = CRect(0, 0, 900, 600);
-        m_doc.SelectPicture(1, name);
-        ASSERT_EQ(m_doc.GetState(), stateOriginal);
-        m_host.ClearRecords();
+        OpenFixture(fixture, name);
         const QByteArray before = Contents(m_strPath);
         const fipImage expected = Turned(m_doc.m_imgFull, -90.0);
 
@@ -395,9 +403,68 @@ TEST_F(EditCommands, ATurnOfAPictureThatIsNoJpegLeavesItsFileAndSaysACopyCanBeSa
         EXPECT_EQ(Contents(m_strPath), before);
         EXPECT_TRUE(SamePixels(m_doc.m_imgFull, expected));  // turned on the screen only
         ASSERT_EQ(m_host.boxes.size(), 1u);
+        EXPECT_TRUE(m_host.boxes[0].text.startsWith(QString(name) + ": HEIC and WebP files are not turned in the file"));
         EXPECT_TRUE(m_host.boxes[0].text.contains("turned on the screen only"));
         EXPECT_TRUE(m_host.boxes[0].text.contains("save a turned copy with Crop/Save Picture"));
         EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files).size(), 1);  // nothing written beside it
+        QFile::remove(m_strPath);
+    }
+}
+
+TEST_F(EditCommands, ATurnedPngOrTiffIsRewrittenInItsOwnFormatAsTheScreenShowsIt)
+{
+    for (const auto& [fixture, name, signature] : {std::tuple{"exif6.png", "scan.png", "\x89PNG"}, {"rgb.tif", "scan.TIF", "II*"}}) {
+        SCOPED_TRACE(name);
+        OpenFixture(fixture, name);
+        const fipImage expected = Turned(m_doc.m_imgFull, -90.0);
+
+        m_doc.OnRotateRight();
+        EXPECT_TRUE(m_host.boxes.empty());
+        EXPECT_TRUE(Contents(m_strPath).startsWith(signature));
+        EXPECT_TRUE(SamePixels(Loaded(m_strPath), expected));  // upright, turned, pixel for pixel
+        EXPECT_TRUE(SamePixels(m_doc.m_imgFull, expected));
+        EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+        QFile::remove(m_strPath);
+    }
+}
+
+TEST_F(EditCommands, ALevelledAndFlippedPngIsTurnedWithItsEditsAndKeepsItsTransparency)
+{
+    OpenFixture("alpha.png", "logo.png");
+    AdjustRotation(4);
+    m_doc.OnFlipVertical();
+    m_doc.OnRotateLeft();
+
+    EXPECT_TRUE(m_host.boxes.empty());
+    EXPECT_EQ(m_doc.m_nAngle, 0);
+    EXPECT_EQ(m_doc.m_nFlips, 0);
+    const fipImage reread = Loaded(m_strPath);
+    EXPECT_EQ(reread.getWidth(), m_doc.m_imgFull.getWidth());
+    EXPECT_EQ(reread.getHeight(), m_doc.m_imgFull.getHeight());
+    // Resampled by Qt rather than the image library, so edges differ a little (about 6 on this
+    // small picture); levelled the other way it would differ by about 28.
+    EXPECT_LT(LookDifference(reread, m_doc.m_imgFull), 12.0);
+    QImage stored;
+    ASSERT_TRUE(ReadStoredPicture(Contents(m_strPath), PictureFormat::png, stored));
+    EXPECT_TRUE(stored.hasAlphaChannel());
+}
+
+TEST_F(EditCommands, APngOrTiffThatCannotBeRewrittenWithoutLossIsLeftAsItWasAndSaysWhy)
+{
+    for (const auto& [fixture, name, cause] : {std::tuple{"cmyk.tif", "print.tif", "such as CMYK"},
+                                               {"pages.tif", "fax.tiff", "holds 2 pictures"}}) {
+        SCOPED_TRACE(name);
+        OpenFixture(fixture, name);
+        const QByteArray before = Contents(m_strPath);
+        const fipImage shown = m_doc.m_imgFull;
+
+        m_doc.OnRotateRight();
+        EXPECT_EQ(Contents(m_strPath), before);
+        EXPECT_TRUE(SamePixels(m_doc.m_imgFull, shown));
+        ASSERT_EQ(m_host.boxes.size(), 1u);
+        EXPECT_TRUE(m_host.boxes[0].text.startsWith("Sorry - Cannot save the turned picture to " + m_strPath));
+        EXPECT_TRUE(m_host.boxes[0].text.contains(cause));
+        EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
         QFile::remove(m_strPath);
     }
 }

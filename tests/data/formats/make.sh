@@ -15,8 +15,10 @@ python3 "$here/add-png-metadata.py" "$tmp/base.png" "$tmp/base.jpg" "$out/exif6.
 convert "$tmp/base.png" -alpha set -region 32x48+32+0 -alpha transparent +region PNG32:"$out/alpha.png"
 convert "$tmp/base.png" -colors 16 PNG8:"$out/palette.png"
 convert "$tmp/base.png" -depth 16 PNG48:"$out/deep.png"
-# TIFF: CMYK, LZW-compressed.
+# TIFF: CMYK, LZW-compressed; RGB; two pages.
 convert "$tmp/base.png" -colorspace CMYK -compress lzw "$out/cmyk.tif"
+convert "$tmp/base.png" -type TrueColor -compress lzw "$out/rgb.tif"
+convert "$tmp/base.png" "$tmp/base.png" -type TrueColor -compress lzw "$out/pages.tif"
 # WebP: lossy with the JPEG's Exif (orientation 6); lossless.
 cwebp -quiet -q 90 -metadata exif "$tmp/base.jpg" -o "$out/exif6.webp"
 cwebp -quiet -lossless "$tmp/base.png" -o "$out/lossless.webp"

@@ -1,0 +1,177 @@
+#include "core/PngTiffTurn.h"
+
+#include "core/OtherFormatReader.h"
+#include "framework/FileReplace.h"
+
+#include <QBuffer>
+#include <QColorSpace>
+#include <QImageWriter>
+#include <QPainter>
+#include <QTransform>
+#include <QtMath>
+#include <cmath>
+#include <exiv2/exiv2.hpp>
+
+namespace {
+
+// image turned clockwise by a multiple of 90 degrees: an exact move of its pixels.
+QImage Turned(const QImage& image, int nDegreesClockwise)
+{
+    return image.transformed(QTransform().rotate(nDegreesClockwise));
+}
+
+// The stored picture stood upright as Exif orientation 2 to 8 says, as the loader does.
+QImage Upright(const QImage& image, int orientation)
+{
+    switch (orientation) {
+    case 2: return image.mirrored(true, false);
+    case 3: return image.mirrored(true, true);
+    case 4: return image.mirrored(false, true);
+    case 5: return Turned(image, -90).mirrored(false, true);
+    case 6: return Turned(image, 90);
+    case 7: return Turned(image, 90).mirrored(false, true);
+    case 8: return Turned(image, -90);
+    default: return image;
+    }
+}
+
+// image levelled by nAngle degrees counter-clockwise, smoothly resampled onto a canvas of the
+// size the image library gives the picture on the screen, with black corners as there. Grey
+// and alpha stay, at 8 or 16 bits; a palette picture becomes full colour.
+QImage Levelled(const QImage& image, int nAngle)
+{
+    const bool bDeep = image.depth() > 32 || image.format() == QImage::Format_Grayscale16;
+    const bool bAlpha = image.hasAlphaChannel();
+    const QImage::Format paintFormat = bAlpha ? (bDeep ? QImage::Format_RGBA64_Premultiplied : QImage::Format_ARGB32_Premultiplied)
+                                              : (bDeep ? QImage::Format_RGBX64 : QImage::Format_RGB32);
+    const double radians = qDegreesToRadians(double(nAngle));
+    const double sine = std::abs(std::sin(radians));
+    const double cosine = std::cos(radians);
+    const int width = image.width();
+    const int height = image.height();
+    QImage canvas(int(height * sine + width * cosine + 0.5) + 1, int(width * sine + height * cosine + 0.5) + 1, paintFormat);
+    if (canvas.isNull())
+        return {};
+    canvas.fill(Qt::black);
+    {
+        QPainter painter(&canvas);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);  // transparent stays transparent
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.translate(canvas.width() / 2.0, canvas.height() / 2.0);
+        painter.rotate(-nAngle);
+        painter.drawImage(QPointF(-width / 2.0, -height / 2.0), image);
+    }
+    canvas.setColorSpace(image.colorSpace());
+    canvas.setDotsPerMeterX(image.dotsPerMeterX());
+    canvas.setDotsPerMeterY(image.dotsPerMeterY());
+    if (image.isGrayscale() && !bAlpha)
+        return canvas.convertToFormat(bDeep ? QImage::Format_Grayscale16 : QImage::Format_Grayscale8);
+    return bAlpha ? canvas.convertToFormat(bDeep ? QImage::Format_RGBA64 : QImage::Format_ARGB32) : canvas;
+}
+
+// The picture as the screen shows it after the turn: upright, levelled, flipped, turned.
+QImage Edited(const QImage& stored, int orientation, const PictureTurn& turn)
+{
+    QImage image = Upright(stored, orientation);
+    if (turn.nAngle != 0)
+        image = Levelled(image, turn.nAngle);
+    if (turn.bMirrored || turn.bFlipped)
+        image = image.mirrored(turn.bMirrored, turn.bFlipped);
+    return Turned(image, turn.bLeft ? -90 : 90);
+}
+
+// image encoded by Qt's writer of format. A TIFF is compressed with LZW, which loses nothing.
+QByteArray Encoded(const QImage& image, PictureFormat format)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format == PictureFormat::tiff ? "tiff" : "png");
+    if (format == PictureFormat::tiff)
+        writer.setCompression(1);
+    return image.isNull() || !writer.write(image) ? QByteArray() : buffer.data();
+}
+
+// file with its Exif and XMP data replaced by metadata's, written by Exiv2, which also drops
+// the stale copies of them that Qt's writer carried over as text; the colour profile Qt wrote
+// stays. Exiv2 was set up by ReadStoredMetadata. Empty when Exiv2 cannot write them.
+QByteArray WithExifAndXmp(const QByteArray& file, const PictureMetadata& metadata)
+{
+    try {
+        auto image = Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte*>(file.constData()), long(file.size()));
+        image->readMetadata();
+        Exiv2::ExifData exif;
+        if (!metadata.exif.isEmpty())
+            Exiv2::ExifParser::decode(exif, reinterpret_cast<const Exiv2::byte*>(metadata.exif.constData()), uint32_t(metadata.exif.size()));
+        image->setExifData(exif);
+        image->setXmpPacket(metadata.xmp.toStdString());
+        image->writeMetadata();
+        Exiv2::BasicIo& io = image->io();
+        if (io.open() != 0)
+            return {};
+        const Exiv2::DataBuf written = io.read(long(io.size()));
+        io.close();
+        return QByteArray(reinterpret_cast<const char*>(written.pData_), qsizetype(written.size_));
+    } catch (const Exiv2::AnyError&) {
+    } catch (const std::exception&) {
+    }
+    return {};
+}
+
+// Whether file reads back as exactly image: the same size, colour space and pixel values,
+// whatever layout Qt's reader gives them.
+bool ReadsBackAs(const QByteArray& file, PictureFormat format, const QImage& image)
+{
+    QImage back;
+    if (!ReadStoredPicture(file, format, back) || back.hasAlphaChannel() != image.hasAlphaChannel())
+        return false;
+    const auto wide = [](const QImage& i) { return i.convertToFormat(i.hasAlphaChannel() ? QImage::Format_RGBA64 : QImage::Format_RGBX64); };
+    return wide(back) == wide(image);
+}
+
+// TIFF colour storage that Qt's reader gives at its own values: white or black for zero,
+// RGB, palette, and YCbCr (decoded to RGB as any viewer shows it). CMYK, Lab and the rest
+// come as RGB, so a rewrite would change them.
+bool KeepsColours(int photometric)
+{
+    return photometric == -1 || (photometric >= 0 && photometric <= 3) || photometric == 6;
+}
+
+}  // namespace
+
+QByteArray TurnPngOrTiff(const QByteArray& file, PictureFormat format, const PictureTurn& turn, QString* pProblem)
+{
+    const auto refuse = [pProblem](const QString& problem) {
+        *pProblem = problem;
+        return QByteArray();
+    };
+    QImage stored;
+    int nPictures = 1;
+    if ((format != PictureFormat::png && format != PictureFormat::tiff) || !ReadStoredPicture(file, format, stored, &nPictures))
+        return refuse(QStringLiteral("The file cannot be read as a picture of its kind."));
+    if (nPictures > 1)
+        return refuse(QStringLiteral("The file holds %1 pictures; a turn would keep only the first.").arg(nPictures));
+    int photometric = -1;
+    PictureMetadata metadata = ReadStoredMetadata(file, &photometric);
+    if (format == PictureFormat::tiff && !KeepsColours(photometric))
+        return refuse(QStringLiteral("The file stores its colours in a way (such as CMYK) that it cannot be written in again."));
+
+    const QImage edited = Edited(stored, ExifOrientation(metadata), turn);
+    DescribeUprightPicture(metadata, unsigned(edited.width()), unsigned(edited.height()));
+    const QByteArray turned = WithExifAndXmp(Encoded(edited, format), metadata);
+    if (turned.isEmpty() || !ReadsBackAs(turned, format, edited))
+        return refuse(QStringLiteral("The turned picture cannot be written in the file's format without loss."));
+    return turned;
+}
+
+bool TurnPngOrTiffFile(const QString& path, PictureFormat format, const PictureTurn& turn, QString* pCause)
+{
+    QString problem;
+    const QByteArray file = ReadPictureFile(path);
+    const QByteArray turned = file.isEmpty() ? QByteArray() : TurnPngOrTiff(file, format, turn, &problem);
+    if (turned.isEmpty()) {
+        if (pCause)
+            *pCause = path + ": " + (file.isEmpty() ? QStringLiteral("The file cannot be read.") : problem);
+        return false;
+    }
+    return ReplaceFile(path, turned, pCause);
+}
