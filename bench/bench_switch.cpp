@@ -3,10 +3,11 @@
 // switch without and with the next picture prepared, the display copy's quality against
 // ImageMagick's Lanczos resize, the memory a shown picture with the next one prepared takes,
 // and what first use of fresh memory costs.
+#include "FastestRuns.h"
 #include "core/PictureIO.h"
 #include "core/TrimletDoc.h"
 #include "support/FakeHost.h"
-#include "support/TestData.h"
+#include "support/MadePictures.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -42,21 +43,7 @@ BenchFiles& Files()
 {
     static BenchFiles files = [] {
         BenchFiles f;
-        const QStringList tiles = {"camera-samples/hdr/canon_hdr_NO.jpg", "orientation/Landscape_1.jpg",
-                                   "orientation/Landscape_0.jpg"};
-        fipImage mosaic(FIT_BITMAP, 6000, 4000, 24);
-        int n = 0;
-        for (unsigned y = 0; y < 4000; y += 1200) {
-            for (unsigned x = 0; x < 6000; x += 1800, ++n) {
-                fipImage tile;
-                fipImage part;
-                if (!LoadPicture(tile, testdata::photo(tiles[n % tiles.size()])) ||
-                    !tile.copySubImage(part, 0, 0, int(std::min(tile.getWidth(), 6000 - x)),
-                                       int(std::min(tile.getHeight(), 4000 - y))) ||
-                    !mosaic.pasteSubImage(part, int(x), int(y)))
-                    std::fprintf(stderr, "cannot make the benchmark's pictures\n");
-            }
-        }
+        fipImage mosaic = madepictures::PhotoMosaic(6000, 4000);
         if (!WriteJpeg(mosaic, f.Path(0)) || !mosaic.flipHorizontal() || !WriteJpeg(mosaic, f.Path(1)))
             std::fprintf(stderr, "cannot write the benchmark's pictures\n");
         return f;
@@ -229,29 +216,9 @@ void PrintPageTouch(double plainMs)
                 "ratio %.2f of the decode (for information: no target)\n", fresh, reused, plainMs, (fresh - reused) / plainMs);
 }
 
-double Min(const std::vector<double>& values)
-{
-    return *std::min_element(values.begin(), values.end());
-}
-
 BENCHMARK(BM_PlainDecode)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ComputeStatistics("min", Min);
 BENCHMARK(BM_SwitchUnprepared)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(6)->Repetitions(3)->ComputeStatistics("min", Min);
 BENCHMARK(BM_SwitchPrepared)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(6)->Repetitions(3)->ComputeStatistics("min", Min);
-
-// Prints as usual and keeps the fastest repetition of each benchmark for the summary.
-class SummaryReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "min")
-                fastestMs[run.run_name.function_name] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    std::map<std::string, double> fastestMs;
-};
 
 }  // namespace
 
@@ -265,7 +232,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     Files();
     PrintMemory();
-    SummaryReporter reporter;
+    FastestReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double plain = reporter.fastestMs["BM_PlainDecode"];
     for (const char* name : {"BM_SwitchUnprepared", "BM_SwitchPrepared"}) {

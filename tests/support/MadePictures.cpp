@@ -1,5 +1,8 @@
 #include "MadePictures.h"
 
+#include "TestData.h"
+#include "core/PictureIO.h"
+
 #include <QFile>
 #include <QtEndian>
 #include <algorithm>
@@ -29,6 +32,26 @@ fipImage Stripes(unsigned width, unsigned height, BYTE shade)
         for (unsigned x = 0; x < width; ++x)
             img.setPixelColor(x, y, &colour);
     return img;
+}
+
+fipImage PhotoMosaic(unsigned width, unsigned height)
+{
+    const QStringList tiles = {"camera-samples/hdr/canon_hdr_NO.jpg", "orientation/Landscape_1.jpg",
+                               "orientation/Landscape_0.jpg"};
+    fipImage mosaic(FIT_BITMAP, width, height, 24);
+    int n = 0;
+    for (unsigned y = 0; y < height; y += 1200) {
+        for (unsigned x = 0; x < width; x += 1800, ++n) {
+            fipImage tile;
+            fipImage part;
+            if (!LoadPicture(tile, testdata::photo(tiles[n % tiles.size()])) ||
+                !tile.copySubImage(part, 0, 0, int(std::min(tile.getWidth(), width - x)),
+                                   int(std::min(tile.getHeight(), height - y))) ||
+                !mosaic.pasteSubImage(part, int(x), int(y)))
+                return {};
+        }
+    }
+    return mosaic;
 }
 
 namespace {

@@ -11,6 +11,9 @@ fipImage Gradient(unsigned width, unsigned height);
 // A 24-bit picture of width by height with every seventh row in a colour set by shade: a big
 // one takes a while to write, and two shades tell two versions apart.
 fipImage Stripes(unsigned width, unsigned height, BYTE shade);
+// A 24-bit picture of width by height tiled with real photos of the test data at their own
+// resolution, so that it has a camera's fine detail; empty when a photo cannot be read.
+fipImage PhotoMosaic(unsigned width, unsigned height);
 // Writes a baseline JPEG of width by height to path (no Exif); true on success.
 bool WriteJpeg(const QString& path, unsigned width, unsigned height);
 // Writes a JPEG of a gradient of width by height with the library's save flags (a quality,
