@@ -153,7 +153,7 @@ QByteArray TurnPngOrTiff(const QByteArray& file, PictureFormat format, const Pic
     int photometric = -1;
     PictureMetadata metadata = ReadStoredMetadata(file, &photometric);
     if (format == PictureFormat::tiff && !KeepsColours(photometric))
-        return refuse(QStringLiteral("The file stores its colours in a way (such as CMYK) that it cannot be written in again."));
+        return refuse(QStringLiteral("The file stores its colours in a form (such as CMYK) that cannot be written again unchanged."));
 
     const QImage edited = Edited(stored, ExifOrientation(metadata), turn);
     DescribeUprightPicture(metadata, unsigned(edited.width()), unsigned(edited.height()));
