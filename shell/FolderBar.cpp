@@ -2,7 +2,9 @@
 
 #include "framework/Font.h"
 
+#include <QFontMetrics>
 #include <QLabel>
+#include <algorithm>
 
 CFolderBar::CFolderBar(QWidget* pParent) : CDialog(pParent, QString(), 404, 28)
 {
@@ -32,6 +34,30 @@ CFolderBar::CFolderBar(QWidget* pParent) : CDialog(pParent, QString(), 404, 28)
     m_largeFont = CreateFont(pCaption->height(), 400, false, font());
     for (QLabel* pLabel : {pCaption, pOriginalsCount, pProcessedCount})
         pLabel->setFont(m_largeFont);
+    m_nCountWidth = pOriginalsCount->width();
+    m_nFolderGap = GetDlgItem(IDC_ORIGINALS_FOLDER)->x() - pOriginalsCount->geometry().right() - 1;
+}
+
+void CFolderBar::SetCounts(int nOriginals, int nProcessed)
+{
+    const QString originals = QString::number(nOriginals);
+    const QString processed = QString::number(nProcessed);
+    SetDlgItemText(IDC_ORIGINALS_COUNT, originals);
+    SetDlgItemText(IDC_PROCESSED_COUNT, processed);
+
+    const QFontMetrics metrics(m_largeFont);
+    const int nWidth = std::max({m_nCountWidth, metrics.horizontalAdvance(originals) + 2,
+                                 metrics.horizontalAdvance(processed) + 2});
+    int nLeft = 0;
+    for (int nID : {IDC_ORIGINALS_COUNT, IDC_PROCESSED_COUNT}) {
+        QWidget* pCount = GetDlgItem(nID);
+        pCount->resize(nWidth, pCount->height());
+        nLeft = pCount->x() + nWidth + m_nFolderGap;
+    }
+    for (int nID : {IDC_ORIGINALS_FOLDER, IDC_PROCESSED_FOLDER}) {
+        QWidget* pFolder = GetDlgItem(nID);
+        pFolder->move(nLeft, pFolder->y());
+    }
 }
 
 void CFolderBar::SetFolderWidth(int nWidth)

@@ -22,11 +22,16 @@ public:
 
     // Gives the two folder statics the width, keeping their left, top and height.
     void SetFolderWidth(int nWidth);
+    // Shows the two counts. Numbers wider than their statics widen both, and the folder
+    // statics move right to keep their distance.
+    void SetCounts(int nOriginals, int nProcessed);
     // The larger font of the picture caption and the two counts.
     const QFont& LargeFont() const { return m_largeFont; }
 
 private:
     QFont m_largeFont;
+    int m_nCountWidth = 0;  // the counts' width and their gap to the folders, as laid out
+    int m_nFolderGap = 0;
 };
 
 // Seconds to download nBytes over a 56K modem, rounded to the nearest second.

@@ -258,8 +258,8 @@ void CMainFrame::OnRefreshFolderBar()
     m_wndFolderBar->SetDlgItemText(IDC_PICTURE_CAPTION, m_doc.GetCaption());
     m_wndFolderBar->SetDlgItemText(IDC_FILE_SIZE, QString::asprintf("File Size (bytes): %d  Download (56K): %d seconds",
                                                                      nSize, DownloadSeconds(nSize)));
-    m_wndFolderBar->SetDlgItemText(IDC_ORIGINALS_COUNT, QString::number(m_pTree->OriginalsCount()));
-    m_wndFolderBar->SetDlgItemText(IDC_PROCESSED_COUNT, QString::number(m_pTree->ProcessedCount()));
+    m_wndFolderBar->SetCounts(m_pTree->OriginalsCount(), m_pTree->ProcessedCount());
+    LayOutFolderStatics();  // the folder paths may have moved right of wider counts
 }
 
 void CMainFrame::OnViewOriginals()

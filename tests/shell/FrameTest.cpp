@@ -7,6 +7,7 @@
 #include "shell/SelectionView.h"
 
 #include <QAction>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMimeData>
@@ -163,6 +164,34 @@ TEST_F(FrameTest, FolderPathsEndThirtyPixelsShortOfTheWindow)
     EXPECT_EQ(pBar->GetDlgItem(IDC_ORIGINALS_COUNT)->font(), pCaption->font());
     EXPECT_EQ(pBar->GetDlgItem(IDC_PROCESSED_COUNT)->font(), pCaption->font());
     EXPECT_EQ(pBar->GetDlgItem(IDC_FILE_SIZE)->font(), pBar->font());
+}
+
+TEST_F(FrameTest, CountsHaveRoomForTheirNumbers)
+{
+    // A folder of 5,000 pictures (empty files are listed like any other).
+    const QString many = MakeFolder("Many", {});
+    for (int i = 0; i < 5000; ++i)
+        ASSERT_TRUE(QFile(QStringLiteral("%1/p%2.jpg").arg(many).arg(i, 4, 10, QChar('0'))).open(QIODevice::WriteOnly));
+    Start(many);
+    CFolderBar* pBar = Frame()->GetFolderBar();
+    const int nLaidOut = pBar->MapDialogRect(QRect(331, 2, 68, 12)).x();  // the folders' place in the template
+    const auto* pCount = pBar->GetDlgItem<QLabel>(IDC_ORIGINALS_COUNT);
+    QWidget* pOriginals = pBar->GetDlgItem(IDC_ORIGINALS_FOLDER);
+    QWidget* pProcessed = pBar->GetDlgItem(IDC_PROCESSED_FOLDER);
+    ASSERT_EQ(pCount->text(), "5000");
+    EXPECT_GE(pCount->contentsRect().width(), pCount->fontMetrics().horizontalAdvance("5000"));
+    EXPECT_EQ(pBar->GetDlgItem(IDC_PROCESSED_COUNT)->width(), pCount->width());
+    for (QWidget* pFolder : {pOriginals, pProcessed}) {
+        EXPECT_GT(pFolder->x(), pCount->geometry().right());
+        EXPECT_EQ(pFolder->geometry().right() + 1, Frame()->width() - 30) << "the paths still end short of the edge";
+    }
+
+    // A folder of a few pictures: the bar as laid out.
+    m_app->OpenPath(MakeFolder("Few", {"a.jpg"}));
+    QApplication::processEvents();
+    ASSERT_EQ(pCount->text(), "1");
+    EXPECT_EQ(pOriginals->x(), nLaidOut);
+    EXPECT_EQ(pProcessed->x(), nLaidOut);
 }
 
 TEST_F(FrameTest, StatusPanesHoldTheirLongestTexts)
