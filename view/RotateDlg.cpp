@@ -24,13 +24,9 @@ CRotateDlg::CRotateDlg(QWidget* pParent) : CDialog(pParent, "Rotate Picture", 18
     m_pSlider->setInvertedControls(true);
     m_pSlider->setTickPosition(QSlider::TicksLeft);
     m_pSlider->setFocusPolicy(Qt::StrongFocus);
-    // The level reference: a black line one pixel high.
-    auto* pLevel = AddControl<QFrame>(IDC_LEVEL, {15, 46, 102, 1});
-    pLevel->setAutoFillBackground(true);
-    QPalette black = pLevel->palette();
-    black.setColor(QPalette::Window, Qt::black);
-    pLevel->setPalette(black);
-    // The preview area is only a mark for where the line goes.
+    // The level reference and the preview area only mark where the dialog paints the black
+    // level line and the red tilt line over it.
+    AddControl<QFrame>(IDC_LEVEL, {15, 46, 102, 1})->hide();
     AddControl<QFrame>(IDC_PREVIEW, {15, 24, 104, 44})->hide();
     AddControl<QLabel>(-1, {7, 7, 125, 17}, "Use the slider on the right to orient the top edge of the picture.")
         ->setObjectName("staticHint");
@@ -66,9 +62,15 @@ void CRotateDlg::OnVScroll()
 
 void CRotateDlg::paintEvent(QPaintEvent*)
 {
+    // The level line is one pixel high at its control's top; the red line turns about that
+    // row and lies over it at 0 degrees. Both ends stay inside the preview area, which is what
+    // a slider move repaints (its right and bottom are exclusive).
     QPainter painter(this);
+    const QRect level = GetDlgItem(IDC_LEVEL)->geometry();
+    const int mid = level.top();
+    painter.fillRect(level.left(), mid, level.width(), 1, Qt::black);
     painter.setPen(QPen(QColor(255, 0, 0), 1));
-    const int mid = m_rcPreview.top + m_rcPreview.Height() / 2;
-    const int end = mid + (m_nPos - kMiddle) * m_rcPreview.Height() / 20;
-    painter.drawLine(m_rcPreview.left, mid, m_rcPreview.right, end);
+    const int end = std::clamp(mid + (m_nPos - kMiddle) * m_rcPreview.Height() / 20, m_rcPreview.top,
+                               m_rcPreview.bottom - 1);
+    painter.drawLine(m_rcPreview.left, mid, m_rcPreview.right - 1, end);
 }

@@ -64,14 +64,18 @@ TEST(RotateDlgTest, CancelKeepsTheAngleHoweverTheSliderMoved)
     EXPECT_EQ(dlg.m_nAngle, 4);
 }
 
+bool IsRed(const QColor& pixel)
+{
+    return pixel.red() > 200 && pixel.green() < 80 && pixel.blue() < 80;
+}
+
 // The row of the red line's right end in the preview area, or -1.
 int RedRowAtRightEnd(CRotateDlg& dlg)
 {
     const QImage image = dlg.grab().toImage();
     const int x = dlg.m_rcPreview.right - 2;
     for (int y = dlg.m_rcPreview.top; y < dlg.m_rcPreview.bottom; ++y) {
-        const QColor pixel = image.pixelColor(x, y);
-        if (pixel.red() > 200 && pixel.green() < 80 && pixel.blue() < 80)
+        if (IsRed(image.pixelColor(x, y)))
             return y;
     }
     return -1;
@@ -91,6 +95,35 @@ TEST(RotateDlgTest, TheRedLineRisesForPositiveAnglesAndFollowsTheSlider)
         EXPECT_NEAR(RedRowAtRightEnd(dlg), mid + 5 * rc.Height() / 20, 1);
         Slider(dlg)->setValue(10);  // level, over the reference line
         EXPECT_NEAR(RedRowAtRightEnd(dlg), mid, 1);
+    });
+}
+
+TEST(RotateDlgTest, TheLineStaysInTheRepaintedAreaAndShowsOverTheLevelLine)
+{
+    CRotateDlg dlg;
+    RunModal(dlg, [&] {
+        // A slider move repaints the preview area only: a red pixel outside it would stay
+        // behind on the screen, or never show.
+        const CRect& rc = dlg.m_rcPreview;
+        const QRect repainted(rc.left, rc.top, rc.Width(), rc.Height());
+        for (int nPos : {0, 3, 10, 17, 20}) {
+            Slider(dlg)->setValue(nPos);
+            const QImage image = dlg.grab().toImage();
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (IsRed(image.pixelColor(x, y)))
+                        ASSERT_TRUE(repainted.contains(x, y)) << nPos << ": " << x << ", " << y;
+        }
+        // At 0 degrees the red line covers the black level line all along, and nothing of
+        // the black line shows beside it.
+        Slider(dlg)->setValue(10);
+        const QImage image = dlg.grab().toImage();
+        const QRect level = dlg.findChild<QWidget*>("static1024")->geometry();
+        for (int x = level.left(); x <= level.right(); ++x) {
+            ASSERT_TRUE(IsRed(image.pixelColor(x, level.top()))) << x;
+            for (int y : {level.top() - 1, level.top() + 1})
+                ASSERT_NE(image.pixelColor(x, y), QColor(Qt::black)) << x << ", " << y;
+        }
     });
 }
 
