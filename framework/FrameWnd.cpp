@@ -16,7 +16,6 @@ CFrameWnd::CFrameWnd(QWidget* pParent) : QMainWindow(pParent)
 {
     OnCommand(ID_NEXT_PANE, [this] { ActivateNextPane(1); });
     OnCommand(ID_PREV_PANE, [this] { ActivateNextPane(-1); });
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* pNow) { OnFocusChanged(pNow); });
     qApp->installEventFilter(this);
 }
 
@@ -24,7 +23,6 @@ CFrameWnd::~CFrameWnd()
 {
     // The panes go with the window; nothing may route to them while they are destroyed.
     qApp->removeEventFilter(this);
-    disconnect(qApp, nullptr, this, nullptr);
     m_views.clear();
     m_pActiveView = nullptr;
     if (AfxGetMainWnd() == this)
@@ -199,11 +197,4 @@ void CFrameWnd::ActivateNextPane(int nStep)
     const auto& [pView, pWidget] = m_views[(nIndex + nStep + nCount) % nCount];
     SetActiveView(pView);
     pWidget->setFocus(Qt::OtherFocusReason);
-}
-
-void CFrameWnd::OnFocusChanged(QWidget* pNow)
-{
-    for (const auto& [pView, pWidget] : m_views)
-        if (pNow && (pWidget == pNow || pWidget->isAncestorOf(pNow)))
-            SetActiveView(pView);
 }

@@ -28,7 +28,9 @@ public:
     void SetApplication(CCmdTarget* pApp) { m_pApp = pApp; }
 
     // Views are panes of the frame: pWidget is the view's own widget. The first view added
-    // becomes the active view; a click into a view or the focus entering it activates it.
+    // becomes the active view; a click into a view or Next / Previous Pane (F6, Shift+F6)
+    // activates it. Tab only moves the keyboard focus: the keys of the active view (F5 in the
+    // tree) keep working wherever the focus went.
     void AddView(CView* pView, QWidget* pWidget);
     CView* GetActiveView() const { return m_pActiveView; }
     void SetActiveView(CView* pView);
@@ -60,7 +62,6 @@ protected:
 
 private:
     void ActivateNextPane(int nStep);
-    void OnFocusChanged(QWidget* pNow);
     void ScheduleIdleUpdate();
 
     CCmdTarget* m_pDocument = nullptr;

@@ -187,6 +187,15 @@ TEST_F(FrameWndTest, KeysReachOnlyTheActiveViewAndPanesSwitchWithF6)
 
     QTest::keyClick(&frame, Qt::Key_F6, Qt::ShiftModifier);
     EXPECT_EQ(frame.GetActiveView(), static_cast<CView*>(tree));
+
+    // Tab moves the focus but leaves the active pane: F5 still refreshes the list.
+    QTest::keyClick(tree, Qt::Key_Tab);
+    ASSERT_TRUE(picture->hasFocus());
+    EXPECT_EQ(frame.GetActiveView(), static_cast<CView*>(tree));
+    QTest::keyClick(&frame, Qt::Key_F5);
+    EXPECT_EQ(log, QStringList{"tree:32812"});
+    log.clear();
+
     QTest::mouseClick(picture, Qt::LeftButton);
     EXPECT_EQ(frame.GetActiveView(), static_cast<CView*>(picture));
 

@@ -178,7 +178,7 @@ TEST_F(RoutingTest, EveryKeyReachesItsHandler)
     }
 }
 
-TEST_F(RoutingTest, RefreshKeyWorksOnlyInTheTreeAndF6SwitchesPanes)
+TEST_F(RoutingTest, RefreshKeyWorksWhileTheTreeIsTheActivePane)
 {
     CSelectionView* pTree = Frame()->GetTree();
     EXPECT_EQ(Frame()->GetActiveView(), static_cast<CView*>(pTree));  // after start-up
@@ -204,6 +204,15 @@ TEST_F(RoutingTest, RefreshKeyWorksOnlyInTheTreeAndF6SwitchesPanes)
     EXPECT_TRUE(Happened().isEmpty());
     QTest::mouseClick(pTree->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(Frame()->GetActiveView(), static_cast<CView*>(pTree));
+
+    // Tab moves the keyboard focus on but leaves the tree the active pane: F5 still refreshes.
+    pTree->setFocus();
+    QTest::keyClick(pTree, Qt::Key_Tab);
+    ASSERT_FALSE(pTree->hasFocus());
+    EXPECT_EQ(Frame()->GetActiveView(), static_cast<CView*>(pTree));
+    Reset();
+    QTest::keyClick(Frame(), Qt::Key_F5);
+    EXPECT_EQ(Happened().value(Happened().size() - 1), "select:a.jpg");
 }
 
 TEST_F(ShellTest, RealTargetsHandleTheirCommands)
