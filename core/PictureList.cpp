@@ -29,6 +29,7 @@ bool CPictureList::Start(const QString& patterns, int nMode)
 {
     m_strPatterns = patterns;
     m_nMode = nMode;
+    m_nLeftOut = 0;
     m_bStartPending = TakeNextPattern();
     return m_bStartPending;
 }
@@ -40,6 +41,7 @@ bool CPictureList::GetNext(QString& strName)
         if (m_bStartPending) {
             m_bStartPending = false;
             bFound = m_search.FindFirst(m_strFolder, m_strPattern);
+            m_nLeftOut += m_search.LeftOut();
         } else {
             bFound = m_bSearchOpen && m_search.FindNext();
         }

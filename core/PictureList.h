@@ -25,6 +25,9 @@ public:
     bool GetNext(QString& strName);
     // The number of matching names; runs a whole pass.
     int Count(const QString& patterns, int nMode);
+    // How many matching files the pass so far left out because their names are not valid
+    // UTF-8 (CDirSearch::LeftOut).
+    int LeftOut() const { return m_nLeftOut; }
 
     const QString& Folder() const { return m_strFolder; }
 
@@ -38,4 +41,5 @@ private:
     CDirSearch m_search;
     bool m_bSearchOpen = false;  // the search has an entry to continue from
     bool m_bStartPending = false;
+    int m_nLeftOut = 0;
 };

@@ -21,8 +21,13 @@ public:
     bool FindNext();
     // The entry the search stands on.
     const DirEntry& Entry() const { return m_entries[m_nNext - 1]; }
+    // How many files that match (visible regular files, or links to them) the search left out
+    // because their names are not valid UTF-8: such a name has no spelling as text that leads
+    // back to its file.
+    int LeftOut() const { return m_nLeftOut; }
 
 private:
     std::vector<DirEntry> m_entries;
     size_t m_nNext = 0;
+    int m_nLeftOut = 0;
 };

@@ -8,6 +8,7 @@
 #include "framework/PopupMenu.h"
 
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -61,6 +62,24 @@ bool IsDescendant(const QTreeWidgetItem* pItem, const QTreeWidgetItem* pAncestor
             return true;
     }
     return false;
+}
+
+// Whether folder holds an entry spelled exactly name.
+bool HoldsEntry(const QString& folder, const QString& name)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort)
+        .contains(name);
+}
+
+// What the status bar says after a fill that left files out; empty when none were.
+QString LeftOutMessage(int nLeftOut)
+{
+    if (nLeftOut == 0)
+        return {};
+    if (nLeftOut == 1)
+        return QStringLiteral("1 picture file is not listed: its name is not valid UTF-8 text. Rename it to see it.");
+    return QStringLiteral("%1 picture files are not listed: their names are not valid UTF-8 text. Rename them to see them.")
+        .arg(nLeftOut);
 }
 
 QTreeWidgetItem* NewItem(const QString& text, int nKind)
@@ -164,6 +183,8 @@ void CSelectionView::FillTree()
     pFolder->addChildren(pictures);
     m_nOriginalsCount = int(pictures.size());
     AddExistingCopies(pictures);
+    // Said once for each fill; a fill that leaves nothing out takes the word back.
+    m_doc.Host().ShowStatusMessage(LeftOutMessage(list.LeftOut()));
 
     SelectNextPicture();
 }
@@ -195,12 +216,8 @@ QTreeWidgetItem* CSelectionView::AddPicture(const QString& path, QTreeWidgetItem
 {
     QTreeWidgetItem* pOwner = pParent ? pParent : FolderItem();
     const QString name = GetNamePart(path);
-    if (!pOwner || name.isEmpty())
+    if (!pOwner || name.isEmpty() || ListingItem(pOwner, name))
         return nullptr;
-    for (int i = 0; i < pOwner->childCount(); ++i) {
-        if (QString::compare(pOwner->child(i)->text(0), name, Qt::CaseInsensitive) == 0)
-            return nullptr;
-    }
 
     QTreeWidgetItem* pItem = NewPictureItem(name, pParent ? kindProcessed : kindOriginal);
     pOwner->addChild(pItem);
@@ -231,19 +248,30 @@ QTreeWidgetItem* CSelectionView::ListedOriginal(const QString& name) const
     return nullptr;
 }
 
+QTreeWidgetItem* CSelectionView::ListingItem(QTreeWidgetItem* pOwner, const QString& name) const
+{
+    QTreeWidgetItem* pOtherCase = nullptr;
+    for (int i = 0; i < pOwner->childCount(); ++i) {
+        QTreeWidgetItem* pChild = pOwner->child(i);
+        if (pChild->text(0) == name)
+            return pChild;
+        if (!pOtherCase && pChild->text(0).compare(name, Qt::CaseInsensitive) == 0)
+            pOtherCase = pChild;
+    }
+    // Names that differ only in letter case are separate files where the folder holds both
+    // spellings; a file system that ignores case (a memory card) finds the listed file under
+    // the other spelling too, but holds it under one.
+    const QString folder = pOwner == FolderItem() ? m_doc.m_strOriginals : m_doc.m_strProcessed;
+    return pOtherCase && !HoldsEntry(folder, name) ? pOtherCase : nullptr;
+}
+
 QTreeWidgetItem* CSelectionView::OriginalItem(const QString& name)
 {
     QTreeWidgetItem* pFolder = FolderItem();
     if (!pFolder)
         return nullptr;
-    // The same name first; a copy may carry the spelling of a file already in the Processed
-    // folder that differs in letter case.
-    for (Qt::CaseSensitivity cs : {Qt::CaseSensitive, Qt::CaseInsensitive}) {
-        for (int i = 0; i < pFolder->childCount(); ++i) {
-            if (pFolder->child(i)->text(0).compare(name, cs) == 0)
-                return pFolder->child(i);
-        }
-    }
+    if (QTreeWidgetItem* pItem = ListingItem(pFolder, name))
+        return pItem;
     return AddPicture(name, nullptr);
 }
 

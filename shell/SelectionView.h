@@ -50,15 +50,14 @@ public:
     // Rebuilds the tree from the document's picture list and selects the first picture.
     void FillTree();
     // Adds the file's name as an Originals item (no parent) or as a processed item under
-    // pParent, unless the parent already lists that name; returns the new item or null.
+    // pParent, unless the parent already lists that file; returns the new item or null.
     QTreeWidgetItem* AddPicture(const QString& path, QTreeWidgetItem* pParent);
     // Where a new processed copy goes: the Originals item of the selection (the selected
     // picture, or the picture whose copy is selected); null when no picture is selected.
     QTreeWidgetItem* GetProcessedParent() const;
     // The Originals item of exactly that name, or null.
     QTreeWidgetItem* ListedOriginal(const QString& name) const;
-    // The Originals item of that name, or else of the name differing only in letter case;
-    // added at the end when the tree lists neither.
+    // The Originals item of that file; added at the end when the tree does not list it.
     QTreeWidgetItem* OriginalItem(const QString& name);
     // Selects the Originals picture of that name; the document loads it, also when it was
     // selected already.
@@ -90,7 +89,11 @@ private:
     void OnTreeProcessingOptions();
     void OnRefreshList();
 
-    // Lists the copies the Processed folder already holds under the pictures of the same name.
+    // The child of pOwner (the folder item or an Originals item) that lists the file named
+    // name: the one of that name, or else one differing only in letter case unless the folder
+    // holds a file of exactly that name; null when none does.
+    QTreeWidgetItem* ListingItem(QTreeWidgetItem* pOwner, const QString& name) const;
+    // Lists the copies the Processed folder already holds under their pictures.
     void AddExistingCopies(const QList<QTreeWidgetItem*>& pictures);
     QTreeWidgetItem* NewPictureItem(const QString& name, int nKind);
     void SelectItem(QTreeWidgetItem* pItem);

@@ -1,5 +1,6 @@
 #include "core/PictureList.h"
 #include "support/QtPrinters.h"
+#include "support/RawNames.h"
 #include "support/SpecialFiles.h"
 
 #include <QDir>
@@ -53,6 +54,23 @@ TEST_F(PictureListTest, OnlyRegularFilesAndLinksToThemAreListed)
     EXPECT_EQ(pass(list, "*.jpg"), QStringList({"b.jpg", "c.jpg"}));
     EXPECT_EQ(list.Count("*.jpg", 0), 2);
     EXPECT_FALSE(watchdog.Fired());
+}
+
+TEST_F(PictureListTest, FilesWhoseNamesAreNotUtf8AreLeftOutAndCounted)
+{
+    touch("ok.jpg");
+    RawNames raw(dir.path());
+    ASSERT_TRUE(raw.File("caf\xE9.jpg") && raw.File("\xFF.JPEG") && raw.Link("\xFB.jpg", "ok.jpg"));
+    ASSERT_TRUE(raw.File(".\xFE.jpg") && raw.File("\xFD.txt") && raw.Folder("\xFC.jpg"));  // none is a picture
+    ASSERT_TRUE(raw.File("\xEF\xBB\xBF" "bom.jpg"));  // valid UTF-8, starting with a byte order mark
+    const QString bom = QChar(0xFEFF) + QStringLiteral("bom.jpg");
+
+    CPictureList list(dir.path());
+    EXPECT_EQ(pass(list, "*.jpg|*.jpeg"), QStringList({bom, "ok.jpg"}));
+    EXPECT_EQ(list.LeftOut(), 3) << "caf\\xE9.jpg, \\xFF.JPEG and the link \\xFB.jpg";
+    EXPECT_EQ(pass(list, "*.txt;*.jpg"), QStringList({bom, "ok.jpg"}));
+    EXPECT_EQ(list.LeftOut(), 3) << "counted over the patterns of a pass, afresh for each pass";
+    EXPECT_TRUE(QFile::exists(dir.filePath(bom))) << "the name leads back to its file";
 }
 
 TEST_F(PictureListTest, NamesComeInNaturalOrder)

@@ -1,5 +1,8 @@
-// File names in the running program: pictures named .jpeg.
+// File names in the running program: pictures named .jpeg, and names that are not valid UTF-8.
 #include "EndToEndFixture.h"
+#include "support/RawNames.h"
+
+#include <QStatusBar>
 
 namespace {
 
@@ -36,6 +39,29 @@ TEST_F(FileNamesTest, JpegEndingIsAPictureListedShownAndResized)
     Press(Qt::Key_F8, Qt::ShiftModifier);
     EXPECT_EQ(FilesIn(Processed()), QStringList({"a.jpeg", "b.JPEG"}));
     EXPECT_EQ(StoredSize(Processed() + "/a.jpeg"), FittedInto(UprightSize(Originals() + "/a.jpeg"), QSize(600, 400)));
+}
+
+// Files whose names cannot be shown as text are left out, and the status bar says how many
+// once the tree is filled; a refill that finds none takes it back.
+TEST_F(FileNamesTest, NamesThatAreNotUtf8AreCountedInTheStatusBar)
+{
+    testdata::copyPhoto("codec/testorig.jpg", Originals(), "ok.jpg");
+    {
+        RawNames raw(Originals());
+        ASSERT_TRUE(raw.File("caf\xE9.jpg"));
+        StartOnOriginals();
+        EXPECT_EQ(Listed(), QStringList{"ok.jpg"});
+        EXPECT_EQ(FolderBarText(IDC_ORIGINALS_COUNT), "1");
+        EXPECT_EQ(Frame()->statusBar()->currentMessage(),
+                  "1 picture file is not listed: its name is not valid UTF-8 text. Rename it to see it.");
+
+        ASSERT_TRUE(raw.File("\xFF.JPG"));
+        Press(Qt::Key_F5);
+        EXPECT_EQ(Frame()->statusBar()->currentMessage(),
+                  "2 picture files are not listed: their names are not valid UTF-8 text. Rename them to see them.");
+    }
+    Press(Qt::Key_F5);
+    EXPECT_EQ(Frame()->statusBar()->currentMessage(), "");
 }
 
 }  // namespace

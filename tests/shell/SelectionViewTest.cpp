@@ -33,15 +33,30 @@ TEST_F(SelectionViewTest, FillListsPicturesInNaturalOrderWithoutHiddenOrOtherFil
     EXPECT_EQ(Folder()->data(0, CSelectionView::roleImage).toInt(), 1);
 }
 
-TEST_F(SelectionViewTest, FillListsFilesWhoseNamesDifferOnlyInCaseAsTheyAre)
+TEST_F(SelectionViewTest, FilesWhoseNamesDifferOnlyInCaseAreEachListedAsTheyAre)
 {
-    // Two files on a case-sensitive file system: the tree keeps in step with the picture list.
+    // Two files on a case-sensitive file system: the tree keeps in step with the picture list,
+    // in one order whatever the folder's.
     Open({"a.jpg", "A.JPG"});
-    EXPECT_EQ(Folder()->childCount(), 2);
+    EXPECT_EQ(Names(Folder()), QStringList({"A.JPG", "a.jpg"}));
     EXPECT_EQ(m_view->OriginalsCount(), 2);
-    const QString again = "a.Jpg";
+    const QString again = "a.Jpg";  // no such file: another spelling of a listed one
     m_host.UpdateAllViews(hintAddOriginal, &again);
     EXPECT_EQ(Folder()->childCount(), 2);
+
+    // up.jpg is listed; UP.JPG, put there by another program meanwhile, is saved over.
+    AddPhoto("up.jpg");
+    m_view->FillTree();
+    AddPhoto("UP.JPG");
+    m_doc->m_bResize = 0;
+    m_host.AnswerSave(InOriginals("UP.JPG"), 1, false, false);
+    m_doc->OnCropSave();
+    EXPECT_EQ(Names(Folder()), QStringList({"A.JPG", "a.jpg", "up.jpg", "UP.JPG"}));
+    EXPECT_EQ(m_view->OriginalsCount(), 4);
+    EXPECT_EQ(m_doc->PictureList().Count(kPictureFiles, 0), 4);
+    m_view->SelectOriginal("UP.JPG");
+    EXPECT_EQ(Current(), Original(3));
+    EXPECT_EQ(Picture(), InOriginals("UP.JPG"));
 }
 
 TEST_F(SelectionViewTest, FolderItemNamesTheFolderOrReadsOriginals)
