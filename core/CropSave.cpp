@@ -8,10 +8,14 @@
 #include "framework/CommandIds.h"
 #include "framework/StringTable.h"
 
+CRect CTrimletDoc::CropArea(const fipImage& img) const
+{
+    return m_rcCrop.IsRectEmpty() ? CRect(0, 0, int(img.getWidth()), int(img.getHeight())) : GetCropInPicture();
+}
+
 bool CTrimletDoc::CopyCropArea(fipImage& imgSource, fipImage& imgTarget)
 {
-    const CRect rc = m_rcCrop.IsRectEmpty() ? CRect(0, 0, int(imgSource.getWidth()), int(imgSource.getHeight()))
-                                            : GetCropInPicture();
+    const CRect rc = CropArea(imgSource);
     return imgSource.copySubImage(imgTarget, rc.left, rc.top, rc.right, rc.bottom);
 }
 
@@ -37,9 +41,10 @@ void CTrimletDoc::OnCropSave()
     CWaitCursor wait(m_host);
     m_bGoToNext = dlg.m_bGoToNext;
     m_bResize = dlg.m_bForWeb ? 1 : 0;
-    CopyCropArea(m_imgFull, imgWork);
     if (m_bResize)
-        FitToBox(imgWork, m_rcPixelBox, false);
+        FitToBox(m_imgFull, CropArea(m_imgFull), imgWork, m_rcPixelBox, false);
+    else
+        CopyCropArea(m_imgFull, imgWork);
     const QString path = dlg.m_strPath;
     // A copy for the web is encoded as the settings for such copies say; any other keeps the
     // quality of its original.

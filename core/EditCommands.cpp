@@ -1,8 +1,10 @@
 // The editing commands of the document: the two display modes, the flips, the 90-degree turns
 // that are written into the picture's file, and the levelling by a small angle.
+#include "core/BandedWork.h"
 #include "core/Paths.h"
 #include "core/PictureFormats.h"
 #include "core/PictureIO.h"
+#include "core/PictureSwap.h"
 #include "core/PngTiffTurn.h"
 #include "core/TrimletDoc.h"
 #include "core/WriteTarget.h"
@@ -34,21 +36,34 @@ void ReportTurnFailure(CTrimletDoc& doc, const QString& cause)
                                     cause));
 }
 
-// Writes the turned picture into the file at target, in the file's own format. A JPEG still
-// exactly as read (not flipped, not levelled) is turned in its compressed data and loses
-// nothing; otherwise, or when its sides are not whole blocks, the picture is encoded again at
-// the file's own quality. A PNG or TIFF file has its own pixels turned, with the levelling and
-// flips made to the picture, and is written again without loss, or not at all.
-bool SaveTurnedPicture(CTrimletDoc& doc, fipImage& imgTurned, PictureFormat format, bool bLeft, const QString& target,
-                       QString* pCause)
+// What a quarter turn made: the picture turned, and its file.
+struct Turned {
+    fipImage img;           // the picture turned; invalid when it could not be turned
+    bool bWritten = false;  // the file was turned without loss
+    QString cause;          // why a PNG or TIFF file was not
+};
+
+// Turns the picture into turned.img and the file at target (in format) without loss: a PNG
+// or TIFF file always, in its own pixels with the levelling and flips made to the picture; a
+// JPEG file while the picture is still exactly as read (not flipped, not levelled), in its
+// compressed data. The two do not depend on each other, so the file's turn runs on the
+// thread pool meanwhile.
+Turned TurnPictureAndFile(CTrimletDoc& doc, PictureFormat format, bool bLeft, const QString& target)
 {
-    if (format != PictureFormat::jpeg) {
-        const PictureTurn turn{bLeft, doc.m_nAngle, (doc.m_nFlips & flipHorizontal) != 0, (doc.m_nFlips & flipVertical) != 0};
-        return TurnPngOrTiffFile(target, format, turn, pCause);
-    }
-    if (doc.m_nFlips == 0 && doc.m_nAngle == 0 && GetFileState(target) == 1 && TurnJpegFile(target, bLeft, pCause))
-        return true;
-    return doc.SavePicture(imgTurned, target, pCause);
+    Turned turned;
+    const bool bJpeg = format == PictureFormat::jpeg;
+    const bool bLossless = !bJpeg || (doc.m_nFlips == 0 && doc.m_nAngle == 0 && GetFileState(target) == 1);
+    const PictureTurn turn{bLeft, doc.m_nAngle, (doc.m_nFlips & flipHorizontal) != 0, (doc.m_nFlips & flipVertical) != 0};
+    FIBITMAP* pPicture = doc.m_imgFull;
+    RunPieces(bLossless ? 2 : 1, [&](int nPiece) {
+        if (nPiece == 0)
+            turned.img = FreeImage_Rotate(pPicture, bLeft ? 90.0 : -90.0);  // a new picture: no copy first
+        else if (bJpeg)
+            turned.bWritten = TurnJpegFile(target, bLeft);
+        else
+            turned.bWritten = TurnPngOrTiffFile(target, format, turn, &turned.cause);
+    });
+    return turned;
 }
 
 // Turns the picture of a HEIC or WebP file on the screen only: such a file is never written
@@ -90,15 +105,25 @@ void TurnPicture(CTrimletDoc& doc, bool bLeft)
         TurnOnScreenOnly(doc, dAngle);
         return;
     }
-    fipImage imgTurned(doc.m_imgFull);
-    QString cause = path + ": The picture cannot be turned.";
-    if (!imgTurned.rotate(dAngle) ||
-        !SaveTurnedPicture(doc, imgTurned, format, bLeft, QFileInfo(path).canonicalFilePath(), &cause)) {
+    const QString target = QFileInfo(path).canonicalFilePath();
+    Turned turned = TurnPictureAndFile(doc, format, bLeft, target);
+    if (!turned.img.isValid() && turned.bWritten) {
+        // The file turned, but there was no memory for the turned picture: show the file as
+        // it is now.
+        doc.SelectPicture(doc.GetState(), GetNamePart(path));
+        return;
+    }
+    // A JPEG picture changed since it was read, or one whose sides are not whole blocks, is
+    // encoded again at the file's own quality; a PNG or TIFF file is turned without loss or
+    // not at all.
+    QString cause = turned.cause.isEmpty() ? path + ": The picture cannot be turned." : turned.cause;
+    const bool bSaved = turned.bWritten || (format == PictureFormat::jpeg && doc.SavePicture(turned.img, target, &cause));
+    if (!turned.img.isValid() || !bSaved) {
         ReportTurnFailure(doc, cause);
         return;
     }
     doc.m_idPicture = ReadFileIdentity(path);
-    doc.m_imgFull = imgTurned;
+    SwapPictures(doc.m_imgFull, turned.img);
     if (doc.m_bSizeToFit)
         doc.m_imgFit.rotate(dAngle);
     // The file now holds the levelled and flipped picture, so neither must be applied again.

@@ -1,4 +1,5 @@
 // Turning the size settings into a box of pixels, and scaling pictures down into a box.
+#include "core/BandedRescale.h"
 #include "core/DisplayCopy.h"
 #include "core/FitGeometry.h"
 #include "core/TrimletDoc.h"
@@ -38,16 +39,19 @@ CRect CTrimletDoc::ComputePixelBox(int nHeight, int nWidth, int nUnits) const
     return CRect(0, 0, TenthsToPixels(nWidth, nUnits, ppi.x()), TenthsToPixels(nHeight, nUnits, ppi.y()));
 }
 
-double CTrimletDoc::FitToBox(fipImage& img, CRect rcBox, bool bBoxAsIs) const
+double CTrimletDoc::FitToBox(fipImage& img, const CRect& rc, fipImage& target, CRect rcBox, bool bBoxAsIs) const
 {
-    if (!m_imgFull.isValid() || !img.isValid())
-        return 0.0;
-    const double factor = FitFactor(img.getWidth(), img.getHeight(), rcBox, bBoxAsIs);
+    const unsigned width = unsigned(rc.Width());
+    const unsigned height = unsigned(rc.Height());
+    double factor = m_imgFull.isValid() && img.isValid() ? FitFactor(width, height, rcBox, bBoxAsIs) : 0.0;
     if (factor >= 1.0)
-        return 1.0;  // a picture that fits is never enlarged
+        factor = 1.0;  // an area that fits is never enlarged
     if (factor <= 0.0)
-        return 0.0;  // a box without room: nothing is scaled
-    img.rescale(FittedSide(img.getWidth(), factor), FittedSide(img.getHeight(), factor), FILTER_BILINEAR);
+        factor = 0.0;  // a box without room: nothing is scaled
+    const bool bScaled = factor > 0.0 && factor < 1.0 &&
+                         RescaleArea(img, rc, FittedSide(width, factor), FittedSide(height, factor), FILTER_BILINEAR, target);
+    if (!bScaled)
+        img.copySubImage(target, rc.left, rc.top, rc.right, rc.bottom);
     return factor;
 }
 

@@ -86,9 +86,14 @@ public:
     QString GetDefaultOriginalsFolder() const;
     QString GetDefaultProcessedFolder(const QString& picturePath) const;
     CRect ComputePixelBox(int nHeight, int nWidth, int nUnits) const;
-    double FitToBox(fipImage& img, CRect rcBox, bool bBoxAsIs) const;
+    // Makes target the area rc of img (inside it) scaled down into rcBox with the bilinear
+    // filter, the box as it stands (bBoxAsIs) or turned to the area's orientation, and gives
+    // the factor: 1 when the area fits already and 0 when the box has no room or there is no
+    // current picture, target then being the area as it is. The area is never copied whole
+    // first, and the scaling runs in bands on the thread pool.
+    double FitToBox(fipImage& img, const CRect& rc, fipImage& target, CRect rcBox, bool bBoxAsIs) const;
     // Makes the display copy m_imgFit of m_imgFull fitted into m_rcView and sets m_dScale, as
-    // FitToBox of a copy would, but at a fraction of the cost (the copy is shown, never saved).
+    // FitToBox would, but at a fraction of the cost (the copy is shown, never saved).
     void FitDisplayCopy();
 
     // Crop/Save Picture.
@@ -145,6 +150,8 @@ private:
     QSize FullSize() const;
     // A rectangle of displayed pixels in full-picture pixels at the fit factor, cut to the picture.
     CRect ToPicturePixels(const CRect& rc) const;
+    // The area a save cuts from img: the crop rectangle, or the whole picture without one.
+    CRect CropArea(const fipImage& img) const;
     void ClearPicture();
     void ReadSettings();
     void WriteSettings() const;

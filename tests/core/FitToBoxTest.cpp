@@ -6,6 +6,16 @@
 
 using FitToBox = DocFixture;
 
+namespace {
+
+// The whole of a picture, as a save without a crop rectangle cuts it.
+CRect Whole(const fipImage& img)
+{
+    return CRect(0, 0, int(img.getWidth()), int(img.getHeight()));
+}
+
+}  // namespace
+
 TEST_F(FitToBox, PixelBoxFromTenthsOfEachUnit)
 {
     struct Case {
@@ -66,17 +76,19 @@ TEST_F(FitToBox, ScalesDownIntoTheBoxTurnedOrAsIs)
         SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " into " << c.box.Width() << " x "
                                         << c.box.Height() << (c.bBoxAsIs ? " as is" : " turned"));
         fipImage img = madepictures::Gradient(c.width, c.height);
-        EXPECT_DOUBLE_EQ(doc->FitToBox(img, c.box, c.bBoxAsIs), c.factor);
-        EXPECT_EQ(img.getWidth(), c.newWidth);
-        EXPECT_EQ(img.getHeight(), c.newHeight);
+        fipImage fitted;
+        EXPECT_DOUBLE_EQ(doc->FitToBox(img, Whole(img), fitted, c.box, c.bBoxAsIs), c.factor);
+        EXPECT_EQ(fitted.getWidth(), c.newWidth);
+        EXPECT_EQ(fitted.getHeight(), c.newHeight);
     }
 }
 
 TEST_F(FitToBox, DoesNothingWithoutACurrentPicture)
 {
     fipImage img = madepictures::Gradient(3000, 2000);
-    EXPECT_EQ(doc->FitToBox(img, CRect(0, 0, 600, 400), false), 0.0);
-    EXPECT_EQ(img.getWidth(), 3000u);
+    fipImage fitted;
+    EXPECT_EQ(doc->FitToBox(img, Whole(img), fitted, CRect(0, 0, 600, 400), false), 0.0);
+    EXPECT_EQ(fitted.getWidth(), 3000u);
 }
 
 TEST_F(FitToBox, DisplayCopyHasTheFitSizeAndLooksLikeThePicture)
@@ -94,8 +106,8 @@ TEST_F(FitToBox, DisplayCopyHasTheFitSizeAndLooksLikeThePicture)
         doc->m_imgFull = *picture;
         doc->FitDisplayCopy();
         EXPECT_DOUBLE_EQ(doc->m_dScale, 400.0 / 1500);
-        fipImage reference = doc->m_imgFull;
-        EXPECT_DOUBLE_EQ(doc->FitToBox(reference, doc->m_rcView, true), doc->m_dScale);
+        fipImage reference;
+        EXPECT_DOUBLE_EQ(doc->FitToBox(doc->m_imgFull, Whole(doc->m_imgFull), reference, doc->m_rcView, true), doc->m_dScale);
         ASSERT_EQ(doc->m_imgFit.getWidth(), reference.getWidth());
         ASSERT_EQ(doc->m_imgFit.getHeight(), reference.getHeight());
         ASSERT_EQ(doc->m_imgFit.getBitsPerPixel(), reference.getBitsPerPixel());

@@ -2,6 +2,7 @@
 #include "support/FileContents.h"
 #include "support/FakeHost.h"
 #include "support/PictureCompare.h"
+#include "support/PoolSize.h"
 #include "support/ScopedMount.h"
 #include "support/TestData.h"
 #include "core/FittedPicture.h"
@@ -15,7 +16,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QThreadPool>
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
@@ -29,19 +29,6 @@ public:
     {
         onSelectOriginal = [&doc](const QString& name) { doc.SelectPicture(stateOriginal, name); };
     }
-};
-
-// Runs its body with the global thread pool limited to nThreads workers.
-class PoolSize {
-public:
-    explicit PoolSize(int nThreads) : m_nOld(QThreadPool::globalInstance()->maxThreadCount())
-    {
-        QThreadPool::globalInstance()->setMaxThreadCount(nThreads);
-    }
-    ~PoolSize() { QThreadPool::globalInstance()->setMaxThreadCount(m_nOld); }
-
-private:
-    int m_nOld;
 };
 
 QSize SizeOf(const QString& path)
