@@ -5,10 +5,6 @@
 
 #include <QString>
 
-// The picture files of a folder, as Start, Count and SetPattern take them: JPEG files named
-// .jpg or .jpeg in any letter case, found in one search so that they come in one natural order.
-inline const QString kPictureFiles = QStringLiteral("*.jpg|*.jpeg");
-
 class CPictureList {
 public:
     explicit CPictureList(const QString& folder);

@@ -2,6 +2,7 @@
 // the web or e-mail, written under the same name into the Processed folder (a picture of
 // another format under its name with the ending ".jpg", CopyName).
 #include "core/Paths.h"
+#include "core/PictureFormats.h"
 #include "core/ResizeBatch.h"
 #include "core/TrimletDoc.h"
 #include "core/WriteTarget.h"

@@ -18,7 +18,7 @@ constexpr qint64 kDisplayIntervalMs = 150;
 }  // namespace
 
 CResizeBatch::CResizeBatch(CDocHost& host, QStringList names, Settings settings)
-    : m_host(host), m_names(std::move(names)), m_settings(std::move(settings)), m_copyNames(m_names.size())
+    : m_host(host), m_names(std::move(names)), m_settings(std::move(settings))
 {
 }
 
@@ -85,7 +85,6 @@ bool CResizeBatch::QueueNext()
     const int nIndex = m_nNext++;
     const QString& name = m_names[nIndex];
     const WriteTarget target = ResolveCopyTarget(m_settings.strProcessed, CopyName(name));
-    m_copyNames[nIndex] = target.name;
     if (target.path.isEmpty()) {
         *m_pStop = true;
         m_done.emplace(nIndex, ResizeResult{outcomeWriteFailed, target.cause});
@@ -123,7 +122,7 @@ void CResizeBatch::Report(int nIndex, const ResizeResult& result)
     case outcomeWritten:
         ++m_summary.nWritten;
         m_summary.nOverLimit += result.bOverLimit ? 1 : 0;
-        m_host.UpdateAllViews(hintAddOwnCopy, &m_copyNames[nIndex]);
+        m_host.UpdateAllViews(hintAddOwnCopy, &name);
         break;
     case outcomeUnreadable:
         m_summary.unreadable << name;

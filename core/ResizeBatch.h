@@ -62,7 +62,6 @@ private:
     QObject m_context;  // lives on the window's thread: jobs report to it
     QEventLoop m_loop;
     std::map<int, ResizeResult> m_done;  // outcomes not reported yet, by index
-    std::vector<QString> m_copyNames;    // each copy's name, in the spelling already there
     int m_nNext = 0;       // the next picture to ask about and queue
     int m_nReported = 0;   // the pictures before this one are reported
     int m_nInFlight = 0;   // queued jobs that have not reported back

@@ -4,6 +4,7 @@
 #include "core/FittedPicture.h"
 #include "core/Paths.h"
 #include "core/PictureCache.h"
+#include "core/PictureFormats.h"
 #include "core/PictureLoader.h"
 #include "core/PictureIO.h"
 #include "core/WriteTarget.h"

@@ -36,7 +36,7 @@ enum UpdateHint : int {
     hintAddOriginal = 1,
     hintAddProcessed = 2,
     hintRefill = 3,
-    hintAddOwnCopy = 4,  // a processed copy named as its original: listed under that picture
+    hintAddOwnCopy = 4,  // the copy of the named original written by Resize All: listed under it
 };
 
 class CTrimletDoc : public CCmdTarget {

@@ -9,10 +9,6 @@
 #include <QDirIterator>
 #include <QFileInfo>
 
-namespace {
-
-// The name of the entry of folder that equals name without regard to case, name itself
-// when there is one of exactly that name or none.
 QString ExistingSpelling(const QString& folder, const QString& name)
 {
     const QFileInfo exact(JoinPath(folder, name));
@@ -26,6 +22,8 @@ QString ExistingSpelling(const QString& folder, const QString& name)
     }
     return name;
 }
+
+namespace {
 
 WriteTarget Refused(const QString& cause)
 {

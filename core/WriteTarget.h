@@ -12,6 +12,10 @@ struct WriteTarget {
     QString cause;   // why the write is refused, naming the folder or file
 };
 
+// The name of the entry of folder that equals name without regard to case; name itself when
+// there is one of exactly that name, or none.
+QString ExistingSpelling(const QString& folder, const QString& name);
+
 // Whether name is a file name the program writes: not empty, without "/", and not hidden
 // (a dot first, as ".." becomes once it gets its extension).
 bool IsValidFileName(const QString& name);

@@ -15,7 +15,7 @@ const QHash<int, QString>& table()
          "Images for use with email or the web will be resized to no larger than $WIDTH$ by $HEIGHT$ or "
          "$HEIGHT$ by $WIDTH$ $UNITS$ depending on orientation."},
         {IDS_NO_PICTURES,
-         "There are no pictures in that folder. Please choose another. Picture files must have extension jpg or jpeg."},
+         "There are no pictures in that folder. Please choose another. Picture files must end in jpg, jpeg, heic, heif, png, tif, tiff or webp."},
         {IDS_SAME_AS_ORIGINALS,
          "You cannot set the Processed Folder to the same location as the Originals Folder. "
          "Please choose another location."},

@@ -1,7 +1,9 @@
 #include "SelectionView.h"
 
 #include "core/Paths.h"
+#include "core/PictureFormats.h"
 #include "core/TrimletDoc.h"
+#include "core/WriteTarget.h"
 #include "framework/CommandIds.h"
 #include "framework/CommandTable.h"
 #include "framework/MainWnd.h"
@@ -14,6 +16,7 @@
 #include <QHash>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QSet>
 #include <memory>
 
 namespace {
@@ -146,9 +149,11 @@ void CSelectionView::OnUpdate(int nHint, const QString* pObject)
             AddPicture(*pObject, pParent);
         break;
     case hintAddOwnCopy:
+        // Under the name it has in the Processed folder (CopyName, in the spelling of a copy
+        // already there), which is the original's own name for a JPEG.
         if (pObject) {
             if (QTreeWidgetItem* pOriginal = OriginalItem(*pObject))
-                AddPicture(*pObject, pOriginal);
+                AddPicture(ExistingSpelling(m_doc.m_strProcessed, CopyName(*pObject)), pOriginal);
         }
         break;
     case hintRefill:
@@ -197,18 +202,25 @@ void CSelectionView::AddExistingCopies(const QList<QTreeWidgetItem*>& pictures)
     const QFileInfo processed(m_doc.m_strProcessed);
     if (!processed.isDir() || processed.canonicalFilePath() == QFileInfo(m_doc.m_strOriginals).canonicalFilePath())
         return;
-    QHash<QString, QString> copies;  // by name without regard to case
+    // A picture's copy is named CopyName: of exactly that name, or else of the name without
+    // regard to case, as the copies are written.
+    QSet<QString> copies;
+    QHash<QString, QString> otherCase;  // by name without regard to case
     CPictureList list(m_doc.m_strProcessed);
     list.Start(kPictureFiles, 0);
     QString name;
-    while (list.GetNext(name))
-        copies.insert(name.toCaseFolded(), name);
+    while (list.GetNext(name)) {
+        copies.insert(name);
+        otherCase.insert(name.toCaseFolded(), name);
+    }
     if (copies.isEmpty())
         return;
     for (QTreeWidgetItem* pPicture : pictures) {
-        const auto copy = copies.constFind(pPicture->text(0).toCaseFolded());
-        if (copy != copies.cend())
-            AddPicture(*copy, pPicture);
+        const QString copy = CopyName(pPicture->text(0));
+        if (copies.contains(copy))
+            AddPicture(copy, pPicture);
+        else if (const auto found = otherCase.constFind(copy.toCaseFolded()); found != otherCase.cend())
+            AddPicture(*found, pPicture);
     }
 }
 

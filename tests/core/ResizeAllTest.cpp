@@ -78,6 +78,7 @@ protected:
         m_doc.OnResizeAll();
     }
 
+    // The pictures whose copies were reported written, in order.
     std::vector<QString> ProcessedHints() const
     {
         std::vector<QString> names;
@@ -485,7 +486,7 @@ TEST_F(ResizeAll, ReplacesACopyWhoseNameDiffersOnlyInCase)
     EXPECT_EQ(m_host.boxes[0].text, "File exists: bluesquare.jpg\nDo you want to replace it?");
     EXPECT_EQ(QDir(m_strProcessed).entryList(QDir::Files), QStringList{"bluesquare.jpg"});
     EXPECT_EQ(SizeOf(Copy("bluesquare.jpg")), QSize(600, 400));
-    EXPECT_EQ(ProcessedHints(), std::vector<QString>{"bluesquare.jpg"});
+    EXPECT_EQ(ProcessedHints(), std::vector<QString>{"BlueSquare.jpg"}) << "the hint names the picture copied";
 }
 
 TEST_F(ResizeAll, AFullDiskStopsTheBatchAndSaysSo)

@@ -1,5 +1,7 @@
-// File names in the running program: pictures named .jpeg, and names that are not valid UTF-8.
+// File names in the running program: pictures named .jpeg or in other formats, and names that
+// are not valid UTF-8.
 #include "EndToEndFixture.h"
+#include "core/PictureFormats.h"
 #include "support/RawNames.h"
 
 #include <QStatusBar>
@@ -18,6 +20,24 @@ protected:
         QStringList names;
         for (int i = 0; i < Tree()->FolderItem()->childCount(); ++i)
             names << Tree()->FolderItem()->child(i)->text(0);
+        return names;
+    }
+    // Each listed picture with the copies listed under it: "picture: copy, copy".
+    QStringList ListedWithCopies() const
+    {
+        QStringList lines;
+        for (int i = 0; i < Tree()->FolderItem()->childCount(); ++i) {
+            const QTreeWidgetItem* pPicture = Tree()->FolderItem()->child(i);
+            QStringList copies;
+            for (int j = 0; j < pPicture->childCount(); ++j)
+                copies << pPicture->child(j)->text(0);
+            lines << pPicture->text(0) + ": " + copies.join(", ");
+        }
+        return lines;
+    }
+    static QStringList Sorted(QStringList names)
+    {
+        names.sort();
         return names;
     }
 };
@@ -62,6 +82,51 @@ TEST_F(FileNamesTest, NamesThatAreNotUtf8AreCountedInTheStatusBar)
     }
     Press(Qt::Key_F5);
     EXPECT_EQ(Frame()->statusBar()->currentMessage(), "");
+}
+
+// Pictures of every format are listed together in one natural order and counted; the one
+// given on the command line is shown, upright. Resize All writes a JPG copy of each, named
+// with the ending ".jpg", listed under its own picture, also when the folder is read again.
+TEST_F(FileNamesTest, PicturesOfEveryFormatAreListedShownAndResized)
+{
+    const struct {
+        const char* fixture;
+        const char* name;
+    } others[] = {{"rotated.heic", "IMG_2.HEIC"}, {"rotated.heic", "IMG_3.heif"}, {"exif6.png", "IMG_10.png"},
+                  {"cmyk.tif", "scan.TIFF"},      {"cmyk.tif", "x.tif"},          {"lossless.webp", "b.webp"}};
+    for (const auto& picture : others)
+        ASSERT_TRUE(QFile::copy(VELLUMO_FIXTURES "/formats/" + QString(picture.fixture), Originals() + '/' + picture.name));
+    testdata::copyPhoto("codec/testorig.jpg", Originals(), "IMG_1.jpg");
+    const QStringList order = {"b.webp", "IMG_1.jpg", "IMG_2.HEIC", "IMG_3.heif", "IMG_10.png", "scan.TIFF", "x.tif"};
+
+    Start(Originals(), {Originals() + "/IMG_2.HEIC"});
+    const QString processed = Doc().m_strProcessed;
+    EXPECT_EQ(Listed(), order);
+    EXPECT_EQ(FolderBarText(IDC_ORIGINALS_COUNT), "7");
+    EXPECT_EQ(SelectedName(), "IMG_2.HEIC");
+    EXPECT_EQ(Doc().GetState(), stateOriginal);
+    EXPECT_EQ(Doc().GetPictureSize(true), QSize(48, 64));
+
+    ScriptedMessageBoxes boxes;
+    AnswerNextDialog();
+    Press(Qt::Key_F8, Qt::ShiftModifier);
+    QStringList copies, expected;
+    for (const QString& name : order) {
+        copies << CopyName(name);
+        expected << name + ": " + CopyName(name);
+    }
+    EXPECT_EQ(Sorted(FilesIn(processed)), Sorted(copies));
+    EXPECT_EQ(StoredSize(processed + "/IMG_2.jpg"), QSize(48, 64));
+    EXPECT_EQ(ListedWithCopies(), expected);
+    EXPECT_EQ(FolderBarText(IDC_PROCESSED_COUNT), "7");
+
+    // The copy under the HEIC is the JPG in the Processed folder.
+    Tree()->setCurrentItem(Tree()->FolderItem()->child(2)->child(0));
+    EXPECT_EQ(Doc().GetState(), stateProcessed);
+    EXPECT_EQ(Doc().m_strPicturePath, processed + "/IMG_2.jpg");
+
+    Press(Qt::Key_F5);
+    EXPECT_EQ(ListedWithCopies(), expected);
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ TEST_F(ShellTest, SelectOriginalsListsOnlyAFolderWithPictures)
     AnswerFolderPicker(empty);
     Frame()->SendCommand(ID_FILE_SELECT_ORIGINALS);
     EXPECT_EQ(m_messages, QStringList{"There are no pictures in that folder. Please choose another. "
-                                      "Picture files must have extension jpg or jpeg."});
+                                      "Picture files must end in jpg, jpeg, heic, heif, png, tif, tiff or webp."});
     EXPECT_EQ(Doc().m_strOriginals, second);
     EXPECT_EQ(m_app->GetRecentFileList().GetSize(), 1);
 

@@ -231,13 +231,20 @@ TEST_F(FrameTest, DropOpensTheFolderOfOneFileOrFolder)
     Drop({second + "/c.jpg"});
     EXPECT_EQ(Current(), "c.jpg");
     EXPECT_TRUE(Doc().m_strPicturePath.endsWith("/c.jpg"));
+    // A folder of PNG pictures alone is a folder with pictures.
+    const QString scans = MakeFolder("Scans", {});
+    for (const char* name : {"a.png", "b.PNG"})
+        ASSERT_TRUE(QFile::copy(VELLUMO_FIXTURES "/formats/palette.png", scans + '/' + name));
+    Drop({scans + "/b.PNG"});
+    EXPECT_EQ(Doc().m_strOriginals, scans);
+    EXPECT_EQ(Current(), "b.PNG");
 
     Drop({first});
     EXPECT_EQ(Doc().m_strOriginals, first);
 
     Drop({empty});
     EXPECT_EQ(m_messages, QStringList{"There are no pictures in that folder. Please choose another. "
-                                      "Picture files must have extension jpg or jpeg."});
+                                      "Picture files must end in jpg, jpeg, heic, heif, png, tif, tiff or webp."});
     EXPECT_EQ(Doc().m_strOriginals, first);
     EXPECT_EQ(m_app->GetRecentFileList().GetSize(), 0);
 }

@@ -2,6 +2,7 @@
 // Refresh List, each checked through the tree and the document it drives.
 #include "SelectionViewFixture.h"
 
+#include "core/PictureFormats.h"
 #include "framework/CommandIds.h"
 #include "framework/StringTable.h"
 
@@ -368,20 +369,22 @@ TEST_F(SelectionViewTest, ResizeAllListsEachCopyUnderItsOwnPictureWhateverTheTre
     unreadable.write("not a picture");
     unreadable.close();
     AddPhoto("c.jpg", m_doc->m_strProcessed);  // its copy exists; the user keeps it
+    AddPhoto("D.JPG", m_doc->m_strProcessed);  // replaced under its own spelling
     m_doc->m_rcPixelBox = CRect(0, 0, 100, 100);
     m_host.onSelectOriginal = [this](const QString& name) { m_view->SelectOriginal(name); };
     m_host.bulkAnswers.push_back([](BulkDialogFields& fields) {
         fields.m_bAskOverwrite = true;
         return true;
     });
-    m_host.AnswerBox(IDNO);  // "replace c.jpg?"
+    m_host.AnswerBox(IDNO);   // "replace c.jpg?"
+    m_host.AnswerBox(IDYES);  // "replace D.JPG?"
 
     m_doc->OnResizeAll();
 
     EXPECT_EQ(Names(Folder()), QStringList({"b.jpg", "c.jpg", "d.jpg", "a.jpg", "c2.jpg", "e.jpg"}));
     for (const QString name : {"a.jpg", "b.jpg", "c2.jpg", "d.jpg"}) {
         QTreeWidgetItem* pOriginal = Original(Names(Folder()).indexOf(name));
-        EXPECT_EQ(Names(pOriginal), QStringList({name}));
+        EXPECT_EQ(Names(pOriginal), QStringList({name == "d.jpg" ? "D.JPG" : name}));
         EXPECT_EQ(pOriginal->data(0, CSelectionView::roleImage).toInt(), 6) << name.toStdString();
     }
     EXPECT_EQ(Original(1)->childCount(), 0);  // c.jpg: declined
