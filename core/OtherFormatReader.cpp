@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <algorithm>
 #include <exiv2/exiv2.hpp>
 #include <libheif/heif.h>
 #include <memory>
@@ -161,8 +162,15 @@ bool ReadWithLibheif(const QByteArray& bytes, OtherFormatPicture& picture)
     if (heif_context_get_primary_image_handle(context.get(), &rawHandle).code != heif_error_Ok)
         return false;
     HeifPtr<heif_image_handle> handle(rawHandle);
-    if (!WithinPixelLimit(heif_image_handle_get_width(rawHandle), heif_image_handle_get_height(rawHandle)))
+    const int handleWidth = heif_image_handle_get_width(rawHandle);
+    const int handleHeight = heif_image_handle_get_height(rawHandle);
+    if (!WithinPixelLimit(handleWidth, handleHeight))
         return false;
+    // A grid picture is put together at the size its grid names, which need not be the size
+    // the file declares: a few damaged bytes can ask for a canvas of a quarter gigapixel,
+    // which costs many seconds to fill. No side may be longer than twice the longest declared
+    // one (room for a grid cropped to the declared size).
+    heif_context_set_maximum_image_size_limit(context.get(), 2 * std::max(handleWidth, handleHeight) + 1);
 
     const bool alpha = heif_image_handle_has_alpha_channel(rawHandle);
     HeifPtr<heif_decoding_options> options(heif_decoding_options_alloc());

@@ -105,6 +105,16 @@ QByteArray TiffClaiming(std::uint32_t width, std::uint32_t height)
     return tiff;
 }
 
+// The fixture with the grid of its picture read a byte further on: the grid then asks for a
+// canvas of 16384 x 12288 pixels, within the pixel limit but far beyond the 64 x 48 declared.
+QByteArray HeicWithGridMoved()
+{
+    QByteArray heic = Contents(Fixture("rotated.heic"));
+    EXPECT_EQ(heic.mid(148, 1), QByteArray(1, '\0'));  // the base offset of the grid's data, in iloc
+    heic[148] = 1;
+    return heic;
+}
+
 std::string MetadataValue(const QString& path, const std::string& key)
 {
     auto image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
@@ -217,6 +227,7 @@ TEST(OtherFormats, DamagedOrMisnamedFilesAreRefused)
         {"empty.png", QByteArray()},
         {"jpeg.png", Contents(QStringLiteral(VELLUMO_FIXTURES "/malformed-exif.jpg"))},  // the name says PNG
         {"png.heic", Contents(Fixture("alpha.png"))},
+        {"grid.heic", HeicWithGridMoved()},
         {"png.jpg", Contents(Fixture("alpha.png"))},  // the name says JPEG
     };
     for (const Case& c : cases) {
