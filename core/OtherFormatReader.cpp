@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QtEndian>
 #include <algorithm>
 #include <exiv2/exiv2.hpp>
 #include <libheif/heif.h>
@@ -194,6 +195,20 @@ bool ReadWithLibheif(const QByteArray& bytes, OtherFormatPicture& picture)
     return true;
 }
 
+// Whether no chunk of a PNG file claims more bytes than the file has left. libpng sets aside
+// what a chunk claims before reading it, so a damaged length costs gigabytes; such a file is
+// damaged anyway.
+bool PngChunksWithinFile(const QByteArray& bytes)
+{
+    for (qsizetype at = 8; at + 8 <= bytes.size();) {
+        const quint32 length = qFromBigEndian<quint32>(bytes.constData() + at);
+        if (qint64(length) > bytes.size() - at - 12)
+            return false;
+        at += 12 + qsizetype(length);
+    }
+    return true;
+}
+
 const char* QtFormatName(PictureFormat format)
 {
     switch (format) {
@@ -217,7 +232,7 @@ QByteArray ReadPictureFile(const QString& path)
 bool ReadStoredPicture(const QByteArray& bytes, PictureFormat format, QImage& image, int* pImageCount)
 {
     const char* name = QtFormatName(format);
-    if (!name)
+    if (!name || (format == PictureFormat::png && !PngChunksWithinFile(bytes)))
         return false;
     QBuffer buffer;
     buffer.setData(bytes);
