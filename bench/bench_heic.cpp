@@ -65,7 +65,10 @@ void BM_HeifConvert(benchmark::State& state)
 {
     const QString output = Files().dir.filePath("converted.jpg");
     for (auto _ : state) {
-        if (QProcess::execute("heif-convert", {Files().Path(0), output}) != 0)
+        QProcess tool;
+        tool.setStandardOutputFile(QProcess::nullDevice());
+        tool.start("heif-convert", {Files().Path(0), output});
+        if (!tool.waitForFinished(-1) || tool.exitCode() != 0)
             state.SkipWithError("heif-convert failed");
     }
 }
@@ -102,7 +105,7 @@ void BM_ShowHeicSizeToFit(benchmark::State& state)
         Settle();
         state.ResumeTiming();
     }
-    if (doc.GetState() != stateOriginal || doc.GetPictureSize(false) != QSize(kWidth, kHeight))
+    if (doc.GetState() != stateOriginal || !doc.m_bSizeToFit || doc.GetPictureSize(true) != QSize(kWidth, kHeight))
         state.SkipWithError("the picture did not show as expected");
 }
 
