@@ -41,18 +41,29 @@ bool WithinPixelLimit(qint64 width, qint64 height)
         && static_cast<unsigned long long>(width * height) <= kMaxPicturePixels;
 }
 
-// A 24-bit copy of source with its transparent parts put on white.
+// A 24-bit copy of source with its transparent parts put on white. An opaque picture is
+// copied straight from 24-bit rows (libheif's own buffer, for a HEIC), with no copy between.
 fipImage OnWhite(const QImage& source)
 {
-    const QImage argb = source.convertToFormat(QImage::Format_ARGB32);
-    const unsigned width = unsigned(argb.width());
-    const unsigned height = unsigned(argb.height());
+    const bool bAlpha = source.hasAlphaChannel();
+    const QImage rows = source.convertToFormat(bAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB888);
+    const unsigned width = unsigned(rows.width());
+    const unsigned height = unsigned(rows.height());
     fipImage img(FIT_BITMAP, width, height, 24);
-    if (!img.isValid() || argb.isNull())
+    if (!img.isValid() || rows.isNull())
         return {};
     for (unsigned y = 0; y < height; ++y) {
-        const QRgb* in = reinterpret_cast<const QRgb*>(argb.constScanLine(int(y)));
         BYTE* out = img.getScanLine(height - 1 - y);
+        if (!bAlpha) {
+            const uchar* in = rows.constScanLine(int(y));
+            for (unsigned x = 0; x < width; ++x, out += 3, in += 3) {
+                out[FI_RGBA_RED] = in[0];
+                out[FI_RGBA_GREEN] = in[1];
+                out[FI_RGBA_BLUE] = in[2];
+            }
+            continue;
+        }
+        const QRgb* in = reinterpret_cast<const QRgb*>(rows.constScanLine(int(y)));
         for (unsigned x = 0; x < width; ++x, out += 3) {
             const int alpha = qAlpha(in[x]);
             const auto blend = [alpha](int value) { return BYTE((value * alpha + 255 * (255 - alpha) + 127) / 255); };
