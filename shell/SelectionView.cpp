@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QSet>
@@ -348,14 +349,45 @@ QMenu* CSelectionView::CreateContextMenu(QWidget* pParent)
     return CreatePopupMenu(ContextMenu(IDR_TREE_MENU), pParent, [this](int nID) { OnCmdMsg(nID); });
 }
 
+QRect CSelectionView::ItemLabelRect(const QTreeWidgetItem* pItem) const
+{
+    // The item's row starts after its indentation; its image and name take the width the
+    // item asks for, which is more than the column has left when the name is cut.
+    const QModelIndex index = indexFromItem(pItem);
+    const QRect row = visualRect(index);
+    return QRect(row.topLeft(), QSize(sizeHintForIndex(index).width(), row.height()));
+}
+
 void CSelectionView::contextMenuEvent(QContextMenuEvent* pEvent)
 {
-    // Only a right click on an item opens the menu; the item is not selected by it.
+    // A right click opens the menu only on an item's image or name, without selecting it.
+    // The keys open it in keyPressEvent: some platforms send a menu event for the Menu key
+    // too, others do not.
     pEvent->accept();
-    if (pEvent->reason() != QContextMenuEvent::Mouse || !itemAt(pEvent->pos()))
+    if (pEvent->reason() != QContextMenuEvent::Mouse)
         return;
+    const QTreeWidgetItem* pItem = itemAt(pEvent->pos());
+    if (pItem && ItemLabelRect(pItem).contains(pEvent->pos()))
+        ShowContextMenu(pEvent->globalPos());
+}
+
+void CSelectionView::keyPressEvent(QKeyEvent* pEvent)
+{
+    // Shift+F10 and the Menu key open the menu below the selected item.
+    if (pEvent->key() == Qt::Key_Menu || (pEvent->key() == Qt::Key_F10 && pEvent->modifiers() == Qt::ShiftModifier)) {
+        if (QTreeWidgetItem* pItem = currentItem()) {
+            scrollToItem(pItem);
+            ShowContextMenu(viewport()->mapToGlobal(ItemLabelRect(pItem).bottomLeft()));
+        }
+        return;
+    }
+    QTreeWidget::keyPressEvent(pEvent);
+}
+
+void CSelectionView::ShowContextMenu(const QPoint& globalPos)
+{
     const std::unique_ptr<QMenu> pMenu(CreateContextMenu(this));
-    pMenu->exec(pEvent->globalPos());
+    pMenu->exec(globalPos);
 }
 
 void CSelectionView::mousePressEvent(QMouseEvent* pEvent)

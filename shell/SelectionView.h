@@ -72,9 +72,13 @@ public:
     const QIcon& Image(int nIndex) const { return m_imageList[nIndex]; }
     // Context menu 137, its actions sending their commands to this view.
     QMenu* CreateContextMenu(QWidget* pParent);
+    // Where an item's image and name lie, in viewport coordinates; past the column's right
+    // edge when the name is cut.
+    QRect ItemLabelRect(const QTreeWidgetItem* pItem) const;
 
 protected:
     void contextMenuEvent(QContextMenuEvent* pEvent) override;
+    void keyPressEvent(QKeyEvent* pEvent) override;
     void mousePressEvent(QMouseEvent* pEvent) override;
     void mouseReleaseEvent(QMouseEvent* pEvent) override;
     void mouseDoubleClickEvent(QMouseEvent* pEvent) override;
@@ -88,6 +92,7 @@ private:
     void OnTreeSelectOriginals();
     void OnTreeProcessingOptions();
     void OnRefreshList();
+    void ShowContextMenu(const QPoint& globalPos);
 
     // The child of pOwner (the folder item or an Originals item) that lists the file named
     // name: the one of that name, or else one differing only in letter case unless the folder

@@ -12,15 +12,18 @@
 
 namespace {
 
-// The captions of the pop-up menu that opens while fn runs; empty when none opens.
+// The captions of the pop-up menu that opens while fn runs; empty when none opens. pAt, when
+// given, receives where the menu opened, in global coordinates.
 template <typename Fn>
-QStringList MenuShownBy(Fn fn)
+QStringList MenuShownBy(Fn fn, QPoint* pAt = nullptr)
 {
     QStringList captions;
-    QTimer::singleShot(0, [&captions] {
+    QTimer::singleShot(0, [&captions, pAt] {
         if (auto* pMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
             for (QAction* pAction : pMenu->actions())
                 captions << pAction->text();
+            if (pAt)
+                *pAt = pMenu->pos();
             pMenu->close();
         }
     });
@@ -83,17 +86,32 @@ TEST_F(SelectionViewMouseTest, ClicksAndKeysChooseThePicture)
     EXPECT_EQ(m_view->selectedItems(), QList<QTreeWidgetItem*>({Folder()}));
 }
 
-TEST_F(SelectionViewMouseTest, RightClickOnAnItemShowsTheTreeMenuWithoutSelecting)
+TEST_F(SelectionViewMouseTest, TheTreeMenuOpensOnAnItemsImageOrNameAndByTheKeyboard)
 {
     Open({"a.jpg", "b.jpg"});
     Show();
+    const QStringList menu = {"Select Originals...", "Refresh List\tF5", "Processing Options..."};
 
-    const QStringList onItem = MenuShownBy([&] { RightClickAt(Center(Original(1))); });
-    EXPECT_EQ(onItem, QStringList({"Select Originals...", "Refresh List\tF5", "Processing Options..."}));
+    // A right click on the image or the name opens it, without selecting the item.
+    const QRect label = m_view->ItemLabelRect(Original(1));
+    ASSERT_LT(label.right() + 20, m_view->viewport()->width()) << "the row needs room right of the name";
+    for (const QPoint& pos : {label.topLeft() + QPoint(2, 2), label.center(), label.bottomRight() - QPoint(2, 2)})
+        EXPECT_EQ(MenuShownBy([&] { RightClickAt(pos); }), menu) << pos.x();
     EXPECT_EQ(Current(), Original(0));
     EXPECT_EQ(Picture(), InOriginals("a.jpg"));
 
+    // Not on the empty part of an item's row, nor below the items.
+    EXPECT_TRUE(MenuShownBy([&] { RightClickAt(QPoint(label.right() + 10, label.center().y())); }).isEmpty());
     EXPECT_TRUE(MenuShownBy([&] { RightClickAt(QPoint(20, 290)); }).isEmpty());
+
+    // Shift+F10 and the Menu key open it below the selected item's name.
+    const QPoint below = m_view->viewport()->mapToGlobal(m_view->ItemLabelRect(Original(0)).bottomLeft());
+    for (const QKeyCombination key : {QKeyCombination(Qt::ShiftModifier, Qt::Key_F10), QKeyCombination(Qt::Key_Menu)}) {
+        QPoint at;
+        EXPECT_EQ(MenuShownBy([&] { QTest::keyClick(m_view.get(), key.key(), key.keyboardModifiers()); }, &at), menu);
+        EXPECT_EQ(at, below);
+    }
+    EXPECT_EQ(Current(), Original(0));
 }
 
 TEST_F(SelectionViewMouseTest, MenuCommandsReachTheMainWindowAndTheTree)
