@@ -212,6 +212,12 @@ void CMainFrame::AddUpdateRules()
 void CMainFrame::OnInitialUpdate()
 {
     m_pTree->OnInitialUpdate();
+    // Without a saved width the tree's column starts wide enough for the names it lists, up to
+    // a third of the window.
+    if (m_app.m_nSplitterWidth <= 0) {
+        const int nWidth = std::clamp(m_pTree->WidthForNames(), kDefaultTreeWidth, std::max(kDefaultTreeWidth, width() / 3));
+        m_wndSplitter->setSizes({nWidth, std::max(1, m_wndSplitter->width() - nWidth)});
+    }
     m_pView->OnInitialUpdate();
     m_pTree->setFocus(Qt::OtherFocusReason);
     SetActiveView(m_pTree);

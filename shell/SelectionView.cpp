@@ -14,10 +14,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QSet>
+#include <QToolTip>
 #include <memory>
 
 namespace {
@@ -349,6 +352,11 @@ QMenu* CSelectionView::CreateContextMenu(QWidget* pParent)
     return CreatePopupMenu(ContextMenu(IDR_TREE_MENU), pParent, [this](int nID) { OnCmdMsg(nID); });
 }
 
+int CSelectionView::WidthForNames() const
+{
+    return sizeHintForColumn(0) + 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+}
+
 QRect CSelectionView::ItemLabelRect(const QTreeWidgetItem* pItem) const
 {
     // The item's row starts after its indentation; its image and name take the width the
@@ -388,6 +396,20 @@ void CSelectionView::ShowContextMenu(const QPoint& globalPos)
 {
     const std::unique_ptr<QMenu> pMenu(CreateContextMenu(this));
     pMenu->exec(globalPos);
+}
+
+bool CSelectionView::viewportEvent(QEvent* pEvent)
+{
+    if (pEvent->type() != QEvent::ToolTip)
+        return QTreeWidget::viewportEvent(pEvent);
+    // A name cut at the column's edge shows whole in a tool tip.
+    const auto* pHelp = static_cast<QHelpEvent*>(pEvent);
+    const QTreeWidgetItem* pItem = itemAt(pHelp->pos());
+    if (pItem && ItemLabelRect(pItem).right() > visualItemRect(pItem).right())
+        QToolTip::showText(pHelp->globalPos(), pItem->text(0), viewport(), visualItemRect(pItem));
+    else
+        QToolTip::hideText();
+    return true;
 }
 
 void CSelectionView::mousePressEvent(QMouseEvent* pEvent)

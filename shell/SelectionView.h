@@ -72,6 +72,9 @@ public:
     const QIcon& Image(int nIndex) const { return m_imageList[nIndex]; }
     // Context menu 137, its actions sending their commands to this view.
     QMenu* CreateContextMenu(QWidget* pParent);
+    // The width that shows every listed name whole, with the tree's frame and room for its
+    // scroll bar. Qt measures the rows around the visible ones, up to a thousand.
+    int WidthForNames() const;
     // Where an item's image and name lie, in viewport coordinates; past the column's right
     // edge when the name is cut.
     QRect ItemLabelRect(const QTreeWidgetItem* pItem) const;
@@ -79,6 +82,7 @@ public:
 protected:
     void contextMenuEvent(QContextMenuEvent* pEvent) override;
     void keyPressEvent(QKeyEvent* pEvent) override;
+    bool viewportEvent(QEvent* pEvent) override;
     void mousePressEvent(QMouseEvent* pEvent) override;
     void mouseReleaseEvent(QMouseEvent* pEvent) override;
     void mouseDoubleClickEvent(QMouseEvent* pEvent) override;

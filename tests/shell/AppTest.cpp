@@ -7,8 +7,10 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QHelpEvent>
 #include <QSettings>
 #include <QSplitter>
+#include <QToolTip>
 
 namespace {
 
@@ -119,6 +121,35 @@ TEST_F(ShellTest, SplitterWidthOfZeroOrLessGivesTheDefault)
     Frame()->GetSplitter()->setSizes({0, 800});
     Restart();
     EXPECT_EQ(Frame()->GetSplitter()->sizes().value(0), 100);
+}
+
+TEST_F(ShellTest, WithoutASavedWidthTheTreeShowsItsNamesUpToAThirdOfTheWindow)
+{
+    // Names the former 100 pixels cut.
+    Start(MakeFolder("Photos", {"Landscape_0.jpg", "Portrait_10.jpg"}));
+    CSelectionView* pTree = Frame()->GetTree();
+    for (int i = 0; i < pTree->FolderItem()->childCount(); ++i) {
+        const QTreeWidgetItem* pItem = pTree->FolderItem()->child(i);
+        EXPECT_LT(pTree->ItemLabelRect(pItem).right(), pTree->viewport()->width()) << pItem->text(0).toStdString();
+    }
+    Stop();
+
+    // A name longer than a third of the window is cut there; it shows whole in a tool tip, a
+    // name not cut shows none.
+    const QString longName = QString(150, 'x') + ".jpg";
+    WriteProfileString("Settings", "Splitter", "0");  // the width the first run kept is forgotten
+    Start(MakeFolder("Long", {"a.jpg", longName}));
+    pTree = Frame()->GetTree();
+    EXPECT_EQ(Frame()->GetSplitter()->sizes().value(0), Frame()->width() / 3);
+    const auto toolTipOver = [pTree](const QTreeWidgetItem* pItem) {
+        const QPoint pos = pTree->visualItemRect(pItem).center();
+        QHelpEvent event(QEvent::ToolTip, pos, pTree->viewport()->mapToGlobal(pos));
+        QApplication::sendEvent(pTree->viewport(), &event);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(toolTipOver(pTree->FolderItem()->child(0)), QString());
+    EXPECT_EQ(toolTipOver(pTree->FolderItem()->child(1)), longName);
+    QToolTip::hideText();
 }
 
 TEST_F(ShellTest, PathOnTheCommandLineOpensItsFolderOnceTheWindowIsUp)
