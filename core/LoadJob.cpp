@@ -3,13 +3,12 @@
 #include "core/PictureIO.h"
 
 #include <QCoreApplication>
-#include <QThreadPool>
 
 std::shared_ptr<CLoadTask> CLoadTask::Start(Kind kind, const QString& path, const CRect& rcView,
                                             std::function<void()> onDone)
 {
     auto task = std::make_shared<CLoadTask>(kind, path, rcView, std::move(onDone));
-    QThreadPool::globalInstance()->start(new CLoadJob(task));
+    CPoolJob::Start(new CLoadJob(task));
     return task;
 }
 
@@ -41,23 +40,18 @@ bool CLoadTask::Wait()
     return m_bOk;
 }
 
-void CLoadTask::Run()
+bool CLoadTask::Run()
 {
     if (m_bCancelled || !Claim())
-        return;
+        return false;
     Decode();
-    QCoreApplication* pApp = QCoreApplication::instance();
-    if (!m_onDone || m_bCancelled || !pApp)
-        return;
-    // The report holds the task only weakly: a task its owner has let go of is dropped.
-    QMetaObject::invokeMethod(
-        pApp,
-        [task = weak_from_this()] {
-            const std::shared_ptr<CLoadTask> pTask = task.lock();
-            if (pTask && !pTask->m_bCancelled)
-                pTask->m_onDone();
-        },
-        Qt::QueuedConnection);
+    return m_onDone && !m_bCancelled;
+}
+
+void CLoadTask::Announce()
+{
+    if (!m_bCancelled)
+        m_onDone();
 }
 
 void CLoadTask::Decode()
@@ -77,4 +71,18 @@ void CLoadTask::Decode()
         m_bDone = true;
     }
     m_cvDone.notify_all();
+}
+
+CLoadJob::CLoadJob(std::shared_ptr<CLoadTask> task) : CPoolJob(QCoreApplication::instance()), m_task(std::move(task))
+{
+}
+
+void CLoadJob::Work()
+{
+    // The report holds the task only weakly: a task its owner has let go of is dropped.
+    if (m_task->Run())
+        Report([task = std::weak_ptr<CLoadTask>(m_task)] {
+            if (const std::shared_ptr<CLoadTask> pTask = task.lock())
+                pTask->Announce();
+        });
 }

@@ -4,15 +4,15 @@
 // worker, or the window's thread when it must wait for a job that has not started yet (the
 // pool may be busy with a batch). The window's thread alone starts, cancels and reads a task.
 #include "core/DisplayCopy.h"
+#include "framework/PoolJob.h"
 
-#include <QRunnable>
 #include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
 
-class CLoadTask : public std::enable_shared_from_this<CLoadTask> {
+class CLoadTask {
 public:
     enum Kind { taskFullPicture, taskDisplayCopy };
 
@@ -38,8 +38,11 @@ public:
     bool Wait();
     DisplayCopy& Result() { return m_result; }
 
-    // The job's part: claims the task and decodes it, then reports.
-    void Run();
+    // The job's part: claims the task and decodes it; true when it did and the owner is to be
+    // told.
+    bool Run();
+    // Tells the owner the result is there, unless the task was cancelled meanwhile.
+    void Announce();
 
 private:
     bool Claim() { return !m_bClaimed.exchange(true); }
@@ -59,11 +62,12 @@ private:
 };
 
 // The named job of the thread pool that runs one load task.
-class CLoadJob : public QRunnable {
+class CLoadJob : public CPoolJob {
 public:
-    explicit CLoadJob(std::shared_ptr<CLoadTask> task) : m_task(std::move(task)) {}
-    void run() override { m_task->Run(); }
+    explicit CLoadJob(std::shared_ptr<CLoadTask> task);
 
 private:
+    void Work() override;
+
     const std::shared_ptr<CLoadTask> m_task;
 };

@@ -6,7 +6,6 @@
 #include "core/WriteTarget.h"
 #include "framework/StringTable.h"
 
-#include <QThreadPool>
 #include <QTimer>
 #include <algorithm>
 
@@ -102,7 +101,7 @@ bool CResizeBatch::QueueNext()
         return true;
     }
     ++m_nInFlight;
-    QThreadPool::globalInstance()->start(new CResizeJob(
+    CPoolJob::Start(new CResizeJob(
         nIndex, JoinPath(m_settings.strOriginals, name), target.path, m_settings.rcBox, m_settings.jpeg, m_pStop, &m_context,
         [this](int nDone, const ResizeResult& result) { OnJobDone(nDone, result); }));
     return true;

@@ -3,8 +3,6 @@
 #include "core/FittedPicture.h"
 #include "core/TrimletDoc.h"
 
-#include <QMetaObject>
-#include <QObject>
 
 ResizeResult ResizePicture(const QString& source, const QString& target, CRect rcBox, const JpegOptions& jpeg)
 {
@@ -20,19 +18,17 @@ ResizeResult ResizePicture(const QString& source, const QString& target, CRect r
 }
 
 CResizeJob::CResizeJob(int nIndex, QString source, QString target, CRect rcBox, JpegOptions jpeg,
-                       std::shared_ptr<std::atomic_bool> pStop, QObject* pReceiver, Report report)
-    : m_nIndex(nIndex), m_strSource(std::move(source)), m_strTarget(std::move(target)), m_rcBox(rcBox), m_jpeg(jpeg),
-      m_pStop(std::move(pStop)), m_pReceiver(pReceiver), m_report(std::move(report))
+                       std::shared_ptr<std::atomic_bool> pStop, QObject* pReceiver, OnDone onDone)
+    : CPoolJob(pReceiver), m_nIndex(nIndex), m_strSource(std::move(source)), m_strTarget(std::move(target)),
+      m_rcBox(rcBox), m_jpeg(jpeg), m_pStop(std::move(pStop)), m_onDone(std::move(onDone))
 {
-    setAutoDelete(true);
 }
 
-void CResizeJob::run()
+void CResizeJob::Work()
 {
     const ResizeResult result = *m_pStop ? ResizeResult{} : ResizePicture(m_strSource, m_strTarget, m_rcBox, m_jpeg);
     // A failed write stops the batch at once: the jobs queued after it are dropped.
     if (result.outcome == outcomeWriteFailed)
         *m_pStop = true;
-    QMetaObject::invokeMethod(m_pReceiver, [report = m_report, nIndex = m_nIndex, result] { report(nIndex, result); },
-                              Qt::QueuedConnection);
+    Report([onDone = m_onDone, nIndex = m_nIndex, result] { onDone(nIndex, result); });
 }

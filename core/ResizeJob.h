@@ -3,15 +3,13 @@
 // size box, write the copy. It touches only its own picture and files, and hands its outcome
 // to a callback on the thread of a receiver object (the window's thread) by a queued call.
 #include "core/PictureIO.h"
+#include "framework/PoolJob.h"
 #include "framework/Rect.h"
 
-#include <QRunnable>
 #include <QString>
 #include <atomic>
 #include <functional>
 #include <memory>
-
-class QObject;
 
 enum ResizeOutcome : int {
     outcomeWritten,      // the copy is on disk, whole
@@ -30,24 +28,23 @@ struct ResizeResult {
 // encoded as jpeg says.
 ResizeResult ResizePicture(const QString& source, const QString& target, CRect rcBox, const JpegOptions& jpeg);
 
-class CResizeJob : public QRunnable {
+class CResizeJob : public CPoolJob {
 public:
-    using Report = std::function<void(int nIndex, const ResizeResult& result)>;
+    using OnDone = std::function<void(int nIndex, const ResizeResult& result)>;
 
     // pStop, once set, drops the job if it has not started yet; a failed write sets it.
-    // report runs on pReceiver's thread, and pReceiver must outlive the job's report.
+    // onDone runs on pReceiver's thread, unless pReceiver is gone by then.
     CResizeJob(int nIndex, QString source, QString target, CRect rcBox, JpegOptions jpeg,
-               std::shared_ptr<std::atomic_bool> pStop, QObject* pReceiver, Report report);
-
-    void run() override;
+               std::shared_ptr<std::atomic_bool> pStop, QObject* pReceiver, OnDone onDone);
 
 private:
+    void Work() override;
+
     int m_nIndex;
     QString m_strSource;
     QString m_strTarget;
     CRect m_rcBox;
     JpegOptions m_jpeg;
     std::shared_ptr<std::atomic_bool> m_pStop;
-    QObject* m_pReceiver;
-    Report m_report;
+    OnDone m_onDone;
 };

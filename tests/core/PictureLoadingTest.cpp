@@ -3,6 +3,7 @@
 #include "DocFixture.h"
 #include "core/PictureIO.h"
 #include "framework/CommandIds.h"
+#include "framework/PoolJob.h"
 #include "support/PictureCompare.h"
 
 #include <QCoreApplication>
@@ -22,13 +23,8 @@ class PoolBlocker {
 public:
     PoolBlocker() : m_nThreads(QThreadPool::globalInstance()->maxThreadCount())
     {
-        // Shared with the blocking jobs, which may still be leaving it when this is gone.
-        for (int i = 0; i < m_nThreads; ++i) {
-            QThreadPool::globalInstance()->start([semaphores = m_semaphores] {
-                semaphores->started.release();
-                semaphores->release.acquire();
-            });
-        }
+        for (int i = 0; i < m_nThreads; ++i)
+            CPoolJob::Start(new BlockingJob(m_semaphores));
         m_semaphores->started.acquire(m_nThreads);
     }
     ~PoolBlocker() { Release(); }
@@ -42,6 +38,19 @@ private:
     struct Semaphores {
         QSemaphore started;
         QSemaphore release;
+    };
+    // Shared with the blocking jobs, which may still be leaving it when the blocker is gone.
+    class BlockingJob : public CPoolJob {
+    public:
+        explicit BlockingJob(std::shared_ptr<Semaphores> semaphores) : CPoolJob(nullptr), m_semaphores(std::move(semaphores)) {}
+
+    private:
+        void Work() override
+        {
+            m_semaphores->started.release();
+            m_semaphores->release.acquire();
+        }
+        const std::shared_ptr<Semaphores> m_semaphores;
     };
     int m_nThreads;
     std::shared_ptr<Semaphores> m_semaphores = std::make_shared<Semaphores>();

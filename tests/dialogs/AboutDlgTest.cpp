@@ -133,7 +133,7 @@ TEST(AboutDlgTest, NamesEveryLibraryTheProgramLinksWithItsLicence)
     // Parts of the system need no acknowledgement: the C and C++ runtimes with the dynamic
     // loader, the sanitizers' in their builds, and the OpenGL dispatch that Qt's own link
     // interface brings into some builds.
-    const QRegularExpression runtime("^(lib(c|m|stdc\\+\\+|gcc_s|asan|ubsan|GL|GLX|OpenGL|EGL)\\.so|ld-linux)");
+    const QRegularExpression runtime("^(lib(c|m|stdc\\+\\+|gcc_s|asan|ubsan|tsan|GL|GLX|OpenGL|EGL)\\.so|ld-linux)");
     CAboutDlg dlg;
     const QString text = dlg.findChild<QLabel*>("staticCredits")->text();
     const QStringList linked = LinkedLibraries();

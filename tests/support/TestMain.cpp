@@ -4,6 +4,16 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#ifdef VELLUMO_TSAN
+// Qt is not built with ThreadSanitizer, so its own handling of memory inside the library (events
+// posted from workers, the thread pool's queue) is left out: ThreadSanitizer cannot see the locks
+// that order it and would report it falsely. Everything compiled here is still checked.
+extern "C" const char* __tsan_default_options()
+{
+    return "ignore_noninstrumented_modules=1";
+}
+#endif
+
 int main(int argc, char** argv)
 {
     QTemporaryDir home;
