@@ -1,6 +1,7 @@
 #include "core/BandedWork.h"
 
-#include <QRunnable>
+#include "framework/PoolJob.h"
+
 #include <QThreadPool>
 #include <algorithm>
 #include <atomic>
@@ -45,10 +46,12 @@ private:
 };
 
 // The named job of the thread pool that takes pieces alongside the calling thread.
-class CPieceJob : public QRunnable {
+class CPieceJob : public CPoolJob {
 public:
-    explicit CPieceJob(std::shared_ptr<CPieces> pieces) : m_pieces(std::move(pieces)) {}
-    void run() override { m_pieces->RunSome(); }
+    explicit CPieceJob(std::shared_ptr<CPieces> pieces) : CPoolJob(nullptr), m_pieces(std::move(pieces)) {}
+
+private:
+    void Work() override { m_pieces->RunSome(); }
 
 private:
     const std::shared_ptr<CPieces> m_pieces;
@@ -65,7 +68,7 @@ void RunPieces(int nPieces, const std::function<void(int nPiece)>& piece)
     // The calling thread is one of the hands.
     const int nHelpers = std::min(nPieces, pPool->maxThreadCount()) - 1;
     for (int i = 0; i < nHelpers; ++i)
-        pPool->start(new CPieceJob(pieces));
+        CPoolJob::Start(new CPieceJob(pieces));
     pieces->RunSome();
     pieces->WaitForAll();
 }

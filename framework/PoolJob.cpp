@@ -32,9 +32,15 @@ void TakeOver([[maybe_unused]] void* p)
 class CReportDesk : public QObject {
     Q_OBJECT
 public:
+    // The one desk, on the application's thread whichever thread asks first.
     static CReportDesk& Instance()
     {
-        static CReportDesk* pDesk = new CReportDesk;
+        static CReportDesk* pDesk = [] {
+            auto* pNew = new CReportDesk;
+            if (const QCoreApplication* pApp = QCoreApplication::instance())
+                pNew->moveToThread(pApp->thread());
+            return pNew;
+        }();
         return *pDesk;
     }
 
@@ -73,7 +79,7 @@ private:
 
 void CPoolJob::Start(CPoolJob* pJob)
 {
-    CReportDesk::Instance();  // made on the application's thread, before any report
+    CReportDesk::Instance();  // made before any report
     HandOver(pJob);
     QThreadPool::globalInstance()->start(pJob);
 }

@@ -9,8 +9,7 @@
 
 class CPoolJob : public QRunnable {
 public:
-    // Queues pJob on the global pool, which deletes it once it has run. Called on the
-    // application's thread.
+    // Queues pJob on the global pool, which deletes it once it has run.
     static void Start(CPoolJob* pJob);
 
 protected:

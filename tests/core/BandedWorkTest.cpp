@@ -6,10 +6,10 @@
 #include "core/BandedWork.h"
 #include "core/PictureIO.h"
 #include "support/PictureCompare.h"
+#include "support/PoolBlocker.h"
 #include "support/PoolSize.h"
 #include "support/TestData.h"
 
-#include <QSemaphore>
 #include <QThreadPool>
 #include <atomic>
 #include <mutex>
@@ -52,13 +52,11 @@ TEST(BandedWork, CoversTheRangeOnceInOneBandPerThreadAtLeastTheMinimumLong)
 TEST(BandedWork, TheCallingThreadDoesThePiecesWhileThePoolIsBusy)
 {
     const PoolSize pool(2);
-    QSemaphore release;
-    for (int i = 0; i < 2; ++i)
-        QThreadPool::globalInstance()->start([&release] { release.acquire(); });
+    PoolBlocker blocker;
     std::atomic<int> nDone{0};
     RunPieces(5, [&](int) { ++nDone; });  // waiting for the pool would never end
     EXPECT_EQ(nDone, 5);
-    release.release(2);
+    blocker.Release();
     QThreadPool::globalInstance()->waitForDone();
 }
 

@@ -3,12 +3,11 @@
 #include "DocFixture.h"
 #include "core/PictureIO.h"
 #include "framework/CommandIds.h"
-#include "framework/PoolJob.h"
 #include "support/PictureCompare.h"
+#include "support/PoolBlocker.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
 
@@ -16,45 +15,6 @@ using picturecompare::LookDifference;
 using picturecompare::SamePixels;
 
 namespace {
-
-// Holds every thread of the global pool while it lives, so load jobs wait in its queue as
-// they do behind a batch.
-class PoolBlocker {
-public:
-    PoolBlocker() : m_nThreads(QThreadPool::globalInstance()->maxThreadCount())
-    {
-        for (int i = 0; i < m_nThreads; ++i)
-            CPoolJob::Start(new BlockingJob(m_semaphores));
-        m_semaphores->started.acquire(m_nThreads);
-    }
-    ~PoolBlocker() { Release(); }
-    void Release()
-    {
-        m_semaphores->release.release(m_nThreads);
-        m_nThreads = 0;
-    }
-
-private:
-    struct Semaphores {
-        QSemaphore started;
-        QSemaphore release;
-    };
-    // Shared with the blocking jobs, which may still be leaving it when the blocker is gone.
-    class BlockingJob : public CPoolJob {
-    public:
-        explicit BlockingJob(std::shared_ptr<Semaphores> semaphores) : CPoolJob(nullptr), m_semaphores(std::move(semaphores)) {}
-
-    private:
-        void Work() override
-        {
-            m_semaphores->started.release();
-            m_semaphores->release.acquire();
-        }
-        const std::shared_ptr<Semaphores> m_semaphores;
-    };
-    int m_nThreads;
-    std::shared_ptr<Semaphores> m_semaphores = std::make_shared<Semaphores>();
-};
 
 // Lets every job of the pool finish and every report it posted arrive.
 void Settle()
