@@ -24,19 +24,26 @@ QStringList PictureNames(const QString& folder)
     return names;
 }
 
+// A count's line and the first names it counts, one per line.
+QString CountedNames(const QString& caption, const QStringList& names)
+{
+    QString text = QStringLiteral("\n%1: %2").arg(caption).arg(names.size());
+    for (const QString& name : names.mid(0, kMaxNamesShown))
+        text += "\n    " + name;
+    if (names.size() > kMaxNamesShown)
+        text += QStringLiteral("\n    and %1 more").arg(names.size() - kMaxNamesShown);
+    return text;
+}
+
 QString SummaryText(const ResizeSummary& summary)
 {
     QString text = summary.bWriteFailed ? QStringLiteral("Resize All stopped: a copy could not be saved.")
                    : summary.bStopped   ? QStringLiteral("Resize All was stopped.")
                                         : QStringLiteral("Resize All is done.");
-    text += QStringLiteral("\n\nCopies written: %1\nSkipped: %2\nCould not be read: %3")
-                .arg(summary.nWritten)
-                .arg(summary.nSkipped)
-                .arg(summary.unreadable.size());
-    for (const QString& name : summary.unreadable.mid(0, kMaxNamesShown))
-        text += "\n    " + name;
-    if (summary.unreadable.size() > kMaxNamesShown)
-        text += QStringLiteral("\n    and %1 more").arg(summary.unreadable.size() - kMaxNamesShown);
+    text += QStringLiteral("\n\nCopies written: %1\nSkipped: %2").arg(summary.nWritten).arg(summary.nSkipped);
+    text += CountedNames(QStringLiteral("Could not be read"), summary.unreadable);
+    if (!summary.nameTaken.isEmpty())
+        text += CountedNames(QStringLiteral("Not written, another picture's copy has the same name"), summary.nameTaken);
     return text;
 }
 

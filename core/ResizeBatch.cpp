@@ -89,6 +89,13 @@ bool CResizeBatch::QueueNext()
         m_done.emplace(nIndex, ResizeResult{outcomeWriteFailed, target.cause});
         return true;
     }
+    // Pictures that differ only in their ending (IMG.HEIC, IMG.jpg) have copies of one name:
+    // the first keeps it, rather than the last silently replacing the others' copies.
+    if (!m_targets.insert(target.path).second) {
+        m_summary.nameTaken << name;
+        m_done.emplace(nIndex, ResizeResult{});
+        return true;
+    }
     // A read-only copy is not asked about: its write fails and stops the batch.
     if (m_settings.bAskOverwrite && target.nState == 1 &&
         m_host.MessageBox("File exists: " + target.name + "\nDo you want to replace it?", MB_YESNO) != IDYES) {

@@ -15,6 +15,7 @@
 #include <atomic>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 struct ResizeSummary {
@@ -22,6 +23,7 @@ struct ResizeSummary {
     int nSkipped = 0;          // the user answered No to replacing the copy
     int nOverLimit = 0;        // copies over the size limit even at the lowest quality
     QStringList unreadable;    // names, in the folder's order
+    QStringList nameTaken;     // not written: an earlier picture's copy has the same name
     bool bWriteFailed = false;
     bool bStopped = false;     // by the user
     QString strLast;           // the last picture the batch came to: the window ends there
@@ -62,6 +64,7 @@ private:
     QObject m_context;  // lives on the window's thread: jobs report to it
     QEventLoop m_loop;
     std::map<int, ResizeResult> m_done;  // outcomes not reported yet, by index
+    std::set<QString> m_targets;  // the copies' paths this run has taken
     int m_nNext = 0;       // the next picture to ask about and queue
     int m_nReported = 0;   // the pictures before this one are reported
     int m_nInFlight = 0;   // queued jobs that have not reported back

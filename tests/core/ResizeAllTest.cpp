@@ -389,6 +389,21 @@ TEST_F(ResizeAll, UnreadablePicturesAreNamedInTheSummaryAndTheRestAreWritten)
     EXPECT_EQ(m_host.progress.size(), 4u + 1);
 }
 
+TEST_F(ResizeAll, PicturesWhoseCopiesShareANameLeaveTheFirstCopyAndAreNamedInTheSummary)
+{
+    AddOriginal("orientation/Landscape_1.jpg", "IMG.jpg");  // 1800 x 1200
+    QFile::copy(QStringLiteral(VELLUMO_FIXTURES "/formats/alpha.png"), Original("IMG.png"));
+    QFile::copy(QStringLiteral(VELLUMO_FIXTURES "/formats/rgb.tif"), Original("IMG.tif"));
+
+    Run(false);
+
+    EXPECT_EQ(BoxTexts(), QStringList{Summary("Resize All is done.", 1, 0) +
+                                      "\nNot written, another picture's copy has the same name: 2"
+                                      "\n    IMG.png\n    IMG.tif"});
+    EXPECT_EQ(QDir(m_strProcessed).entryList(QDir::Files | QDir::Hidden), QStringList{"IMG.jpg"});
+    EXPECT_EQ(SizeOf(Copy("IMG.jpg")), QSize(600, 400));
+}
+
 TEST_F(ResizeAll, TheSummaryListsTwentyNamesAndCountsTheRest)
 {
     for (int i = 0; i < 23; ++i) {
