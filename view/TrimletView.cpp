@@ -219,9 +219,24 @@ void CTrimletView::PaintPicture(QPainter& painter, const QRegion& region)
     }
 }
 
+bool CTrimletView::event(QEvent* pEvent)
+{
+    // On a screen of another scale the same logical size holds other device pixels.
+    if (pEvent->type() == QEvent::ScreenChangeInternal) {
+        OnRoomChanged();
+        viewport()->update();
+    }
+    return QAbstractScrollArea::event(pEvent);
+}
+
 void CTrimletView::resizeEvent(QResizeEvent* pEvent)
 {
     QAbstractScrollArea::resizeEvent(pEvent);
+    OnRoomChanged();
+}
+
+void CTrimletView::OnRoomChanged()
+{
     UpdateScrollBars();
     // Size to Fit fits into the view as it is without scroll bars, which a fitted picture
     // never needs, whatever the picture shown now needs; in device pixels, so that a fitted

@@ -51,6 +51,7 @@ public:
     std::unique_ptr<QMenu> CreateContextMenu();
 
 protected:
+    bool event(QEvent* pEvent) override;
     void paintEvent(QPaintEvent* pEvent) override;
     void resizeEvent(QResizeEvent* pEvent) override;
     void scrollContentsBy(int dx, int dy) override;
@@ -65,6 +66,8 @@ private:
     void OnLButtonUp();
     void OnRButtonDown(QPoint point);
     void OnRestore();
+    // The scroll bars and the room Size to Fit fits into, for the viewport's size and scale now.
+    void OnRoomChanged();
 
     // Device pixels per logical pixel on the view's screen.
     qreal Ratio() const;

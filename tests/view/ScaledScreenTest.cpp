@@ -1,9 +1,13 @@
 // The picture view on a scaled screen: one picture pixel to each device pixel, scrolled in
 // device pixels, and a crop rectangle that cuts exactly the picture pixels it frames. CTest
-// runs these once more with QT_SCALE_FACTOR=2; they hold at any scale.
+// runs these once more with QT_SCALE_FACTOR=2; they hold at any scale. Last, a view moved
+// to a screen of another scale.
 #include "ViewFixture.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QScrollBar>
+#include <QWindow>
 
 namespace {
 
@@ -109,6 +113,29 @@ TEST_F(ScaledScreen, SizeToFitFitsTheDevicePixelsAndShowsTheCopyOneToOne)
     for (const QPoint pt : {QPoint(0, 0), QPoint(1, 1), QPoint(fit.width() - 1, fit.height() - 1)})
         EXPECT_EQ(shown.pixel(pt), PicturePixel(doc.m_imgFit, pt.x(), pt.y())) << pt.x() << "," << pt.y();
     EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The view moved from a plain screen to one scaled 2x: two screens side by side, the second
+// scaled by CTest's environment; on one screen there is nothing to move to.
+using ScreenChange = ViewTest;
+
+TEST_F(ScreenChange, ScrollRangeAndFitRoomFollowTheNewScale)
+{
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.size() < 2 || screens.last()->devicePixelRatio() != 2.0)
+        GTEST_SKIP() << "needs a second screen scaled 2x";
+    ShowPicture(1000, 700);
+    ASSERT_EQ(Viewport()->devicePixelRatio(), 1.0);
+    view->windowHandle()->setScreen(screens.last());
+    Flush();
+    ASSERT_EQ(Viewport()->devicePixelRatio(), 2.0);
+    EXPECT_EQ(view->horizontalScrollBar()->maximum() + view->horizontalScrollBar()->pageStep(), 1000);
+    EXPECT_EQ(view->horizontalScrollBar()->pageStep(), Viewport()->width() * 2);
+    EXPECT_EQ(doc.m_rcView, CRect(0, 0, 800, 600));
 }
 
 }  // namespace
