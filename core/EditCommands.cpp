@@ -75,6 +75,7 @@ void TurnOnScreenOnly(CTrimletDoc& doc, double dAngle)
     if (doc.m_bSizeToFit)
         doc.m_imgFit.rotate(dAngle);
     doc.Host().UpdateAllViews(hintRedraw);
+    doc.Host().PostCommand(ID_REFRESH_FOLDER_BAR);  // the picture's sides swapped
     doc.Host().MessageBox(GetNamePart(doc.m_strPicturePath) +
                               ": HEIC and WebP files are not turned in the file, since most of them cannot be "
                               "written again without losing quality. The file was left as it was, and the "

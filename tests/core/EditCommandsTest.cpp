@@ -402,6 +402,7 @@ TEST_F(EditCommands, ATurnOfAHeicOrWebpPictureLeavesItsFileAndSaysACopyCanBeSave
         m_doc.OnRotateRight();
         EXPECT_EQ(Contents(m_strPath), before);
         EXPECT_TRUE(SamePixels(m_doc.m_imgFull, expected));  // turned on the screen only
+        EXPECT_EQ(m_host.posted, std::vector<int>{ID_REFRESH_FOLDER_BAR});  // its sides swapped there
         ASSERT_EQ(m_host.boxes.size(), 1u);
         EXPECT_TRUE(m_host.boxes[0].text.startsWith(QString(name) + ": HEIC and WebP files are not turned in the file"));
         EXPECT_TRUE(m_host.boxes[0].text.contains("turned on the screen only"));
