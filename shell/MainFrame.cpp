@@ -79,15 +79,20 @@ CMainFrame::CMainFrame(CTrimletApp& app, CTrimletDoc& doc) : m_app(app), m_doc(d
     OnCommand(ID_VIEW_PROCESSED, [this] { OnViewProcessed(); });
     OnCommand(ID_HELP_FINDER, [this] { ShowHelpTopics(this); });
 
+    // The size, place and maximised state of the last run, if any; Qt brings a window saved on
+    // a screen that is gone back onto one that is there.
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     resize(std::min(1100, screen.width() * 9 / 10), std::min(760, screen.height() * 9 / 10));
+    if (!m_app.m_windowGeometry.isEmpty())
+        restoreGeometry(m_app.m_windowGeometry);
     UpdateCommandUI();
 }
 
 CMainFrame::~CMainFrame()
 {
-    // The tree column's width is kept for the next start.
+    // The tree column's width and the window's size, place and state are kept for the next start.
     m_app.m_nSplitterWidth = m_wndSplitter->sizes().value(0);
+    m_app.m_windowGeometry = saveGeometry();
 }
 
 void CMainFrame::CreateToolBar()

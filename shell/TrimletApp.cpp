@@ -24,6 +24,7 @@ namespace {
 
 const QString kSettings = QStringLiteral("Settings");
 const QString kSplitter = QStringLiteral("Splitter");
+const QString kWindow = QStringLiteral("Window");
 
 }  // namespace
 
@@ -52,6 +53,7 @@ bool CTrimletApp::InitInstance(const QStringList& paths)
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
     m_recentFiles.ReadList();
     m_nSplitterWidth = GetProfileInt(kSettings, kSplitter, 0);
+    m_windowGeometry = QByteArray::fromBase64(GetProfileString(kSettings, kWindow).toLatin1());
 
     m_pHost = std::make_unique<CShellDocHost>();
     m_pDocument = std::make_unique<CTrimletDoc>(*m_pHost);
@@ -82,6 +84,7 @@ int CTrimletApp::ExitInstance()
         m_pHost->SetMainFrame(nullptr);
     }
     WriteProfileInt(kSettings, kSplitter, m_nSplitterWidth);
+    WriteProfileString(kSettings, kWindow, QString::fromLatin1(m_windowGeometry.toBase64()));
     m_recentFiles.WriteList();
     return 0;
 }

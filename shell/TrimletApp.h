@@ -43,8 +43,10 @@ public:
     CMainFrame* GetMainFrame() const { return m_pMainFrame.get(); }
     const CRecentFileList& GetRecentFileList() const { return m_recentFiles; }
 
-    // Width of the tree column in pixels; 0 or less means the default width.
+    // Width of the tree column in pixels; 0 or less: none saved, the column fits the names.
     int m_nSplitterWidth = 0;
+    // The main window's size, place and maximised state as Qt saves them; empty for the default.
+    QByteArray m_windowGeometry;
 
 private:
     void OnAbout();

@@ -152,6 +152,32 @@ TEST_F(ShellTest, WithoutASavedWidthTheTreeShowsItsNamesUpToAThirdOfTheWindow)
     QToolTip::hideText();
 }
 
+TEST_F(ShellTest, TheWindowKeepsItsSizePlaceAndMaximisedStateBetweenRuns)
+{
+    Start(MakeFolder("Photos", {"a.jpg"}));
+    const QSize firstSize = Frame()->size();
+    const QRect placed(60, 50, 640, 480);
+    Frame()->setGeometry(placed);
+    Restart();
+    EXPECT_EQ(Frame()->geometry(), placed);
+    EXPECT_FALSE(QSettings(ProfileFilePath(), QSettings::IniFormat).value("Settings/Window").toString().isEmpty());
+
+    // Maximised, it opens maximised again, and goes back to the size and place it had before.
+    Frame()->showMaximized();
+    QApplication::processEvents();
+    Restart();
+    EXPECT_TRUE(Frame()->isMaximized());
+    Frame()->showNormal();
+    QApplication::processEvents();
+    EXPECT_EQ(Frame()->geometry(), placed);
+    Stop();
+
+    // A value that is no saved placement gives the first size.
+    WriteProfileString("Settings", "Window", "not a placement");
+    Start();
+    EXPECT_EQ(Frame()->size(), firstSize);
+}
+
 TEST_F(ShellTest, PathOnTheCommandLineOpensItsFolderOnceTheWindowIsUp)
 {
     const QString first = MakeFolder("First", {"a.jpg"});
