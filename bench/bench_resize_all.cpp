@@ -228,8 +228,9 @@ public:
     }
 };
 
-// PSNR in dB of a copy against a reference of the same size, over the three colour channels.
-double Psnr(const QString& copyPath, const QString& referencePath)
+// The mean squared error of a copy against a reference of the same size, over the three
+// colour channels.
+double SquaredError(const QString& copyPath, const QString& referencePath)
 {
     fipImage copy;
     fipImage reference;
@@ -246,12 +247,16 @@ double Psnr(const QString& copyPath, const QString& referencePath)
         for (unsigned i = 0; i < 3 * copy.getWidth(); ++i)
             squares += double(a[i] - b[i]) * (a[i] - b[i]);
     }
-    const double mse = squares / (3.0 * copy.getWidth() * copy.getHeight());
+    return squares / (3.0 * copy.getWidth() * copy.getHeight());
+}
+
+double Psnr(double mse)
+{
     return 10.0 * std::log10(255.0 * 255.0 / mse);
 }
 
-// PSNR of a copy against ImageMagick's default resize of its original to the copy's size.
-double PsnrAgainstImageMagick(const QString& original, const QString& copyPath, const QString& scratch)
+// The error of a copy against ImageMagick's default resize of its original to the copy's size.
+double ErrorAgainstImageMagick(const QString& original, const QString& copyPath, const QString& scratch)
 {
     fipImage copy;
     if (!LoadPicture(copy, copyPath))
@@ -260,7 +265,7 @@ double PsnrAgainstImageMagick(const QString& original, const QString& copyPath, 
     const QString size = QStringLiteral("%1x%2!").arg(copy.getWidth()).arg(copy.getHeight());
     if (QProcess::execute("convert", {original, "-resize", size, reference}) != 0)
         return std::nan("");
-    return Psnr(copyPath, reference);
+    return SquaredError(copyPath, reference);
 }
 
 void PrintQuality(const Corpus& corpus)
@@ -268,12 +273,14 @@ void PrintQuality(const Corpus& corpus)
     double ours = 0;
     double vips = 0;
     for (const QString& original : corpus.originals) {
-        ours += PsnrAgainstImageMagick(original, CopyPath(corpus.ours, original), corpus.dir.path());
-        vips += PsnrAgainstImageMagick(original, CopyPath(corpus.vips, original), corpus.dir.path());
+        ours += ErrorAgainstImageMagick(original, CopyPath(corpus.ours, original), corpus.dir.path());
+        vips += ErrorAgainstImageMagick(original, CopyPath(corpus.vips, original), corpus.dir.path());
     }
-    ours /= corpus.originals.size();
-    vips /= corpus.originals.size();
-    std::printf("PSNR against ImageMagick's resize, mean of %d pictures: Vellumo %.2f dB, vipsthumbnail %.2f dB "
+    // Of the mean error over all pictures: a picture both copy exactly (a plain one) adds no
+    // error rather than an endless figure.
+    ours = Psnr(ours / corpus.originals.size());
+    vips = Psnr(vips / corpus.originals.size());
+    std::printf("PSNR against ImageMagick's resize, over %d pictures: Vellumo %.2f dB, vipsthumbnail %.2f dB "
                 "(Vellumo %+.2f dB; at most 0.5 dB below is the aim)\n",
                 int(corpus.originals.size()), ours, vips, ours - vips);
 }
