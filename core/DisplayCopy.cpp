@@ -1,5 +1,6 @@
 #include "core/DisplayCopy.h"
 
+#include "core/BandedRescale.h"
 #include "core/DisplayShrink.h"
 #include "core/FitGeometry.h"
 #include "core/FittedPicture.h"
@@ -18,19 +19,24 @@ QSize DisplaySize(QSize sizeFull, const CRect& rcView, double& dScale)
     return QSize(int(FittedSide(width, factor)), int(FittedSide(height, factor)));
 }
 
-void MakeDisplayCopy(const fipImage& img, QSize size, fipImage& copy)
+void MakeDisplayCopy(fipImage& img, QSize size, fipImage& copy)
 {
     const unsigned width = unsigned(size.width());
     const unsigned height = unsigned(size.height());
+    if (width == img.getWidth() && height == img.getHeight()) {
+        copy = img;
+        return;
+    }
     // With less than half the way to go, as after a reduced-size decode, where fine stripes
     // are gone already, the library's Lanczos filter keeps the copy as sharp as a careful
     // resize of the full picture; area averaging, used for longer ways, loses about 2 dB there.
+    // The filter costs about as much as the reduced decode, so it runs in bands on the pool.
     const bool bShort = 2 * width > img.getWidth() && 2 * height > img.getHeight();
-    if (bShort || !ShrinkForDisplay(img, copy, width, height)) {
-        copy = img;
-        if (copy.getWidth() != width || copy.getHeight() != height)
-            copy.rescale(width, height, bShort ? FILTER_LANCZOS3 : FILTER_BILINEAR);
-    }
+    const CRect rcWhole(0, 0, int(img.getWidth()), int(img.getHeight()));
+    if (bShort ? RescaleArea(img, rcWhole, width, height, FILTER_LANCZOS3, copy) : ShrinkForDisplay(img, copy, width, height))
+        return;
+    copy = img;
+    copy.rescale(width, height, FILTER_BILINEAR);
 }
 
 bool LoadDisplayCopy(DisplayCopy& copy, const QString& path, const CRect& rcView)

@@ -29,8 +29,9 @@ inline void SwapDisplayCopies(DisplayCopy& a, DisplayCopy& b)
 // 1) or the view has no room (factor 0).
 QSize DisplaySize(QSize sizeFull, const CRect& rcView, double& dScale);
 
-// Makes copy img shrunk to size (a copy as it is when it has that size already).
-void MakeDisplayCopy(const fipImage& img, QSize size, fipImage& copy);
+// Makes copy img shrunk to size (a copy as it is when it has that size already); img is only
+// read.
+void MakeDisplayCopy(fipImage& img, QSize size, fipImage& copy);
 
 // Reads the picture at path at the smallest JPEG scale that still covers its fitted size and
 // shrinks it to exactly that size. False when the file is not a readable picture.
