@@ -12,7 +12,7 @@
 namespace {
 
 // The shortest time between two pictures shown while the batch runs.
-constexpr qint64 kDisplayIntervalMs = 150;
+constexpr qint64 kDisplayIntervalMs = 250;
 
 }  // namespace
 
