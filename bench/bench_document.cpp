@@ -6,6 +6,7 @@
 #include "support/FakeHost.h"
 #include "support/MadePictures.h"
 #include "support/TestData.h"
+#include "ThrowAwayHome.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -140,10 +141,7 @@ public:
 
 int main(int argc, char** argv)
 {
-    // Keep the document's settings and default folders away from the user's own.
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toUtf8());
+    const ThrowAwayHome home;
     benchmark::Initialize(&argc, argv);
     Files();
     SummaryReporter reporter;

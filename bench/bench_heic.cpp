@@ -7,6 +7,7 @@
 #include "core/TrimletDoc.h"
 #include "support/FakeHost.h"
 #include "support/MadePictures.h"
+#include "ThrowAwayHome.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -117,10 +118,7 @@ BENCHMARK(BM_ShowHeicSizeToFit)->Unit(benchmark::kMillisecond)->UseRealTime()->I
 
 int main(int argc, char** argv)
 {
-    // Keep the document's settings and default folders away from the user's own.
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toUtf8());
+    const ThrowAwayHome home;
     QCoreApplication app(argc, argv);  // the load jobs report through its event loop
     benchmark::Initialize(&argc, argv);
     if (!Files().bMade) {

@@ -8,6 +8,7 @@
 #include "core/TrimletDoc.h"
 #include "support/FakeHost.h"
 #include "support/PoolSize.h"
+#include "ThrowAwayHome.h"
 
 #include <QDir>
 #include <QThread>
@@ -141,10 +142,7 @@ public:
 
 int main(int argc, char** argv)
 {
-    // Keep the document's settings and default folders away from the user's own.
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toUtf8());
+    const ThrowAwayHome home;
     benchmark::Initialize(&argc, argv);
     Files();
     SummaryReporter reporter;

@@ -11,6 +11,7 @@
 #include "core/ResizeJob.h"
 #include "core/TrimletDoc.h"
 #include "framework/CommandIds.h"
+#include "ThrowAwayHome.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -289,11 +290,7 @@ void PrintQuality(const Corpus& corpus)
 
 int main(int argc, char** argv)
 {
-    // The document reads its settings and may make a pictures folder: keep both away from the
-    // user's own.
-    QTemporaryDir home;
-    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
-        qputenv(name, home.path().toUtf8());
+    const ThrowAwayHome home;
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (!MakeCorpus(TheCorpus())) {

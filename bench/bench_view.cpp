@@ -5,6 +5,7 @@
 //   against the picture's 24-bit pixel size; at most 2.5 times that.
 #include "core/TrimletDoc.h"
 #include "view/TrimletView.h"
+#include "ThrowAwayHome.h"
 
 #include <QApplication>
 #include <QFile>
@@ -175,9 +176,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;  // keeps the document's settings away from the user's
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toUtf8());
+    const ThrowAwayHome home;
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
 
