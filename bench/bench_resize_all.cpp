@@ -11,6 +11,7 @@
 #include "core/ResizeJob.h"
 #include "core/TrimletDoc.h"
 #include "framework/CommandIds.h"
+#include "PictureError.h"
 #include "ThrowAwayHome.h"
 
 #include <QCoreApplication>
@@ -229,31 +230,15 @@ public:
     }
 };
 
-// The mean squared error of a copy against a reference of the same size, over the three
-// colour channels.
+// The mean squared error of a copy against a reference picture file.
 double SquaredError(const QString& copyPath, const QString& referencePath)
 {
     fipImage copy;
     fipImage reference;
     // The reference is a PNG, which the program's own loader does not read.
-    if (!LoadPicture(copy, copyPath) || !reference.load(QFile::encodeName(referencePath).constData()) ||
-        !copy.convertTo24Bits() ||
-        !reference.convertTo24Bits() || copy.getWidth() != reference.getWidth() ||
-        copy.getHeight() != reference.getHeight())
+    if (!LoadPicture(copy, copyPath) || !reference.load(QFile::encodeName(referencePath).constData()))
         return std::nan("");
-    double squares = 0;
-    for (unsigned y = 0; y < copy.getHeight(); ++y) {
-        const BYTE* a = copy.getScanLine(y);
-        const BYTE* b = reference.getScanLine(y);
-        for (unsigned i = 0; i < 3 * copy.getWidth(); ++i)
-            squares += double(a[i] - b[i]) * (a[i] - b[i]);
-    }
-    return squares / (3.0 * copy.getWidth() * copy.getHeight());
-}
-
-double Psnr(double mse)
-{
-    return 10.0 * std::log10(255.0 * 255.0 / mse);
+    return MeanSquaredError(copy, reference);
 }
 
 // The error of a copy against ImageMagick's default resize of its original to the copy's size.

@@ -8,6 +8,7 @@
 #include "core/TrimletDoc.h"
 #include "support/FakeHost.h"
 #include "support/MadePictures.h"
+#include "PictureError.h"
 #include "ThrowAwayHome.h"
 
 #include <QCoreApplication>
@@ -134,21 +135,6 @@ long StatusKb(const std::string& key)
     return 0;
 }
 
-// PSNR in dB of two 24-bit pictures of the same size.
-double Psnr(fipImage a, fipImage b)
-{
-    if (!a.convertTo24Bits() || !b.convertTo24Bits() || a.getWidth() != b.getWidth() || a.getHeight() != b.getHeight())
-        return std::nan("");
-    double squares = 0;
-    for (unsigned y = 0; y < a.getHeight(); ++y) {
-        const BYTE* pa = a.getScanLine(y);
-        const BYTE* pb = b.getScanLine(y);
-        for (unsigned i = 0; i < 3 * a.getWidth(); ++i)
-            squares += double(pa[i] - pb[i]) * (pa[i] - pb[i]);
-    }
-    return 10.0 * std::log10(255.0 * 255.0 / (squares / (3.0 * a.getWidth() * a.getHeight())));
-}
-
 void PrintQuality()
 {
     Document d;
@@ -165,8 +151,8 @@ void PrintQuality()
     fipImage bilinear;
     LoadPicture(bilinear, Files().Path(0));
     bilinear.rescale(shown.getWidth(), shown.getHeight(), FILTER_BILINEAR);
-    const double ours = Psnr(shown, lanczos);
-    const double theirs = Psnr(bilinear, lanczos);
+    const double ours = Psnr(MeanSquaredError(shown, lanczos));
+    const double theirs = Psnr(MeanSquaredError(bilinear, lanczos));
     std::printf("display copy PSNR against ImageMagick Lanczos %.2f dB, FreeImage bilinear of the full picture "
                 "%.2f dB: ratio %.3f (target at least 1.000)\n", ours, theirs, ours / theirs);
     Settle();
