@@ -3,6 +3,7 @@
 // with all of its metadata kept either way.
 #include "DocFixture.h"
 #include "support/PictureCompare.h"
+#include "support/PoolSize.h"
 #include "core/JpegQuality.h"
 #include "core/PictureIO.h"
 
@@ -83,6 +84,11 @@ void ExpectMetadataKept(const QString& before, const QString& after)
 
 class LosslessTurn : public DocFixture {
 protected:
+    // The reference tool runs as a child process, which Qt starts with vfork: ThreadSanitizer
+    // cannot follow that and then reports the pool's hand-offs falsely. The turns here run on
+    // this thread; the pool's part of a turn is tested with the banded work.
+    const PoolSize m_pool{1};
+
     // An original of width by height at a quality and subsampling, with all kinds of metadata.
     QString AddOriginal(unsigned width, unsigned height, int flags, int orientation = 1)
     {
