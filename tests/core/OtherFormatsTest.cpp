@@ -1,11 +1,11 @@
 // Pictures stored as HEIC, PNG, TIFF and WebP, read through the one loader.
 #include "support/FileContents.h"
+#include "support/StoredMetadata.h"
 #include "core/PictureFormats.h"
 #include "core/PictureIO.h"
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <exiv2/exiv2.hpp>
 #include <gtest/gtest.h>
 
 namespace {
@@ -115,18 +115,6 @@ QByteArray HeicWithGridMoved()
     return heic;
 }
 
-std::string MetadataValue(const QString& path, const std::string& key)
-{
-    auto image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
-    image->readMetadata();
-    if (key.rfind("Xmp.", 0) == 0) {
-        const auto it = image->xmpData().findKey(Exiv2::XmpKey(key));
-        return it == image->xmpData().end() ? std::string() : it->toString();
-    }
-    const auto it = image->exifData().findKey(Exiv2::ExifKey(key));
-    return it == image->exifData().end() ? std::string() : it->toString();
-}
-
 }  // namespace
 
 TEST(OtherFormats, TheNameTellsTheFormatAndTheCopysName)
@@ -200,8 +188,8 @@ TEST(OtherFormats, ExifAndXmpGoIntoTheJpegWrittenFromThem)
         ASSERT_TRUE(LoadPicture(img, Fixture(name)));
         const QString copy = dir.filePath("copy.jpg");
         ASSERT_TRUE(WriteJpeg(img, copy));
-        EXPECT_EQ(MetadataValue(copy, "Exif.Image.Model"), "Fixture Camera");
-        EXPECT_EQ(MetadataValue(copy, "Exif.Image.Orientation"), "1");
+        EXPECT_EQ(StoredMetadataValue(copy, "Exif.Image.Model"), "Fixture Camera");
+        EXPECT_EQ(StoredMetadataValue(copy, "Exif.Image.Orientation"), "1");
         fipImage written;
         ASSERT_TRUE(LoadPicture(written, copy));
         EXPECT_EQ(written.getWidth(), 48u);
@@ -210,7 +198,7 @@ TEST(OtherFormats, ExifAndXmpGoIntoTheJpegWrittenFromThem)
     fipImage img;
     ASSERT_TRUE(LoadPicture(img, Fixture("exif6.png")));
     ASSERT_TRUE(WriteJpeg(img, dir.filePath("titled.jpg")));
-    EXPECT_EQ(MetadataValue(dir.filePath("titled.jpg"), "Xmp.dc.title"), "lang=\"x-default\" Beach");
+    EXPECT_EQ(StoredMetadataValue(dir.filePath("titled.jpg"), "Xmp.dc.title"), "lang=\"x-default\" Beach");
 }
 
 TEST(OtherFormats, DamagedOrMisnamedFilesAreRefused)

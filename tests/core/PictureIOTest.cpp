@@ -1,6 +1,7 @@
 // The one loader and the one JPEG writer.
 #include "support/FileContents.h"
 #include "support/MadePictures.h"
+#include "support/StoredMetadata.h"
 #include "support/SpecialFiles.h"
 #include "support/TestData.h"
 #include "core/PictureIO.h"
@@ -45,14 +46,6 @@ bool ShowsUpright(const fipImage& img, const fipImage& reference)
     upsideDown.flipVertical();
     const double wrong = std::min(Difference(mirrored, reference), Difference(upsideDown, reference));
     return Difference(img, reference) < wrong / 2;
-}
-
-QString ExifValue(const QString& path, const char* key)
-{
-    auto image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
-    image->readMetadata();
-    const auto it = image->exifData().findKey(Exiv2::ExifKey(key));
-    return it == image->exifData().end() ? QString() : QString::fromStdString(it->toString());
 }
 
 QStringList FilesIn(const QString& folder)
@@ -143,7 +136,7 @@ TEST(PictureIO, MalformedExifNeverReachesTheImageLibrary)
     fipImage back;
     ASSERT_TRUE(LoadPicture(back, target));
     EXPECT_EQ(back.getWidth(), 450u);
-    const QString orientation = ExifValue(target, "Exif.Image.Orientation");
+    const QString orientation = StoredMetadataValue(target, "Exif.Image.Orientation");
     EXPECT_TRUE(orientation.isEmpty() || orientation == "1") << orientation.toStdString();
 }
 
@@ -312,8 +305,8 @@ TEST(PictureIO, WrittenFileIsUprightWithItsOtherExifKept)
     ASSERT_TRUE(LoadPicture(img, source));
     const QString target = dir.filePath("out.jpg");
     ASSERT_TRUE(WriteJpeg(img, target));
-    EXPECT_EQ(ExifValue(source, "Exif.Image.Orientation"), "6");
-    EXPECT_EQ(ExifValue(target, "Exif.Image.Orientation"), "1");
+    EXPECT_EQ(StoredMetadataValue(source, "Exif.Image.Orientation"), "6");
+    EXPECT_EQ(StoredMetadataValue(target, "Exif.Image.Orientation"), "1");
     fipImage again;
     ASSERT_TRUE(LoadPicture(again, target));
     EXPECT_EQ(again.getWidth(), img.getWidth());
@@ -326,14 +319,14 @@ TEST(PictureIO, WrittenFileIsUprightWithItsOtherExifKept)
     fipImage crop;
     ASSERT_TRUE(img.copySubImage(crop, 10, 20, 110, 100));
     ASSERT_TRUE(WriteJpeg(crop, target));
-    EXPECT_EQ(ExifValue(camera, "Exif.Photo.PixelXDimension"), "640");
-    EXPECT_EQ(ExifValue(target, "Exif.Photo.PixelXDimension"), "100");
-    EXPECT_EQ(ExifValue(target, "Exif.Photo.PixelYDimension"), "80");
-    EXPECT_FALSE(ExifValue(camera, "Exif.Thumbnail.JPEGInterchangeFormat").isEmpty());
-    EXPECT_TRUE(ExifValue(target, "Exif.Thumbnail.JPEGInterchangeFormat").isEmpty());
+    EXPECT_EQ(StoredMetadataValue(camera, "Exif.Photo.PixelXDimension"), "640");
+    EXPECT_EQ(StoredMetadataValue(target, "Exif.Photo.PixelXDimension"), "100");
+    EXPECT_EQ(StoredMetadataValue(target, "Exif.Photo.PixelYDimension"), "80");
+    EXPECT_FALSE(StoredMetadataValue(camera, "Exif.Thumbnail.JPEGInterchangeFormat").isEmpty());
+    EXPECT_TRUE(StoredMetadataValue(target, "Exif.Thumbnail.JPEGInterchangeFormat").isEmpty());
     for (const char* key : {"Exif.Image.Model", "Exif.Photo.DateTimeOriginal", "Exif.GPSInfo.GPSLatitude"}) {
-        EXPECT_FALSE(ExifValue(camera, key).isEmpty()) << key;
-        EXPECT_EQ(ExifValue(target, key), ExifValue(camera, key)) << key;
+        EXPECT_FALSE(StoredMetadataValue(camera, key).isEmpty()) << key;
+        EXPECT_EQ(StoredMetadataValue(target, key), StoredMetadataValue(camera, key)) << key;
     }
     EXPECT_EQ(FilesIn(dir.path()), QStringList{"out.jpg"});
 }
@@ -354,7 +347,7 @@ TEST(PictureIO, EveryReadablePhotoIsWrittenWithWhateverMetadataItCarries)
         ASSERT_TRUE(LoadPicture(back, target));
         EXPECT_EQ(back.getWidth(), corner.getWidth());
         EXPECT_EQ(back.getHeight(), corner.getHeight());
-        const QString orientation = ExifValue(target, "Exif.Image.Orientation");
+        const QString orientation = StoredMetadataValue(target, "Exif.Image.Orientation");
         EXPECT_TRUE(orientation.isEmpty() || orientation == "1") << orientation.toStdString();
     }
 }
