@@ -8,12 +8,12 @@
 #include "support/FakeHost.h"
 #include "support/MadePictures.h"
 #include "ThrowAwayHome.h"
+#include "framework/PoolJob.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThreadPool>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -57,7 +57,7 @@ BenchFiles& Files()
 // Lets every job of the thread pool finish and deliver what it reports.
 void Settle()
 {
-    QThreadPool::globalInstance()->waitForDone();
+    CPoolJob::Pool().waitForDone();
     QCoreApplication::processEvents();
 }
 

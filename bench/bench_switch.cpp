@@ -10,6 +10,7 @@
 #include "support/MadePictures.h"
 #include "PictureError.h"
 #include "ThrowAwayHome.h"
+#include "framework/PoolJob.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,7 +19,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QThreadPool>
 #include <benchmark/benchmark.h>
 #include <algorithm>
 #include <cmath>
@@ -56,7 +56,7 @@ BenchFiles& Files()
 // Lets every job of the thread pool finish and deliver what it reports.
 void Settle()
 {
-    QThreadPool::globalInstance()->waitForDone();
+    CPoolJob::Pool().waitForDone();
     QCoreApplication::processEvents();
 }
 

@@ -2,7 +2,6 @@
 
 #include "framework/PoolJob.h"
 
-#include <QThreadPool>
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -63,10 +62,9 @@ void RunPieces(int nPieces, const std::function<void(int nPiece)>& piece)
 {
     if (nPieces <= 0)
         return;
-    QThreadPool* pPool = QThreadPool::globalInstance();
     const auto pieces = std::make_shared<CPieces>(nPieces, piece);
     // The calling thread is one of the hands.
-    const int nHelpers = std::min(nPieces, pPool->maxThreadCount()) - 1;
+    const int nHelpers = std::min(nPieces, CPoolJob::Pool().maxThreadCount()) - 1;
     for (int i = 0; i < nHelpers; ++i)
         CPoolJob::Start(new CPieceJob(pieces));
     pieces->RunSome();
@@ -77,7 +75,7 @@ void RunInBands(int nCount, int nMinBand, const std::function<void(int nFirst, i
 {
     if (nCount <= 0)
         return;
-    const int nBands = std::clamp(nCount / std::max(1, nMinBand), 1, QThreadPool::globalInstance()->maxThreadCount());
+    const int nBands = std::clamp(nCount / std::max(1, nMinBand), 1, CPoolJob::Pool().maxThreadCount());
     RunPieces(nBands, [&](int nBand) {
         work(int(qint64(nCount) * nBand / nBands), int(qint64(nCount) * (nBand + 1) / nBands));
     });

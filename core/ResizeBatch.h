@@ -1,9 +1,9 @@
 #pragma once
 // Resize All's run over the pictures it counted: the replace questions asked in order on the
-// window's thread, each picture's work queued on the global thread pool as soon as it is
-// allowed, the outcomes reported in order (the copy listed in the tree, the progress), the
-// display stepping to the latest picture done at a steady pace, and a
-// stop, by the user or by the first failed write, that lets the pictures in flight finish.
+// window's thread, each picture's work queued on the application's thread pool as soon as it
+// is allowed, the outcomes reported in order (the copy listed in the tree, the progress), the
+// display stepping to the latest picture done at a steady pace, and a stop, by the user or by
+// the first failed write, that lets the pictures in flight finish.
 #include "core/DocHost.h"
 #include "core/ResizeJob.h"
 #include "framework/Rect.h"
@@ -47,6 +47,9 @@ public:
     ResizeSummary Run();
     // Ends the batch once the pictures in flight are done; no other picture is started.
     void Stop();
+    // Hands over the picture named as the batch read it, reduced for the size box, when it is
+    // the latest one the batch came to; false otherwise.
+    bool TakeRead(const QString& name, fipImage& img);
 
 private:
     void Advance();
@@ -72,5 +75,6 @@ private:
     bool m_bBusy = false;  // Advance is running (a message box may be open in it)
     bool m_bDisplayPending = false;
     QElapsedTimer m_sinceShown;  // since the last picture was shown
+    std::shared_ptr<fipImage> m_pLastRead;  // the read of m_summary.strLast, if any
     ResizeSummary m_summary;
 };

@@ -1,7 +1,6 @@
 #include "framework/PoolJob.h"
 
 #include <QCoreApplication>
-#include <QThreadPool>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -81,7 +80,13 @@ void CPoolJob::Start(CPoolJob* pJob)
 {
     CReportDesk::Instance();  // made before any report
     HandOver(pJob);
-    QThreadPool::globalInstance()->start(pJob);
+    Pool().start(pJob);
+}
+
+QThreadPool& CPoolJob::Pool()
+{
+    static QThreadPool pool;
+    return pool;
 }
 
 CPoolJob::CPoolJob(QObject* pReceiver) : m_pReceiver(pReceiver)

@@ -10,7 +10,6 @@
 #include "support/PoolSize.h"
 #include "support/TestData.h"
 
-#include <QThreadPool>
 #include <atomic>
 #include <mutex>
 #include <vector>
@@ -57,7 +56,7 @@ TEST(BandedWork, TheCallingThreadDoesThePiecesWhileThePoolIsBusy)
     RunPieces(5, [&](int) { ++nDone; });  // waiting for the pool would never end
     EXPECT_EQ(nDone, 5);
     blocker.Release();
-    QThreadPool::globalInstance()->waitForDone();
+    CPoolJob::Pool().waitForDone();
 }
 
 TEST(BandedRescale, EqualsTheLibrarysRescaleOfACopyOfTheAreaByteForByte)

@@ -2,14 +2,14 @@
 #include "DocFixture.h"
 #include "core/PictureCache.h"
 #include "support/PictureCompare.h"
+#include "framework/PoolJob.h"
 
-#include <QThreadPool>
 
 using picturecompare::SamePixels;
 
 class PictureCache : public DocFixture {
 protected:
-    void TearDown() override { QThreadPool::globalInstance()->waitForDone(); }
+    void TearDown() override { CPoolJob::Pool().waitForDone(); }
 
     const CRect view{0, 0, 400, 300};
 };
@@ -48,7 +48,7 @@ TEST_F(PictureCache, StaleOrDroppedPreparationsAreNotUsed)
     EXPECT_FALSE(cache.Take(a, CRect(0, 0, 800, 600), copy));  // another view size
 
     cache.Prepare(b, view);
-    QThreadPool::globalInstance()->waitForDone();
+    CPoolJob::Pool().waitForDone();
     QFile file(b);
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     ASSERT_TRUE(file.setFileTime(file.fileTime(QFileDevice::FileModificationTime).addSecs(5),

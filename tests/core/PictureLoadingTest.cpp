@@ -9,7 +9,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
-#include <QThreadPool>
 
 using picturecompare::LookDifference;
 using picturecompare::SamePixels;
@@ -19,7 +18,7 @@ namespace {
 // Lets every job of the pool finish and every report it posted arrive.
 void Settle()
 {
-    QThreadPool::globalInstance()->waitForDone();
+    CPoolJob::Pool().waitForDone();
     QCoreApplication::processEvents();
 }
 

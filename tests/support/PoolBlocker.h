@@ -1,15 +1,14 @@
 #pragma once
-// Holds every thread of the global pool while it lives (or until Release), so other jobs wait
-// in its queue as they do behind a batch.
+// Holds every thread of the application's pool while it lives (or until Release), so other
+// jobs wait in its queue as they do behind a batch.
 #include "framework/PoolJob.h"
 
 #include <QSemaphore>
-#include <QThreadPool>
 #include <memory>
 
 class PoolBlocker {
 public:
-    PoolBlocker() : m_nThreads(QThreadPool::globalInstance()->maxThreadCount())
+    PoolBlocker() : m_nThreads(CPoolJob::Pool().maxThreadCount())
     {
         for (int i = 0; i < m_nThreads; ++i)
             CPoolJob::Start(new BlockingJob(m_semaphores));

@@ -1,15 +1,15 @@
 #pragma once
-// The global thread pool limited to a number of threads while a test or benchmark runs: one
+// The application's thread pool limited to a number of threads while a test or benchmark runs: one
 // gives what a single thread makes, more than the machine's cores more pieces than cores.
-#include <QThreadPool>
+#include "framework/PoolJob.h"
 
 class PoolSize {
 public:
-    explicit PoolSize(int nThreads) : m_nOld(QThreadPool::globalInstance()->maxThreadCount())
+    explicit PoolSize(int nThreads) : m_nOld(CPoolJob::Pool().maxThreadCount())
     {
-        QThreadPool::globalInstance()->setMaxThreadCount(nThreads);
+        CPoolJob::Pool().setMaxThreadCount(nThreads);
     }
-    ~PoolSize() { QThreadPool::globalInstance()->setMaxThreadCount(m_nOld); }
+    ~PoolSize() { CPoolJob::Pool().setMaxThreadCount(m_nOld); }
     PoolSize(const PoolSize&) = delete;
     PoolSize& operator=(const PoolSize&) = delete;
 
