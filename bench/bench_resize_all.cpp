@@ -1,8 +1,8 @@
 // Resize All against `vipsthumbnail` with one thread (VIPS_CONCURRENCY=1) on 20 camera-size
 // JPEGs of 12 megapixels into a 600 x 400 box, in the same run:
-// - the whole command as the user runs it (from the dialog's OK to the last copy on disk, the
-//   loads that show the pictures included; painting aside), in turn with vipsthumbnail in
-//   every iteration;
+// - the whole command as the user runs it, from the dialog's OK to the last copy on disk (the
+//   pictures shown meanwhile included; painting aside), and on until the window shows the last
+//   picture again, in turn with vipsthumbnail in every iteration;
 // - the batch's own work (read, fit, write) on one worker and on two;
 // - the quality of both sets of copies as PSNR against ImageMagick's default resize of each
 //   original to the same size.
@@ -149,11 +149,15 @@ public:
     void BeginWaitCursor() override {}
     void EndWaitCursor() override {}
     QPoint ScreenPixelsPerInch() override { return {96, 96}; }
+    // Every copy is on disk when the batch ends; the window then shows the last picture.
+    void BatchEnded() override { batchEnded = std::chrono::steady_clock::now(); }
+
+    std::chrono::steady_clock::time_point batchEnded;
 };
 
 // The whole command and vipsthumbnail in turn in every iteration, so that both meet the same
-// load from other work on the machine. The reported time is Vellumo's; the counters hold the
-// comparison.
+// load from other work on the machine. The reported time is Vellumo's to the last copy; the
+// counters hold the time until the last picture shows and the comparison.
 void BM_CommandAgainstVipsthumbnail(benchmark::State& state)
 {
     const Corpus& corpus = TheCorpus();
@@ -166,7 +170,7 @@ void BM_CommandAgainstVipsthumbnail(benchmark::State& state)
     doc.m_rcPixelBox = kBox;
     doc.m_rcView = CRect(0, 0, 1200, 800);
     using Clock = std::chrono::steady_clock;
-    double oursMs = 0, vipsMs = 0, oursCpuMs = 0, vipsCpuMs = 0;
+    double oursMs = 0, vipsMs = 0, oursCpuMs = 0, vipsCpuMs = 0, copiesMs = 0;
     for (auto _ : state) {
         QFile::remove(CopyPath(corpus.ours, corpus.originals.back()));
         const double selfCpu = CpuMs(RUSAGE_SELF);
@@ -184,17 +188,21 @@ void BM_CommandAgainstVipsthumbnail(benchmark::State& state)
             return;
         }
         vipsCpuMs += CpuMs(RUSAGE_CHILDREN) - childCpu;
+        const std::chrono::duration<double, std::milli> copies = host.batchEnded - start;
         const std::chrono::duration<double, std::milli> ours = middle - start;
         const std::chrono::duration<double, std::milli> vips = Clock::now() - middle;
+        copiesMs += copies.count();
         oursMs += ours.count();
         vipsMs += vips.count();
-        state.SetIterationTime(ours.count() / 1e3);
+        state.SetIterationTime(copies.count() / 1e3);
     }
     const double n = double(state.iterations());
     state.counters["vips_ms"] = vipsMs / n;
+    state.counters["shown_ms"] = oursMs / n;
     state.counters["ours_cpu_ms"] = oursCpuMs / n;
     state.counters["vips_cpu_ms"] = vipsCpuMs / n;
-    state.counters["ratio"] = oursMs / vipsMs;
+    state.counters["ratio"] = copiesMs / vipsMs;
+    state.counters["shown_ratio"] = oursMs / vipsMs;
     state.counters["cpu_ratio"] = oursCpuMs / vipsCpuMs;
 }
 BENCHMARK(BM_CommandAgainstVipsthumbnail)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(5.0);
@@ -289,9 +297,11 @@ int main(int argc, char** argv)
     if (command != reporter.figures.end()) {
         const FigureKeeper::Figures& f = command->second;
         std::printf("%d pictures of 12 megapixels into 600 x 400, the whole command (at most 0.45 is the aim):\n"
-                    "  real time: Vellumo %.0f ms, vipsthumbnail %.0f ms, ratio %.2f\n"
-                    "  CPU time:  Vellumo %.0f ms, vipsthumbnail %.0f ms, ratio %.2f\n",
+                    "  real time to the last copy: Vellumo %.0f ms, vipsthumbnail %.0f ms, ratio %.2f\n"
+                    "  real time until the last picture shows again: Vellumo %.0f ms, ratio %.2f\n"
+                    "  CPU time until then:  Vellumo %.0f ms, vipsthumbnail %.0f ms, ratio %.2f\n",
                     kPictures, f.ms, double(f.counters.at("vips_ms")), double(f.counters.at("ratio")),
+                    double(f.counters.at("shown_ms")), double(f.counters.at("shown_ratio")),
                     double(f.counters.at("ours_cpu_ms")), double(f.counters.at("vips_cpu_ms")),
                     double(f.counters.at("cpu_ratio")));
     }

@@ -2,6 +2,7 @@
 
 #include "core/FitGeometry.h"
 #include "core/PictureIO.h"
+#include "core/PictureSwap.h"
 
 #include <cstdlib>
 
@@ -56,16 +57,26 @@ QSize FittedSize(QSize pictureSize, CRect rcBox)
     return QSize(int(FittedSide(width, s)), int(FittedSide(height, s)));
 }
 
-bool LoadPictureFitted(fipImage& img, const QString& path, CRect rcBox)
+bool LoadPictureFitted(fipImage& img, const QString& path, CRect rcBox, fipImage* pRead)
 {
+    img.clear();
     // Reduced for the box turned to the picture, the decode is exactly as small as the fitted
     // size allows.
-    if (!LoadPictureReduced(img, path, rcBox.Width(), rcBox.Height()))
+    fipImage read;
+    if (!LoadPictureReduced(read, path, rcBox.Width(), rcBox.Height()))
         return false;
-    const QSize fitted = FittedSize(FullPictureSize(img), rcBox);
-    // Catmull-Rom keeps the copy as sharp as a careful resize does; bilinear loses about
-    // 1 dB of PSNR on camera pictures at these factors.
-    if (QSize(int(img.getWidth()), int(img.getHeight())) != fitted)
-        img.rescale(unsigned(fitted.width()), unsigned(fitted.height()), FILTER_CATMULLROM);
+    const QSize fitted = FittedSize(FullPictureSize(read), rcBox);
+    if (QSize(int(read.getWidth()), int(read.getHeight())) == fitted) {
+        img = read;
+    } else {
+        // Catmull-Rom keeps the copy as sharp as a careful resize does; bilinear loses about
+        // 1 dB of PSNR on camera pictures at these factors. The library's rescale makes a new
+        // picture, with the metadata, and leaves the one read as it is.
+        img = FreeImage_Rescale(read, unsigned(fitted.width()), unsigned(fitted.height()), FILTER_CATMULLROM);
+        if (!img.isValid())
+            return false;
+    }
+    if (pRead)
+        SwapPictures(*pRead, read);
     return true;
 }

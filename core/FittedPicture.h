@@ -18,6 +18,7 @@ QSize FittedSize(QSize pictureSize, CRect rcBox);
 QSize FullPictureSize(const fipImage& img);
 
 // Reads the picture at path, upright, scaled into rcBox turned to its orientation, at exactly
-// FittedSize of its full size. A JPEG is decoded at a reduced size where that is enough.
-// False, with an empty image, when the file cannot be read as a picture.
-bool LoadPictureFitted(fipImage& img, const QString& path, CRect rcBox);
+// FittedSize of its full size. A JPEG is decoded at a reduced size where that is enough; the
+// picture as decoded, before it was fitted, goes into *pRead when given. False, with an empty
+// image, when the file cannot be read as a picture.
+bool LoadPictureFitted(fipImage& img, const QString& path, CRect rcBox, fipImage* pRead = nullptr);

@@ -68,16 +68,15 @@ void CTrimletDoc::OnResizeAll()
     if (!m_host.RunDialog(fields))
         return;
 
-    // While the batch runs the window shows each picture from a reduced read, fitted to the
+    // While the batch runs the window shows each picture as the batch read it, fitted to the
     // view; a crop rectangle has no meaning over other pictures.
     const bool bSizeToFit = m_bSizeToFit;
     m_rcCrop.SetRectEmpty();
     m_bSizeToFit = true;
-    m_bPreviewLoads = true;
-    const ResizeSummary summary =
-        CResizeBatch(m_host, names, {m_strOriginals, m_strProcessed, m_rcPixelBox, fields.m_bAskOverwrite, WebJpegOptions()})
-            .Run();
-    m_bPreviewLoads = false;
+    CResizeBatch batch(m_host, names, {m_strOriginals, m_strProcessed, m_rcPixelBox, fields.m_bAskOverwrite, WebJpegOptions()});
+    m_pBatch = &batch;
+    const ResizeSummary summary = batch.Run();
+    m_pBatch = nullptr;
     m_bSizeToFit = bSizeToFit;
 
     // The window ends on the last picture the batch came to, loaded whole, in the user's mode.

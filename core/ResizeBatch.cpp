@@ -2,6 +2,7 @@
 
 #include "core/Paths.h"
 #include "core/PictureFormats.h"
+#include "core/PictureSwap.h"
 #include "core/TrimletDoc.h"
 #include "core/WriteTarget.h"
 #include "framework/StringTable.h"
@@ -86,7 +87,7 @@ bool CResizeBatch::QueueNext()
     const WriteTarget target = ResolveCopyTarget(m_settings.strProcessed, CopyName(name));
     if (target.path.isEmpty()) {
         *m_pStop = true;
-        m_done.emplace(nIndex, ResizeResult{outcomeWriteFailed, target.cause});
+        m_done.emplace(nIndex, ResizeResult{outcomeWriteFailed, target.cause, false, {}});
         return true;
     }
     // Pictures that differ only in their ending (IMG.HEIC, IMG.jpg) have copies of one name:
@@ -149,6 +150,7 @@ void CResizeBatch::Report(int nIndex, const ResizeResult& result)
     if (m_summary.bWriteFailed)
         return;  // the window stays on the picture whose write failed
     m_summary.strLast = name;
+    m_pLastRead = result.pRead;
     m_host.ShowProgress(nIndex + 1, int(m_names.size()));
     // The display follows at a steady pace, when the window's thread is free: it shows the
     // latest picture done, skipping those the batch did meanwhile, so that its loads take
@@ -158,6 +160,15 @@ void CResizeBatch::Report(int nIndex, const ResizeResult& result)
         const qint64 nWait = m_sinceShown.isValid() ? kDisplayIntervalMs - m_sinceShown.elapsed() : 0;
         QTimer::singleShot(std::max<qint64>(nWait, 0), &m_context, [this] { ShowLatest(); });
     }
+}
+
+bool CResizeBatch::TakeRead(const QString& name, fipImage& img)
+{
+    if (!m_pLastRead || name != m_summary.strLast)
+        return false;
+    SwapPictures(img, *m_pLastRead);
+    m_pLastRead.reset();
+    return true;
 }
 
 void CResizeBatch::ShowLatest()

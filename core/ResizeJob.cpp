@@ -3,13 +3,16 @@
 #include "core/FittedPicture.h"
 #include "core/TrimletDoc.h"
 
-
-ResizeResult ResizePicture(const QString& source, const QString& target, CRect rcBox, const JpegOptions& jpeg)
+ResizeResult ResizePicture(const QString& source, const QString& target, CRect rcBox, const JpegOptions& jpeg,
+                           bool bKeepRead)
 {
+    ResizeResult result;
+    if (bKeepRead)
+        result.pRead = std::make_shared<fipImage>();
     fipImage img;
-    if (!LoadPictureFitted(img, source, rcBox))
-        return {outcomeUnreadable, {}};
-    ResizeResult result{outcomeWritten, {}};
+    if (!LoadPictureFitted(img, source, rcBox, result.pRead.get()))
+        return {outcomeUnreadable, {}, false, {}};
+    result.outcome = outcomeWritten;
     JpegWritten written;
     if (!CTrimletDoc::SavePicture(img, target, &result.cause, jpeg, &written))
         result.outcome = outcomeWriteFailed;
@@ -26,7 +29,7 @@ CResizeJob::CResizeJob(int nIndex, QString source, QString target, CRect rcBox, 
 
 void CResizeJob::Work()
 {
-    const ResizeResult result = *m_pStop ? ResizeResult{} : ResizePicture(m_strSource, m_strTarget, m_rcBox, m_jpeg);
+    const ResizeResult result = *m_pStop ? ResizeResult{} : ResizePicture(m_strSource, m_strTarget, m_rcBox, m_jpeg, true);
     // A failed write stops the batch at once: the jobs queued after it are dropped.
     if (result.outcome == outcomeWriteFailed)
         *m_pStop = true;

@@ -22,11 +22,15 @@ struct ResizeResult {
     ResizeOutcome outcome = outcomeDropped;
     QString cause;  // why a write failed, naming the file or folder
     bool bOverLimit = false;  // written, but over the size limit even at the lowest quality
+    // The original as the job decoded it, reduced for the box, when it was read: the window
+    // shows it while the batch runs instead of reading the picture once more.
+    std::shared_ptr<fipImage> pRead;
 };
 
 // The work of one job, on the calling thread; target is the resolved path of the copy,
-// encoded as jpeg says.
-ResizeResult ResizePicture(const QString& source, const QString& target, CRect rcBox, const JpegOptions& jpeg);
+// encoded as jpeg says. The result holds the picture read only when bKeepRead.
+ResizeResult ResizePicture(const QString& source, const QString& target, CRect rcBox, const JpegOptions& jpeg,
+                           bool bKeepRead = false);
 
 class CResizeJob : public CPoolJob {
 public:

@@ -7,6 +7,7 @@
 #include "core/PictureFormats.h"
 #include "core/PictureLoader.h"
 #include "core/PictureIO.h"
+#include "core/ResizeBatch.h"
 #include "core/WriteTarget.h"
 #include "framework/FileIdentity.h"
 #include "framework/FileReplace.h"
@@ -114,9 +115,11 @@ bool CTrimletDoc::LoadSelectedPicture(int nKind, const QString& name)
     // Taken before the read, so that a change while reading also counts as a change.
     m_idPicture = ReadFileIdentity(path);
     // True Size shows the full picture itself; Size to Fit its display copy until it follows.
-    // While a batch runs, each picture is only glanced at: a reduced read, fitted to the view.
-    if (m_bPreviewLoads) {
-        if (!LoadPictureReduced(m_imgFull, path, m_rcView.Width(), m_rcView.Height()))
+    // While a batch runs, each picture is only glanced at, fitted to the view: as the batch
+    // read it, else from a reduced read.
+    if (m_pBatch) {
+        if (!(nKind == stateOriginal && m_pBatch->TakeRead(name, m_imgFull)) &&
+            !LoadPictureReduced(m_imgFull, path, m_rcView.Width(), m_rcView.Height()))
             return false;
         FitDisplayCopy();
     } else if (!m_bSizeToFit) {
@@ -140,7 +143,7 @@ bool CTrimletDoc::LoadSelectedPicture(int nKind, const QString& name)
 
 void CTrimletDoc::PreparePicture(int nKind, const QString& name)
 {
-    if (m_bSizeToFit && !m_bPreviewLoads && (nKind == stateOriginal || nKind == stateProcessed))
+    if (m_bSizeToFit && !m_pBatch && (nKind == stateOriginal || nKind == stateProcessed))
         m_pCache->Prepare(JoinPath(nKind == stateOriginal ? m_strOriginals : m_strProcessed, name), m_rcView);
 }
 

@@ -16,6 +16,7 @@
 
 class CPictureCache;
 class CPictureLoader;
+class CResizeBatch;
 
 enum PictureState : int {
     stateNone = 0,        // a folder with pictures is open, none is selected
@@ -140,8 +141,9 @@ public:
     int m_nFlips = 0;  // FlipBits of the flips not yet written into the file
     std::unique_ptr<CPictureList> m_pList;
     int m_nState = stateNone;
-    // While Resize All runs, pictures are loaded for display only, reduced to the view.
-    bool m_bPreviewLoads = false;
+    // The Resize All that runs, if any: meanwhile pictures are shown from its reads, for
+    // display only.
+    CResizeBatch* m_pBatch = nullptr;
 
 private:
     bool LoadSelectedPicture(int nKind, const QString& name);

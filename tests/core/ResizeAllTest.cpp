@@ -166,10 +166,16 @@ TEST(LoadPictureFitted, GivesTheSizeAndLookOfAFitOfTheFullPicture)
             SCOPED_TRACE(photo);
             fipImage full;
             ASSERT_TRUE(LoadPicture(full, testdata::photo(photo)));
-            const QSize expected = FittedSize(QSize(int(full.getWidth()), int(full.getHeight())), box);
+            const QSize fullSize(int(full.getWidth()), int(full.getHeight()));
+            const QSize expected = FittedSize(fullSize, box);
             fipImage fitted;
-            ASSERT_TRUE(LoadPictureFitted(fitted, testdata::photo(photo), box));
+            fipImage read;
+            ASSERT_TRUE(LoadPictureFitted(fitted, testdata::photo(photo), box, &read));
             EXPECT_EQ(QSize(int(fitted.getWidth()), int(fitted.getHeight())), expected);
+            // The picture as decoded: upright, at least the fitted size, knowing its full size.
+            EXPECT_EQ(FullPictureSize(read), fullSize);
+            EXPECT_GE(read.getWidth(), fitted.getWidth());
+            EXPECT_GE(read.getHeight(), fitted.getHeight());
             full.rescale(unsigned(expected.width()), unsigned(expected.height()), FILTER_CATMULLROM);
             EXPECT_LT(picturecompare::LookDifference(fitted, full), 2.0);
         }
@@ -217,7 +223,7 @@ TEST_F(ResizeAll, WritesAFittedCopyOfEveryPictureAndLeavesTheOriginals)
     EXPECT_EQ(m_host.waitDepth, 0);
     // The batch ends on the last picture, loaded whole, in the mode the user had.
     EXPECT_FALSE(m_doc.m_bSizeToFit);
-    EXPECT_FALSE(m_doc.m_bPreviewLoads);
+    EXPECT_EQ(m_doc.m_pBatch, nullptr);
     EXPECT_TRUE(m_doc.m_rcCrop.IsRectEmpty());
     EXPECT_EQ(m_host.selectedOriginals.back(), "d_camera.jpg");
     EXPECT_EQ(m_doc.m_strPicturePath, Original("d_camera.jpg"));
@@ -241,6 +247,50 @@ TEST_F(ResizeAll, CopiesShowTheirOriginalsUpright)
     const double difference = picturecompare::LookDifference(copy, original);
     EXPECT_LT(difference, 4.0);
     EXPECT_LT(difference * 3, picturecompare::LookDifference(mirrored, original));
+}
+
+TEST_F(ResizeAll, ShowsEachPictureAsTheBatchReadItWithoutReadingItAgain)
+{
+    // One worker, so that the window shows pictures while the later ones are still at work.
+    const PoolSize pool(1);
+    std::map<QString, QSize> fullSizes;
+    for (const char* name : {"a.jpg", "c.jpg", "e.jpg"})
+        AddOriginal("orientation/Landscape_6.jpg", name);  // stored turned
+    for (const char* name : {"b.jpg", "d.jpg", "f.jpg"})
+        AddOriginal("camera-samples/tests/30-type_error.jpg", name);
+    for (const QString& name : QDir(m_strOriginals).entryList(QDir::Files))
+        fullSizes[name] = SizeOf(Original(name));
+    struct Shown {
+        QString name;
+        int nState;
+        QSize full;
+        QSize display;
+    };
+    std::vector<Shown> shown;
+    m_host.onSelectOriginal = [&](const QString& name) {
+        const bool bInBatch = m_doc.m_pBatch != nullptr;
+        if (bInBatch) {
+            // The file holds no picture any more: only the batch's own read can show it.
+            QFile file(Original(name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write("no picture");
+        }
+        m_doc.SelectPicture(stateOriginal, name);
+        if (bInBatch)
+            shown.push_back({name, m_doc.GetState(), m_doc.GetPictureSize(true), m_doc.GetPictureSize(false)});
+    };
+    Run(false);
+
+    ASSERT_FALSE(shown.empty());
+    for (const Shown& s : shown) {
+        SCOPED_TRACE(s.name.toStdString());
+        EXPECT_EQ(s.nState, stateOriginal);
+        EXPECT_EQ(s.full, fullSizes.at(s.name));
+        EXPECT_FALSE(s.display.isEmpty());
+        EXPECT_LE(s.display.width(), m_doc.m_rcView.Width());
+        EXPECT_LE(s.display.height(), m_doc.m_rcView.Height());
+    }
+    EXPECT_EQ(SizeOf(Copy("f.jpg")), FittedSize(fullSizes.at("f.jpg"), m_doc.m_rcPixelBox));
 }
 
 TEST_F(ResizeAll, CopiesEqualThoseOfOneWorkerByteForByte)
