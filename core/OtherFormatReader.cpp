@@ -13,7 +13,6 @@
 #include <exiv2/exiv2.hpp>
 #include <libheif/heif.h>
 #include <memory>
-#include <mutex>
 
 namespace {
 
@@ -23,17 +22,6 @@ namespace {
 constexpr qint64 kMaxFileBytes = qint64(kMaxPicturePixels) * 8 + (64 << 20);
 // Qt's readers refuse to allocate more than this for one picture, whatever its header says.
 constexpr int kAllocationLimitMb = int(kMaxFileBytes >> 20);
-
-// Exiv2 reports odd metadata as exceptions, which need not also be printed, and its XMP
-// toolkit must be set up once before pictures are read on several threads.
-void PrepareExiv2()
-{
-    static std::once_flag once;
-    std::call_once(once, [] {
-        Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute);
-        Exiv2::XmpParser::initialize();
-    });
-}
 
 bool WithinPixelLimit(qint64 width, qint64 height)
 {

@@ -21,26 +21,6 @@ const QByteArrayView kPhotoshopSignature("Photoshop 3.0\0", 14);
 // The most a segment's payload can hold.
 constexpr qsizetype kMaxPayload = 65533;
 
-// Exiv2 reports odd metadata as exceptions, which need not also be printed, and its XMP
-// toolkit must be set up once before pictures are written on several threads. The toolkit
-// itself is not safe on two threads at once: Exiv2 takes the lock given here around its use.
-void PrepareExiv2()
-{
-    static std::once_flag once;
-    static std::mutex xmpLock;
-    std::call_once(once, [] {
-        Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute);
-        Exiv2::XmpParser::initialize(
-            [](void* pMutex, bool bLock) {
-                if (bLock)
-                    static_cast<std::mutex*>(pMutex)->lock();
-                else
-                    static_cast<std::mutex*>(pMutex)->unlock();
-            },
-            &xmpLock);
-    });
-}
-
 const Exiv2::byte* Bytes(const QByteArray& data)
 {
     return reinterpret_cast<const Exiv2::byte*>(data.constData());
@@ -263,6 +243,25 @@ bool IsMetadataSegment(uchar marker)
 const char* const kTag = "PictureMetadata";
 
 }  // namespace
+
+// The XMP toolkit is not safe on two threads at once: Exiv2 takes the lock given here around
+// its use.
+void PrepareExiv2()
+{
+    static std::once_flag once;
+    static std::mutex xmpLock;
+    std::call_once(once, [] {
+        Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute);
+        Exiv2::XmpParser::initialize(
+            [](void* pMutex, bool bLock) {
+                if (bLock)
+                    static_cast<std::mutex*>(pMutex)->lock();
+                else
+                    static_cast<std::mutex*>(pMutex)->unlock();
+            },
+            &xmpLock);
+    });
+}
 
 PictureMetadata ReadJpegMetadata(const QByteArray& file)
 {

@@ -18,6 +18,11 @@ struct PictureMetadata {
     bool operator==(const PictureMetadata&) const = default;
 };
 
+// Sets Exiv2 up, once, for use on several threads: its messages muted (odd metadata comes as
+// exceptions, which need not also be printed) and its XMP toolkit behind a lock. Every use of
+// Exiv2 calls it first.
+void PrepareExiv2();
+
 // The metadata blocks of a JPEG file; empty when file is not a JPEG the walker can read.
 PictureMetadata ReadJpegMetadata(const QByteArray& file);
 
