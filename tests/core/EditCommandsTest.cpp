@@ -290,8 +290,9 @@ TEST_F(EditCommands, ATurnNeverWritesOverAFileChangedSinceItWasRead)
         // The file is shown as it now is.
         EXPECT_EQ(m_doc.GetState(), c.bReplace ? stateOriginal : stateInvalid);
         m_doc.WaitForFullPicture();
-        if (c.bReplace)
+        if (c.bReplace) {
             EXPECT_TRUE(SamePixels(m_doc.m_imgFull, Loaded(m_strPath)));
+        }
     }
 }
 
