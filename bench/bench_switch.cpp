@@ -2,7 +2,8 @@
 // photos at their own resolution, against one plain FreeImage decode of the same file: the
 // switch without and with the next picture prepared, the display copy's quality against
 // ImageMagick's Lanczos resize, the memory a shown picture with the next one prepared takes,
-// and what first use of fresh memory costs.
+// and, for information, what libjpeg-turbo's own quarter-size decode and first use of fresh
+// memory cost.
 #include "FastestRuns.h"
 #include "core/PictureIO.h"
 #include "core/TrimletDoc.h"
@@ -28,6 +29,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <turbojpeg.h>
+#include <vector>
 
 namespace {
 
@@ -89,6 +92,28 @@ void BM_PlainDecode(benchmark::State& state)
         benchmark::DoNotOptimize(dib);
         FreeImage_Unload(dib);
     }
+}
+
+// libjpeg-turbo's own decode of the file at a quarter of its size, the scale the display copy
+// is made from, from memory into a buffer used before: the least any display copy made by a
+// reduced-size decode can cost.
+void BM_LibraryQuarterDecode(benchmark::State& state)
+{
+    QFile file(Files().Path(0));
+    file.open(QIODevice::ReadOnly);
+    const QByteArray jpeg = file.readAll();
+    tjhandle handle = tjInitDecompress();
+    int width = 0, height = 0, subsampling = 0, colorspace = 0;
+    const auto* data = reinterpret_cast<const unsigned char*>(jpeg.constData());
+    tjDecompressHeader3(handle, data, static_cast<unsigned long>(jpeg.size()), &width, &height, &subsampling, &colorspace);
+    const tjscalingfactor quarter{1, 4};
+    std::vector<unsigned char> pixels(size_t(TJSCALED(width, quarter)) * TJSCALED(height, quarter) * 3);
+    for (auto _ : state) {
+        if (tjDecompress2(handle, data, static_cast<unsigned long>(jpeg.size()), pixels.data(), TJSCALED(width, quarter), 0,
+                          TJSCALED(height, quarter), TJPF_BGR, TJFLAG_BOTTOMUP) != 0)
+            state.SkipWithError("libjpeg-turbo cannot decode the picture");
+    }
+    tjDestroy(handle);
 }
 
 // Command to display copy ready to paint; the full picture of the one before has arrived.
@@ -204,6 +229,7 @@ void PrintPageTouch(double plainMs)
 }
 
 BENCHMARK(BM_PlainDecode)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ComputeStatistics("min", Min);
+BENCHMARK(BM_LibraryQuarterDecode)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ComputeStatistics("min", Min);
 BENCHMARK(BM_SwitchUnprepared)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(6)->Repetitions(3)->ComputeStatistics("min", Min);
 BENCHMARK(BM_SwitchPrepared)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(6)->Repetitions(3)->ComputeStatistics("min", Min);
 
@@ -226,6 +252,9 @@ int main(int argc, char** argv)
                     bPrepared ? "prepared while the one before is shown for 0.5 s" : "not prepared", ms, plain,
                     ms / plain, bPrepared ? "0.05" : "0.25");
     }
+    const double quarter = reporter.fastestMs["BM_LibraryQuarterDecode"];
+    std::printf("libjpeg-turbo's own decode at a quarter of the size %.1f ms, plain FreeImage decode %.1f ms: "
+                "ratio %.3f (for information: no display copy made this way costs less)\n", quarter, plain, quarter / plain);
     PrintQuality();
     PrintPageTouch(plain);
     benchmark::Shutdown();
