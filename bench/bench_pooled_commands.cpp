@@ -3,6 +3,7 @@
 // into the file. Each is measured through the document with the pool at one thread and at
 // every core, against the steps these commands took before on one thread (a copy of the
 // picture, FreeImage's rescale or rotation of it, then the write), in the same run.
+#include "FastestRuns.h"
 #include "core/FitGeometry.h"
 #include "core/PictureIO.h"
 #include "core/TrimletDoc.h"
@@ -16,7 +17,6 @@
 #include <benchmark/benchmark.h>
 #include <algorithm>
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -110,33 +110,12 @@ void BM_Turn(benchmark::State& state)
     }
 }
 
-double Min(const std::vector<double>& values)
-{
-    return *std::min_element(values.begin(), values.end());
-}
-
 const int kCores = std::max(2, QThread::idealThreadCount());
 
 BENCHMARK(BM_WebCopyBefore)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ComputeStatistics("min", Min);
 BENCHMARK(BM_WebCopy)->Arg(1)->Arg(kCores)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ComputeStatistics("min", Min);
 BENCHMARK(BM_TurnBefore)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ComputeStatistics("min", Min);
 BENCHMARK(BM_Turn)->Arg(1)->Arg(kCores)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ComputeStatistics("min", Min);
-
-// Prints as usual and keeps the fastest repetition of each benchmark for the summary.
-class SummaryReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "min")
-                fastestMs[run.run_name.function_name + (run.run_name.args.empty() ? "" : "/" + run.run_name.args)] =
-                    run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    std::map<std::string, double> fastestMs;
-};
 
 }  // namespace
 
@@ -145,7 +124,7 @@ int main(int argc, char** argv)
     const ThrowAwayHome home;
     benchmark::Initialize(&argc, argv);
     Files();
-    SummaryReporter reporter;
+    FastestReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const std::string cores = "/" + std::to_string(kCores);
     for (const auto& [what, name] : {std::pair{"Crop/Save for the web", std::string("BM_WebCopy")},
