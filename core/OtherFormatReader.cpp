@@ -1,5 +1,6 @@
 #include "core/OtherFormatReader.h"
 
+#include "core/HeifLayout.h"
 #include "core/PictureIO.h"
 #include "framework/RegularFile.h"
 
@@ -166,10 +167,22 @@ bool ReadWithLibheif(const QByteArray& bytes, OtherFormatPicture& picture)
     const int handleHeight = heif_image_handle_get_height(rawHandle);
     if (!WithinPixelLimit(handleWidth, handleHeight))
         return false;
-    // A grid picture is put together at the size its grid names, which need not be the size
-    // the file declares: a few damaged bytes can ask for a canvas of a quarter gigapixel,
-    // which costs many seconds to fill. No side may be longer than twice the longest declared
-    // one (room for a grid cropped to the declared size).
+    // A grid or overlay is put together on a canvas of the size its own description names,
+    // and every coded picture is decoded at the size its own parameters name; neither need be
+    // the size the file declares, and a few damaged bytes can ask for hundreds of megapixels,
+    // which cost minutes to fill. The canvas may hold no more pixels than declared (its sides
+    // may be swapped), and a grid's tiles must be able to cover it; no coded picture may hold
+    // more than four times the pixels of the declared picture or of a phone's 512 x 512 tile,
+    // whichever is larger. No side may be longer than twice the longest declared one.
+    constexpr quint64 kPhoneTilePixels = 512 * 512;
+    const quint64 declaredPixels = quint64(std::max(0, heif_image_handle_get_ispe_width(rawHandle)))
+        * quint64(std::max(0, heif_image_handle_get_ispe_height(rawHandle)));
+    HeifLayout layout;
+    if (!ReadHeifLayout(bytes, layout) || layout.largestCodedPixels > 4 * std::max(declaredPixels, kPhoneTilePixels))
+        return false;
+    const quint64 canvasPixels = quint64(layout.canvasWidth) * layout.canvasHeight;
+    if (layout.derived && (canvasPixels > declaredPixels || (layout.gridTiles > 0 && canvasPixels > layout.gridTiles * layout.largestCodedPixels)))
+        return false;
     heif_context_set_maximum_image_size_limit(context.get(), 2 * std::max(handleWidth, handleHeight) + 1);
 
     const bool alpha = heif_image_handle_has_alpha_channel(rawHandle);

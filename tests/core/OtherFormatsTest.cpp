@@ -115,6 +115,30 @@ QByteArray HeicWithGridMoved()
     return heic;
 }
 
+// The fixture with its grid declared and put together on a canvas of the given sizes; its one
+// tile is 64 x 64.
+QByteArray HeicGrid(std::uint32_t declaredWidth, std::uint32_t declaredHeight, std::uint16_t canvasWidth, std::uint16_t canvasHeight)
+{
+    QByteArray heic = Contents(Fixture("rotated.heic"));
+    const qsizetype gridIspe = heic.indexOf("ispe", heic.indexOf("ispe") + 4);  // the tile's comes first
+    PutBigEndian32(heic, gridIspe + 8, declaredWidth);
+    PutBigEndian32(heic, gridIspe + 12, declaredHeight);
+    const qsizetype grid = heic.indexOf("idat") + 4;  // version, flags, rows, columns, then 16-bit width and height
+    PutBigEndian32(heic, grid + 4, std::uint32_t(canvasWidth) << 16 | canvasHeight);
+    return heic;
+}
+
+// The gridless fixture, coded at 1280 x 960, declaring 2000 x 64 pixels: within every side
+// limit, but a coded picture of many times the pixels declared.
+QByteArray HeicCodedBeyondDeclared()
+{
+    QByteArray heic = Contents(Fixture("plain.heic"));
+    const qsizetype ispe = heic.indexOf("ispe");
+    PutBigEndian32(heic, ispe + 8, 2000);
+    PutBigEndian32(heic, ispe + 12, 64);
+    return heic;
+}
+
 }  // namespace
 
 TEST(OtherFormats, TheNameTellsTheFormatAndTheCopysName)
@@ -149,6 +173,7 @@ TEST(OtherFormats, PicturesAreShownUprightIn24BitColour)
         const char* yellowCorner;
     } const cases[] = {
         {"rotated.heic", 48, 64, "TR"},  // turned by its rotation property, not again by its Exif
+        {"plain.heic", 1280, 960, "TL"},
         {"exif6.png", 48, 64, "TR"},
         {"exif6.webp", 48, 64, "TR"},
         {"lossless.webp", 64, 48, "TL"},
@@ -216,6 +241,9 @@ TEST(OtherFormats, DamagedOrMisnamedFilesAreRefused)
         {"jpeg.png", Contents(QStringLiteral(VELLUMO_FIXTURES "/malformed-exif.jpg"))},  // the name says PNG
         {"png.heic", Contents(Fixture("alpha.png"))},
         {"grid.heic", HeicWithGridMoved()},
+        {"canvas.heic", HeicGrid(10000, 64, 4000, 4000)},  // within every side limit, 25 times the pixels declared
+        {"tiles.heic", HeicGrid(1000, 1000, 1000, 1000)},  // more than its one tile covers
+        {"coded.heic", HeicCodedBeyondDeclared()},
         {"png.jpg", Contents(Fixture("alpha.png"))},  // the name says JPEG
     };
     for (const Case& c : cases) {

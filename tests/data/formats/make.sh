@@ -27,3 +27,7 @@ cwebp -quiet -lossless "$tmp/base.png" -o "$out/lossless.webp"
 g++ -o "$tmp/make-heic" "$here/make-heic.cpp" $(pkg-config --cflags --libs libheif)
 convert "$tmp/base.png" "$tmp/base.ppm"
 "$tmp/make-heic" "$tmp/base.ppm" "$tmp/base.jpg" "$out/rotated.heic"
+# HEIC: one coded picture, scaled to 1280 x 960, with no grid around it (libheif puts one as
+# small as the stored picture in a grid).
+convert "$tmp/base.png" -scale 2000% "$tmp/large.png"
+heif-enc -q 50 -o "$out/plain.heic" "$tmp/large.png" >/dev/null

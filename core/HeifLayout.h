@@ -1,0 +1,20 @@
+#pragma once
+// What a HEIF file's boxes say about the pixels decoding it costs, read without decoding
+// anything: the canvas its primary picture is put together on when it is made of other
+// pictures (a grid of tiles or an overlay), and the largest picture coded in it. libheif
+// decodes and converts every pixel of both, whatever size the file declares for the picture,
+// so a few damaged bytes can cost minutes and gigabytes; the reader compares them first.
+#include <QByteArray>
+#include <QtGlobal>
+
+struct HeifLayout {
+    bool derived = false;  // the primary picture is a grid or an overlay
+    quint32 canvasWidth = 0;
+    quint32 canvasHeight = 0;
+    quint32 gridTiles = 0;  // rows times columns of a grid
+    quint64 largestCodedPixels = 0;  // over the HEVC sequence parameter sets of all items
+};
+
+// False when the boxes that say what the primary picture is, where a grid's or overlay's
+// description lies, or how large a coded picture is, cannot be read.
+bool ReadHeifLayout(const QByteArray& file, HeifLayout& layout);
