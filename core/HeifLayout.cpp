@@ -282,10 +282,13 @@ bool ReadHeifLayout(const QByteArray& file, HeifLayout& layout)
     FieldReader reader(*data);
     reader.Field(1);
     const qsizetype fieldSize = reader.Field(1) & 1 ? 4 : 2;
-    if (*type == "grid")
-        layout.gridTiles = quint32(reader.Field(1) + 1) * quint32(reader.Field(1) + 1);
-    else
+    if (*type == "grid") {
+        const quint32 rows = quint32(reader.Field(1)) + 1;
+        const quint32 columns = quint32(reader.Field(1)) + 1;
+        layout.gridTiles = rows * columns;
+    } else {
         reader.Field(8);
+    }
     layout.canvasWidth = quint32(reader.Field(fieldSize));
     layout.canvasHeight = quint32(reader.Field(fieldSize));
     layout.derived = true;
