@@ -294,3 +294,15 @@ bool ReadHeifLayout(const QByteArray& file, HeifLayout& layout)
     layout.derived = true;
     return !reader.Failed();
 }
+
+bool DecodesWithinDeclared(const HeifLayout& layout, quint64 declaredPixels)
+{
+    constexpr quint64 kPhoneTilePixels = 512 * 512;
+    if (layout.largestCodedPixels > 4 * std::max(declaredPixels, kPhoneTilePixels))
+        return false;
+    if (!layout.derived)
+        return true;
+    const quint64 canvasPixels = quint64(layout.canvasWidth) * layout.canvasHeight;
+    const bool bCovered = layout.gridTiles == 0 || canvasPixels <= layout.gridTiles * layout.largestCodedPixels;
+    return canvasPixels <= declaredPixels && bCovered;
+}

@@ -3,7 +3,7 @@
 // anything: the canvas its primary picture is put together on when it is made of other
 // pictures (a grid of tiles or an overlay), and the largest picture coded in it. libheif
 // decodes and converts every pixel of both, whatever size the file declares for the picture,
-// so a few damaged bytes can cost minutes and gigabytes; the reader compares them first.
+// so a few damaged bytes can cost minutes and gigabytes; they are compared with it first.
 #include <QByteArray>
 #include <QtGlobal>
 
@@ -18,3 +18,8 @@ struct HeifLayout {
 // False when the boxes that say what the primary picture is, where a grid's or overlay's
 // description lies, or how large a coded picture is, cannot be read.
 bool ReadHeifLayout(const QByteArray& file, HeifLayout& layout);
+
+// Whether decoding stays within the pixels the file declares for its primary picture: the
+// canvas holds no more (its sides may be swapped) and a grid's tiles can cover it, and no coded
+// picture holds more than four times as many, or as a phone's 512 x 512 tile, whichever is more.
+bool DecodesWithinDeclared(const HeifLayout& layout, quint64 declaredPixels);

@@ -170,18 +170,11 @@ bool ReadWithLibheif(const QByteArray& bytes, OtherFormatPicture& picture)
     // A grid or overlay is put together on a canvas of the size its own description names,
     // and every coded picture is decoded at the size its own parameters name; neither need be
     // the size the file declares, and a few damaged bytes can ask for hundreds of megapixels,
-    // which cost minutes to fill. The canvas may hold no more pixels than declared (its sides
-    // may be swapped), and a grid's tiles must be able to cover it; no coded picture may hold
-    // more than four times the pixels of the declared picture or of a phone's 512 x 512 tile,
-    // whichever is larger. No side may be longer than twice the longest declared one.
-    constexpr quint64 kPhoneTilePixels = 512 * 512;
+    // which cost minutes to fill. No side may be longer than twice the longest declared one.
     const quint64 declaredPixels = quint64(std::max(0, heif_image_handle_get_ispe_width(rawHandle)))
         * quint64(std::max(0, heif_image_handle_get_ispe_height(rawHandle)));
     HeifLayout layout;
-    if (!ReadHeifLayout(bytes, layout) || layout.largestCodedPixels > 4 * std::max(declaredPixels, kPhoneTilePixels))
-        return false;
-    const quint64 canvasPixels = quint64(layout.canvasWidth) * layout.canvasHeight;
-    if (layout.derived && (canvasPixels > declaredPixels || (layout.gridTiles > 0 && canvasPixels > layout.gridTiles * layout.largestCodedPixels)))
+    if (!ReadHeifLayout(bytes, layout) || !DecodesWithinDeclared(layout, declaredPixels))
         return false;
     heif_context_set_maximum_image_size_limit(context.get(), 2 * std::max(handleWidth, handleHeight) + 1);
 
