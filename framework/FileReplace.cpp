@@ -127,12 +127,13 @@ bool ReplaceFile(const QString& path, const QByteArray& data, QString* pCause)
     }
     if (bWritten && namedPath.isEmpty())
         bWritten = LinkTemporary(fd, folder, namedPath);
-    const int writeError = errno;
-    const bool bClosed = ::close(fd) == 0;
-    const int closeError = errno;
-    if (bWritten && bClosed && ::rename(namedPath.constData(), target.constData()) == 0)
+    // Renamed straight after it is named, and closed only then (its data is already on disk):
+    // a writer killed in between leaves the named temporary file behind.
+    const bool bRenamed = bWritten && ::rename(namedPath.constData(), target.constData()) == 0;
+    const int error = errno;
+    ::close(fd);
+    if (bRenamed)
         return true;
-    const int error = !bWritten ? writeError : !bClosed ? closeError : errno;
     if (!namedPath.isEmpty())
         ::unlink(namedPath.constData());
     return Fail(pCause, Because(path, SystemReason(error)));
