@@ -77,7 +77,7 @@ void BM_SelectPicture(benchmark::State& state)
     doc.m_strOriginals = QFileInfo(Files().big).path();
     doc.m_rcView = CRect(0, 0, 1280, 800);
     for (auto _ : state) {
-        doc.SelectPicture(stateOriginal, "big.jpg");
+        doc.SelectPicture(kindOriginal, "big.jpg");
         host.ClearRecords();
     }
     if (doc.GetState() != stateOriginal || doc.GetPictureSize(false) != QSize(1200, 800))

@@ -101,7 +101,7 @@ void BM_ShowHeicSizeToFit(benchmark::State& state)
     doc.m_rcView = kView;
     int i = 0;
     for (auto _ : state) {
-        doc.SelectPicture(stateOriginal, kNames[++i % 2]);
+        doc.SelectPicture(kindOriginal, kNames[++i % 2]);
         state.PauseTiming();
         Settle();
         state.ResumeTiming();

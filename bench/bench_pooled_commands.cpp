@@ -57,7 +57,7 @@ struct OpenDocument {
         doc.m_bSizeToFit = false;
         doc.m_rcPixelBox = kWebBox;
         doc.OpenFolder(Files().originals);
-        doc.SelectPicture(stateOriginal, "photo.jpg");
+        doc.SelectPicture(kindOriginal, "photo.jpg");
         doc.WaitForFullPicture();
     }
 };
@@ -81,7 +81,7 @@ void BM_WebCopy(benchmark::State& state)
     OpenDocument open;
     const PoolSize pool(int(state.range(0)));
     for (auto _ : state) {
-        open.host.AnswerSave(Files().web, stateProcessed, false, true);
+        open.host.AnswerSave(Files().web, kindProcessed, false, true);
         open.doc.OnCropSave();
         open.host.ClearRecords();
     }

@@ -133,9 +133,9 @@ class TreeHost : public CDocHost {
 public:
     CTrimletDoc* pDoc = nullptr;
 
-    void SelectOriginal(const QString& name) override { pDoc->SelectPicture(stateOriginal, name); }
+    void SelectOriginal(const QString& name) override { pDoc->SelectPicture(kindOriginal, name); }
     void SendCommand(int) override {}
-    void UpdateAllViews(int, const QString*) override {}
+    void UpdateAllViews(UpdateHint, const QString*) override {}
     void PostCommand(int) override {}
     void UpdateWindow() override {}
     int MessageBox(const QString&, unsigned) override { return IDYES; }

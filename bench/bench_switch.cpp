@@ -122,7 +122,7 @@ void BM_SwitchUnprepared(benchmark::State& state)
     Document d;
     int i = 0;
     for (auto _ : state) {
-        d.doc.SelectPicture(stateOriginal, kNames[++i % 2]);
+        d.doc.SelectPicture(kindOriginal, kNames[++i % 2]);
         state.PauseTiming();
         Settle();
         state.ResumeTiming();
@@ -136,13 +136,13 @@ void BM_SwitchPrepared(benchmark::State& state)
 {
     Document d;
     int i = 0;
-    d.doc.SelectPicture(stateOriginal, kNames[0]);
+    d.doc.SelectPicture(kindOriginal, kNames[0]);
     for (auto _ : state) {
         state.PauseTiming();
-        d.doc.PreparePicture(stateOriginal, kNames[(i + 1) % 2]);
+        d.doc.PreparePicture(kindOriginal, kNames[(i + 1) % 2]);
         Stay(500);
         state.ResumeTiming();
-        d.doc.SelectPicture(stateOriginal, kNames[++i % 2]);
+        d.doc.SelectPicture(kindOriginal, kNames[++i % 2]);
     }
     Settle();
     if (d.doc.GetState() != stateOriginal || d.doc.GetPictureSize(false) != QSize(1200, 800))
@@ -163,7 +163,7 @@ long StatusKb(const std::string& key)
 void PrintQuality()
 {
     Document d;
-    d.doc.SelectPicture(stateOriginal, kNames[0]);
+    d.doc.SelectPicture(kindOriginal, kNames[0]);
     const fipImage& shown = d.doc.GetDisplayImage();
     const QString size = QStringLiteral("%1x%2!").arg(shown.getWidth()).arg(shown.getHeight());
     const QString reference = Files().dir.filePath("reference.png");
@@ -191,8 +191,8 @@ void PrintMemory()
     {
         Document d;
         idle = StatusKb("VmRSS");
-        d.doc.SelectPicture(stateOriginal, kNames[0]);
-        d.doc.PreparePicture(stateOriginal, kNames[1]);
+        d.doc.SelectPicture(kindOriginal, kNames[0]);
+        d.doc.PreparePicture(kindOriginal, kNames[1]);
         Settle();
         shown = StatusKb("VmRSS");
     }

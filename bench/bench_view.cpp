@@ -27,7 +27,7 @@ constexpr double kPictureBytes = 3.0 * kWidth * kHeight;
 class QuietHost : public CDocHost {
 public:
     CTrimletView* pView = nullptr;
-    void UpdateAllViews(int nHint, const QString* pObject) override
+    void UpdateAllViews(UpdateHint nHint, const QString* pObject) override
     {
         if (pView)
             pView->OnUpdate(nHint, pObject);
@@ -79,7 +79,7 @@ struct Scene {
     CTrimletView view{doc};
 
     void Flush() { QApplication::processEvents(); }
-    void Show(int nKind, const QString& name)
+    void Show(TreeItemKind nKind, const QString& name)
     {
         doc.SelectPicture(nKind, name);
         Flush();
@@ -196,16 +196,16 @@ int main(int argc, char** argv)
 
     // Memory: with no picture (after one small one, so code and caches are warm), then the
     // big one in each display mode.
-    scene.Show(stateOriginal, "small.jpg");
-    scene.Show(stateNone, QString());
+    scene.Show(kindOriginal, "small.jpg");
+    scene.Show(kindFolder, QString());
     const double none = ResidentBytes();
-    scene.Show(stateOriginal, "big.jpg");
+    scene.Show(kindOriginal, "big.jpg");
     const double trueSize = ResidentBytes() - none;
     scene.doc.m_bSizeToFit = true;
-    scene.Show(stateOriginal, "big.jpg");
+    scene.Show(kindOriginal, "big.jpg");
     const double sizeToFit = ResidentBytes() - none;
     scene.doc.m_bSizeToFit = false;
-    scene.Show(stateOriginal, "big.jpg");
+    scene.Show(kindOriginal, "big.jpg");
 
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

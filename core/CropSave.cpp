@@ -59,7 +59,7 @@ void CTrimletDoc::OnCropSave()
     // The current picture's own file was replaced: show it as written.
     if (IsSameFile(path, m_strPicturePath) && !m_bGoToNext)
         SelectPicture(dlg.m_nSavedIn, GetNamePart(path));
-    m_host.UpdateAllViews(dlg.m_nSavedIn, &path);
+    m_host.UpdateAllViews(dlg.m_nSavedIn == kindOriginal ? hintAddOriginal : hintAddProcessed, &path);
     // Next does nothing on the last picture; the folder bar's counts are refreshed either way.
     if (m_bGoToNext)
         m_host.PostCommand(ID_VIEW_NEXT_PICTURE);

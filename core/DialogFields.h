@@ -1,7 +1,16 @@
 #pragma once
 // The fields of the modal dialogs the document runs, as plain values. The document fills
 // them, the host shows the dialog, and the results come back only when the user pressed OK.
+#include "core/DocTypes.h"
+
 #include <QString>
+
+// The folder a Save Picture writes into, as the index in its list.
+enum class SaveFolder {
+    folderOriginals = 0,
+    folderProcessed = 1,
+};
+using enum SaveFolder;
 
 // Save Picture: the name, the folders and the two options in; the path to write out.
 struct SaveDialogFields {
@@ -11,9 +20,9 @@ struct SaveDialogFields {
     bool m_bGoToNext = true;  // "Go to next picture"
     bool m_bForWeb = true;    // "Picture is for Web or eMail"
     bool m_bCropped = false;  // a crop rectangle is set (chooses the caption)
-    int m_nSaveIn = 1;        // 0 Originals folder, 1 Processed folder
-    QString m_strPath;        // out: the full path to write
-    int m_nSavedIn = 0;       // out: 1 Originals folder, 2 Processed folder
+    SaveFolder m_nSaveIn = folderProcessed;
+    QString m_strPath;                     // out: the full path to write
+    TreeItemKind m_nSavedIn = kindFolder;  // out: kindOriginal or kindProcessed, by the folder
 };
 
 // Rotate Picture: the small angle in whole degrees, -10 to +10.

@@ -2,6 +2,7 @@
 // Everything the document needs from the user interface, without widgets: the shell
 // implements it for the running program, tests with a fake that records what happens.
 #include "core/DialogFields.h"
+#include "core/DocTypes.h"
 #include "framework/MessageBoxTypes.h"
 
 #include <QPoint>
@@ -12,9 +13,8 @@ class CDocHost {
 public:
     virtual ~CDocHost() = default;
 
-    // Tells every view of a change: hint 0 redraw, 1 a file added to the Originals folder,
-    // 2 a processed copy added, 3 rebuild the tree; pObject names the file for 1 and 2.
-    virtual void UpdateAllViews(int nHint, const QString* pObject = nullptr) = 0;
+    // Tells every view of a change; pObject names the file the hint is about.
+    virtual void UpdateAllViews(UpdateHint nHint, const QString* pObject = nullptr) = 0;
     // Queues a command for the main window, to run after the current one.
     virtual void PostCommand(int nID) = 0;
     // Runs a command of the main window now.

@@ -52,7 +52,7 @@ Turned TurnPictureAndFile(CTrimletDoc& doc, PictureFormat format, bool bLeft, co
 {
     Turned turned;
     const bool bJpeg = format == PictureFormat::jpeg;
-    const bool bLossless = !bJpeg || (doc.m_nFlips == 0 && doc.m_nAngle == 0 && GetFileState(target) == 1);
+    const bool bLossless = !bJpeg || (doc.m_nFlips == 0 && doc.m_nAngle == 0 && GetFileState(target) == fileWritable);
     const PictureTurn turn{bLeft, doc.m_nAngle, (doc.m_nFlips & flipHorizontal) != 0, (doc.m_nFlips & flipVertical) != 0};
     FIBITMAP* pPicture = doc.m_imgFull;
     RunPieces(bLossless ? 2 : 1, [&](int nPiece) {
@@ -98,7 +98,7 @@ void TurnPicture(CTrimletDoc& doc, bool bLeft)
     const QString path = doc.m_strPicturePath;
     if (ReadFileIdentity(path) != doc.m_idPicture) {
         ReportTurnFailure(doc, path + ": The file was changed or deleted since it was read; it is shown as it is now.");
-        doc.SelectPicture(doc.GetState(), GetNamePart(path));
+        doc.ReloadPicture();
         return;
     }
     const PictureFormat format = FormatOfName(path);
@@ -111,7 +111,7 @@ void TurnPicture(CTrimletDoc& doc, bool bLeft)
     if (!turned.img.isValid() && turned.bWritten) {
         // The file turned, but there was no memory for the turned picture: show the file as
         // it is now.
-        doc.SelectPicture(doc.GetState(), GetNamePart(path));
+        doc.ReloadPicture();
         return;
     }
     // A JPEG picture changed since it was read, or one whose sides are not whole blocks, is

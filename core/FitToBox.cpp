@@ -9,19 +9,18 @@
 
 namespace {
 
-// Pixels of a size setting in tenths of the unit: 0 inches, 1 centimetres, 2 pixels. Units
-// outside these (an edited settings file) count as the default unit, pixels, and sizes below 0
-// as 0, so no negative size reaches the fitting.
-int TenthsToPixels(int nTenths, int nUnits, int nPixelsPerInch)
+// Pixels of a size setting in tenths of the unit. Units outside the three count as the
+// default unit, pixels, and sizes below 0 as 0, so no negative size reaches the fitting.
+int TenthsToPixels(int nTenths, SizeUnits nUnits, int nPixelsPerInch)
 {
     if (nTenths <= 0)
         return 0;
     double pixels = 0;
     switch (nUnits) {
-    case 0:
+    case unitsInches:
         pixels = double(qint64(nTenths) * nPixelsPerInch) * 0.1 + 0.5;
         break;
-    case 1:
+    case unitsCentimeters:
         pixels = double(qint64(nTenths) * nPixelsPerInch) * 0.03937 + 0.5;  // inches in a millimetre
         break;
     default:
@@ -33,7 +32,7 @@ int TenthsToPixels(int nTenths, int nUnits, int nPixelsPerInch)
 
 }  // namespace
 
-CRect CTrimletDoc::ComputePixelBox(int nHeight, int nWidth, int nUnits) const
+CRect CTrimletDoc::ComputePixelBox(int nHeight, int nWidth, SizeUnits nUnits) const
 {
     const QPoint ppi = m_host.ScreenPixelsPerInch();
     return CRect(0, 0, TenthsToPixels(nWidth, nUnits, ppi.x()), TenthsToPixels(nHeight, nUnits, ppi.y()));

@@ -32,11 +32,10 @@ void CTrimletDoc::ReadSettings()
     // An edited file may hold sizes below 0, which the fitting takes as 0: so are they shown.
     m_nWidth = std::max(0, GetProfileInt(kSection, "Width", 6000));
     m_nHeight = std::max(0, GetProfileInt(kSection, "Height", 4000));
-    m_nUnits = GetProfileInt(kSection, "Units", 2);
     // Only an edited file can hold another unit; taking it as pixels keeps the size box, the
     // dialogs and the summary in agreement.
-    if (m_nUnits < 0 || m_nUnits > 2)
-        m_nUnits = 2;
+    const int nUnits = GetProfileInt(kSection, "Units", int(unitsPixels));
+    m_nUnits = nUnits >= int(unitsInches) && nUnits <= int(unitsPixels) ? SizeUnits(nUnits) : unitsPixels;
     m_bResize = GetProfileInt(kSection, "Resize", 1);
     m_bAutoProcessed = GetProfileInt(kSection, "Auto", 1) != 0;
     m_bRemovePrivate = GetProfileInt(kSection, "RemovePrivate", 1) != 0;
@@ -50,7 +49,7 @@ void CTrimletDoc::WriteSettings() const
     WriteProfileString(kSection, "Target", m_strProcessed);
     WriteProfileInt(kSection, "Width", m_nWidth);
     WriteProfileInt(kSection, "Height", m_nHeight);
-    WriteProfileInt(kSection, "Units", m_nUnits);
+    WriteProfileInt(kSection, "Units", int(m_nUnits));
     WriteProfileInt(kSection, "Resize", m_bResize);
     WriteProfileInt(kSection, "Auto", m_bAutoProcessed ? 1 : 0);
     WriteProfileInt(kSection, "RemovePrivate", m_bRemovePrivate ? 1 : 0);
@@ -69,7 +68,7 @@ QString CTrimletDoc::GetDefaultOriginalsFolder() const
 
 QString CTrimletDoc::GetDefaultProcessedFolder(const QString& picturePath) const
 {
-    if (GetFileState(picturePath) == 1)
+    if (GetFileState(picturePath) == fileWritable)
         return JoinPath(GetFolderPart(picturePath), "Processed");
     const QString folder = JoinPath(GetDefaultOriginalsFolder(), "Processed");
     if (IsSameFile(folder, m_strOriginals))

@@ -80,37 +80,41 @@ bool CTrimletDoc::OpenFolder(const QString& folder)
     return true;
 }
 
-void CTrimletDoc::SelectPicture(int nKind, const QString& name)
+void CTrimletDoc::SelectPicture(TreeItemKind nKind, const QString& name)
 {
     CWaitCursor wait(m_host);
-    int nState = stateInvalid;
-    if (nKind == stateOriginal || nKind == stateProcessed) {
-        if (LoadSelectedPicture(nKind, name)) {
-            nState = nKind;
-        } else {
-            m_nFileSize = 0;
-            ClearPicture();
-        }
-    } else if (nKind == stateNone || nKind == stateNoPictures) {
+    PictureState nState = stateInvalid;
+    if (nKind == kindFolder) {
         ClearPicture();
         m_strPicturePath.clear();
         m_nFileSize = 0;
-        nState = m_pList->Count(kPictureFiles, 0) == 0 ? int(stateNoPictures) : nKind;
+        nState = m_pList->Count(kPictureFiles, 0) == 0 ? stateNoPictures : stateNone;
+    } else if (LoadSelectedPicture(nKind, name)) {
+        nState = nKind == kindOriginal ? stateOriginal : stateProcessed;
+    } else {
+        m_nFileSize = 0;
+        ClearPicture();
     }
     m_nState = nState;
     m_host.UpdateAllViews(hintRedraw);
     m_host.PostCommand(ID_REFRESH_FOLDER_BAR);
 }
 
-bool CTrimletDoc::LoadSelectedPicture(int nKind, const QString& name)
+void CTrimletDoc::ReloadPicture()
+{
+    if (m_nState == stateOriginal || m_nState == stateProcessed)
+        SelectPicture(m_nState == stateOriginal ? kindOriginal : kindProcessed, GetNamePart(m_strPicturePath));
+}
+
+bool CTrimletDoc::LoadSelectedPicture(TreeItemKind nKind, const QString& name)
 {
     // The picture shown before is of no use any more, nor its full picture still being decoded.
     m_pLoader->Cancel();
     m_imgFull.clear();
     // Named even when it cannot be read, so the caption never shows the previous picture.
-    m_strPicturePath = JoinPath(nKind == stateOriginal ? m_strOriginals : m_strProcessed, name);
+    m_strPicturePath = JoinPath(nKind == kindOriginal ? m_strOriginals : m_strProcessed, name);
     const QString path = m_strPicturePath;
-    if (GetFileState(path, &m_nFileSize) == 0)
+    if (GetFileState(path, &m_nFileSize) == fileCannotOpen)
         return false;
     // Taken before the read, so that a change while reading also counts as a change.
     m_idPicture = ReadFileIdentity(path);
@@ -118,7 +122,7 @@ bool CTrimletDoc::LoadSelectedPicture(int nKind, const QString& name)
     // While a batch runs, each picture is only glanced at, fitted to the view: as the batch
     // read it, else from a reduced read.
     if (m_pBatch) {
-        if (!(nKind == stateOriginal && m_pBatch->TakeRead(name, m_imgFull)) &&
+        if (!(nKind == kindOriginal && m_pBatch->TakeRead(name, m_imgFull)) &&
             !LoadPictureReduced(m_imgFull, path, m_rcView.Width(), m_rcView.Height()))
             return false;
         FitDisplayCopy();
@@ -141,10 +145,10 @@ bool CTrimletDoc::LoadSelectedPicture(int nKind, const QString& name)
     return true;
 }
 
-void CTrimletDoc::PreparePicture(int nKind, const QString& name)
+void CTrimletDoc::PreparePicture(TreeItemKind nKind, const QString& name)
 {
-    if (m_bSizeToFit && !m_pBatch && (nKind == stateOriginal || nKind == stateProcessed))
-        m_pCache->Prepare(JoinPath(nKind == stateOriginal ? m_strOriginals : m_strProcessed, name), m_rcView);
+    if (m_bSizeToFit && !m_pBatch && nKind != kindFolder)
+        m_pCache->Prepare(JoinPath(nKind == kindOriginal ? m_strOriginals : m_strProcessed, name), m_rcView);
 }
 
 bool CTrimletDoc::WaitForFullPicture()
@@ -250,12 +254,12 @@ bool CTrimletDoc::SavePicture(fipImage& img, const QString& path, QString* pCaus
 {
     QString cause;
     const QString folder = GetFolderPart(path);
-    const int nFileState = GetFileState(path);
+    const FileState nFileState = GetFileState(path);
     if (!QDir::isAbsolutePath(path))
         cause = path + ": The path is not a full path.";  // never relative to the working folder
-    else if (nFileState == -1)
+    else if (nFileState == fileReadOnly)
         cause = FolderWriteProblem(folder).isEmpty() ? path + ": The file is read-only." : FolderWriteProblem(folder);
-    else if (nFileState == 0 && !CreateFolderPath(folder))
+    else if (nFileState == fileCannotOpen && !CreateFolderPath(folder))
         cause = FolderSettingProblem(folder).isEmpty() ? folder + ": The folder cannot be made." : FolderSettingProblem(folder);
     else if (WriteJpeg(img, path, &cause, options, pWritten))
         return true;

@@ -18,26 +18,10 @@ class CPictureCache;
 class CPictureLoader;
 class CResizeBatch;
 
-enum PictureState : int {
-    stateNone = 0,        // a folder with pictures is open, none is selected
-    stateOriginal = 1,    // a picture of the Originals folder is loaded
-    stateProcessed = 2,   // a picture of the Processed folder is loaded
-    stateNoPictures = 4,  // the Originals folder holds no pictures
-    stateInvalid = 5,     // the selected file is missing or not a readable picture
-};
-
 // Flips made to the picture in memory since it was read, as bits of m_nFlips.
 enum FlipBits : int {
     flipHorizontal = 1,
     flipVertical = 2,
-};
-
-enum UpdateHint : int {
-    hintRedraw = 0,
-    hintAddOriginal = 1,
-    hintAddProcessed = 2,
-    hintRefill = 3,
-    hintAddOwnCopy = 4,  // the copy of the named original written by Resize All: listed under it
 };
 
 class CTrimletDoc : public CCmdTarget {
@@ -54,9 +38,11 @@ public:
     bool OpenFolder(const QString& folder);
     // Shows the picture at once: in Size to Fit its display copy (prepared ahead, or decoded
     // at a reduced size now), while a load job decodes the full picture.
-    void SelectPicture(int nKind, const QString& name);
+    void SelectPicture(TreeItemKind nKind, const QString& name);
+    // Reads the current picture again from its file, which undoes the edits not written to it.
+    void ReloadPicture();
     // Prepares the display copy of a picture the user is likely to select next.
-    void PreparePicture(int nKind, const QString& name);
+    void PreparePicture(TreeItemKind nKind, const QString& name);
     // Every command that works on the full picture calls this first: it waits, with the wait
     // cursor, for a full picture still being decoded. One that fails to decode leaves the
     // invalid-picture state, as a selection of an unreadable file does, and gives false:
@@ -70,7 +56,7 @@ public:
     QString GetCaption() const;
     int GetFileSize() const { return m_nFileSize; }
     const fipImage& GetDisplayImage() const { return m_bSizeToFit ? m_imgFit : m_imgFull; }
-    int GetState() const { return m_nState; }
+    PictureState GetState() const { return m_nState; }
     QSize GetPictureSize(bool bFull) const;
     // Writes img as JPEG to path (an absolute path), making its folder first when the file
     // is new; a read-only file is never replaced. False, with the cause naming the file or
@@ -86,7 +72,7 @@ public:
     // Processing settings and fitting.
     QString GetDefaultOriginalsFolder() const;
     QString GetDefaultProcessedFolder(const QString& picturePath) const;
-    CRect ComputePixelBox(int nHeight, int nWidth, int nUnits) const;
+    CRect ComputePixelBox(int nHeight, int nWidth, SizeUnits nUnits) const;
     // Makes target the area rc of img (inside it) scaled down into rcBox with the bilinear
     // filter, the box as it stands (bBoxAsIs) or turned to the area's orientation, and gives
     // the factor: 1 when the area fits already and 0 when the box has no room or there is no
@@ -128,7 +114,7 @@ public:
     int m_bResize = 1;  // the "Resize" setting as read: non-zero means on
     QString m_strPicturePath;
     FileIdentity m_idPicture;  // the picture's file as it was when read
-    int m_nUnits = 2;
+    SizeUnits m_nUnits = unitsPixels;
     bool m_bGoToNext = true;
     double m_dScale = 1.0;
     bool m_bAutoProcessed = true;
@@ -140,13 +126,13 @@ public:
     int m_nAngle = 0;
     int m_nFlips = 0;  // FlipBits of the flips not yet written into the file
     std::unique_ptr<CPictureList> m_pList;
-    int m_nState = stateNone;
+    PictureState m_nState = stateNone;
     // The Resize All that runs, if any: meanwhile pictures are shown from its reads, for
     // display only.
     CResizeBatch* m_pBatch = nullptr;
 
 private:
-    bool LoadSelectedPicture(int nKind, const QString& name);
+    bool LoadSelectedPicture(TreeItemKind nKind, const QString& name);
     void OnFullPictureLoaded(bool bOk, fipImage& img);
     // The full picture's size, known from its header while it is still being decoded.
     QSize FullSize() const;

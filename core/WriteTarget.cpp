@@ -56,7 +56,7 @@ WriteTarget ResolveCopyTarget(const QString& folder, const QString& name)
         target.nState = GetFileState(target.path);
     } else {
         // The link itself is replaced, which takes only a folder that takes writes.
-        target.nState = FolderWriteProblem(folder).isEmpty() ? 1 : -1;
+        target.nState = FolderWriteProblem(folder).isEmpty() ? fileWritable : fileReadOnly;
     }
     return target;
 }

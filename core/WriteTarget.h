@@ -2,14 +2,16 @@
 // Where the program's writes land: inside the chosen folder, under the name of a file already
 // there that differs only in letter case, never through a link that leads out of the folder,
 // never relative to the working folder. Functions of paths only, safe on any thread.
+#include "framework/FileProbe.h"
+
 #include <QString>
 
 // The file a write goes to, or why there is none.
 struct WriteTarget {
-    QString path;    // the file to write; empty when the write is refused
-    QString name;    // its name in the folder, in the spelling of a file already there
-    int nState = 0;  // as the file probe says: 0 nothing there, 1 may be replaced, -1 may not
-    QString cause;   // why the write is refused, naming the folder or file
+    QString path;  // the file to write; empty when the write is refused
+    QString name;  // its name in the folder, in the spelling of a file already there
+    FileState nState = fileCannotOpen;  // as the file probe says about path
+    QString cause;  // why the write is refused, naming the folder or file
 };
 
 // The name of the entry of folder that equals name without regard to case; name itself when

@@ -74,25 +74,25 @@ void CSaveDlg::OnOK()
         AfxMessageBox("Please enter a valid file name", MB_OK, this);
         return;
     }
-    const bool bProcessed = m_nSaveIn > 0;
+    const bool bProcessed = m_nSaveIn == folderProcessed;
     const WriteTarget target = ResolveCopyTarget(bProcessed ? m_strProcessed : m_strOriginals, m_strName);
     if (target.path.isEmpty()) {
         AfxMessageBox(WithCause(LoadString(IDS_CANNOT_SAVE), target.cause), MB_OK, this);
         return;
     }
     m_strPath = target.path;
-    m_nSavedIn = bProcessed ? 2 : 1;
+    m_nSavedIn = bProcessed ? kindProcessed : kindOriginal;
 
     // The question names the file it is about, which may differ from the typed name in case.
     switch (target.nState) {
-    case 1:
+    case fileWritable:
         if (AfxMessageBox(LoadString(IDS_FILE_EXISTS) + "\n" + target.name, MB_YESNO, this) != IDYES)
             return;
         break;
-    case -1:
+    case fileReadOnly:
         AfxMessageBox(LoadString(IDS_CANNOT_OVERWRITE) + "\n" + target.name, MB_OK, this);
         return;
-    default:
+    case fileCannotOpen:
         break;
     }
     EndDialog(IDOK);

@@ -14,8 +14,6 @@ namespace {
 
 enum { IDC_UNITS = 1010, IDC_MAX_HEIGHT = 1011, IDC_MAX_WIDTH = 1012, IDC_SPIN_HEIGHT = 1013, IDC_SPIN_WIDTH = 1014 };
 
-enum { unitsInches = 0, unitsCentimeters = 1, unitsPixels = 2 };
-
 // Arrow range and start positions of a unit: tenths for inches and centimeters, whole pixels.
 struct UnitPresets {
     int nLower;
@@ -24,7 +22,7 @@ struct UnitPresets {
     int nHeight;
 };
 
-UnitPresets PresetsOf(int nUnits)
+UnitPresets PresetsOf(SizeUnits nUnits)
 {
     switch (nUnits) {
     case unitsInches: return {5, 100, 60, 40};
@@ -91,7 +89,7 @@ void CSizeDlg::OnOK()
 
 void CSizeDlg::ApplyUnitPresets()
 {
-    const UnitPresets presets = PresetsOf(GetDlgItem<QComboBox>(IDC_UNITS)->currentIndex());
+    const UnitPresets presets = PresetsOf(SizeUnits(GetDlgItem<QComboBox>(IDC_UNITS)->currentIndex()));
     m_pSpinHeight->SetRange(presets.nLower, presets.nUpper);
     m_pSpinHeight->SetPos(presets.nHeight);
     m_pSpinWidth->SetRange(presets.nLower, presets.nUpper);
@@ -108,7 +106,7 @@ void CSizeDlg::OnDeltapos(CSpinButtonCtrl* pSpin, int nPos, int nDelta)
 
 bool CSizeDlg::InPixels() const
 {
-    return GetDlgItem<QComboBox>(IDC_UNITS)->currentIndex() == unitsPixels;
+    return SizeUnits(GetDlgItem<QComboBox>(IDC_UNITS)->currentIndex()) == unitsPixels;
 }
 
 QString CSizeDlg::FormatPosition(int nPos) const

@@ -1,6 +1,7 @@
 #pragma once
 // "Size for Web": the maximum width and height of pictures for the web or e-mail and their
 // unit. Values are whole tenths of the unit in every unit (600 pixels are 6000, 4.5 inches 45).
+#include "core/DocTypes.h"
 #include "framework/Dialog.h"
 
 #include <optional>
@@ -14,7 +15,7 @@ public:
 
     int m_nWidth = 0;      // in/out: maximum width in tenths of the unit
     int m_nHeight = 0;     // in/out: maximum height in tenths of the unit
-    int m_nUnits = 2;      // in/out: 0 inches, 1 centimeters, 2 pixels
+    SizeUnits m_nUnits = unitsPixels;  // in/out
     double m_dMaxHeight = 0.0;  // the height in the unit, as edited
     double m_dMaxWidth = 0.0;   // the width in the unit, as edited
 

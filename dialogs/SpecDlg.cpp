@@ -88,10 +88,10 @@ bool CSpecDlg::OnInitDialog()
 
 void CSpecDlg::UpdateSummary()
 {
-    const char* format = m_nUnits == 2 ? "%5.0f" : "%.1f";
+    const char* format = m_nUnits == unitsPixels ? "%5.0f" : "%.1f";
     const QString height = QString::asprintf(format, m_nHeight * 0.1).trimmed();
     const QString width = QString::asprintf(format, m_nWidth * 0.1).trimmed();
-    const QString units = m_nUnits == 2 ? "pixels" : m_nUnits == 0 ? "inches" : "centimeters";
+    const QString units = m_nUnits == unitsPixels ? "pixels" : m_nUnits == unitsInches ? "inches" : "centimeters";
 
     QString summary = LoadString(IDS_SIZE_SUMMARY);
     summary.replace("$HEIGHT$", height).replace("$WIDTH$", width).replace("$UNITS$", units);

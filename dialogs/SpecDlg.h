@@ -3,6 +3,7 @@
 // for pictures for the web or e-mail, shown as a sentence and changed with "Size for Web", and
 // how such copies are written: without private metadata, at a JPEG quality, within a size.
 // The dialog edits copies; the caller applies them when it ends with OK.
+#include "core/DocTypes.h"
 #include "framework/Dialog.h"
 
 #include <QFont>
@@ -16,7 +17,7 @@ public:
     QString m_strOriginals;        // in: the Originals folder, which Browse and OK refuse
     int m_nHeight = 0;             // in/out: maximum height in tenths of the unit
     int m_nWidth = 0;              // in/out: maximum width in tenths of the unit
-    int m_nUnits = 2;              // in/out: 0 inches, 1 centimeters, 2 pixels
+    SizeUnits m_nUnits = unitsPixels;  // in/out
     bool m_bAutoProcessed = false; // in/out: "Automatically set Processed Folder"
     bool m_bRemovePrivate = true;  // in/out: "Remove location and camera serial numbers"
     int m_nJpegQuality = 75;       // in/out: JPEG quality of copies for the web, 40 to 100

@@ -6,6 +6,7 @@
 // later call of the same exchange into nothing.
 #include <QString>
 #include <optional>
+#include <type_traits>
 
 class CDialog;
 class QWidget;
@@ -43,6 +44,15 @@ void DDX_Text(CDataExchange* pDX, int nID, double& value);
 void DDX_Check(CDataExchange* pDX, int nID, bool& value);
 // A combo box's selected index (-1: none). Filling the combo box notifies no handler.
 void DDX_CBIndex(CDataExchange* pDX, int nID, int& index);
+// The same for an enumeration whose values are the list's indexes.
+template <typename Enum>
+    requires std::is_enum_v<Enum>
+void DDX_CBIndex(CDataExchange* pDX, int nID, Enum& value)
+{
+    int index = static_cast<int>(value);
+    DDX_CBIndex(pDX, nID, index);
+    value = static_cast<Enum>(index);
+}
 
 // At most nChars characters: filling limits the edit exchanged last, reading refuses a longer
 // text with "Please enter no more than %1 characters.".

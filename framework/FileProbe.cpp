@@ -6,10 +6,10 @@
 #include <QFile>
 #include <QFileInfo>
 
-int GetFileState(const QString& path, int* pnSize)
+FileState GetFileState(const QString& path, int* pnSize)
 {
     int nSize = 0;
-    int nState = 0;
+    FileState nState = fileCannotOpen;
     QFile file(path);
     // The probe runs on the window's thread for every picture stepped onto: it opens regular
     // files only, so a FIFO or device named like a picture cannot make it wait.
@@ -21,9 +21,9 @@ int GetFileState(const QString& path, int* pnSize)
             // write-protected folder or card); both bind everyone, root included.
             const bool bWritable = info.permissions().testFlag(QFileDevice::WriteOwner) && info.isWritable()
                 && FolderWriteProblem(info.canonicalPath()).isEmpty();
-            nState = bWritable ? 1 : -1;
+            nState = bWritable ? fileWritable : fileReadOnly;
         } else {
-            nState = -1;
+            nState = fileReadOnly;
         }
     }
     if (pnSize)

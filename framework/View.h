@@ -1,14 +1,7 @@
 #pragma once
-// A view of the document: a command target that the document tells about its changes.
-// Concrete views are also widgets; the main frame keeps track of which one is active.
+// A view of the document: the command target first on the route while it is active.
+// Concrete views are also widgets; the main frame keeps track of which one is active. How
+// the document tells its views about changes is the document's own affair.
 #include "CmdTarget.h"
 
-#include <QString>
-
-class CView : public CCmdTarget {
-public:
-    // Once, after the main window is built.
-    virtual void OnInitialUpdate() { OnUpdate(0, nullptr); }
-    // After every change of the document: the hint says what changed, pObject names a file.
-    virtual void OnUpdate(int nHint, const QString* pObject) = 0;
-};
+class CView : public CCmdTarget {};

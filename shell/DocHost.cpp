@@ -28,7 +28,7 @@ bool RunModal(Fields& fields, QWidget* pParent)
 
 }  // namespace
 
-void CShellDocHost::UpdateAllViews(int nHint, const QString* pObject)
+void CShellDocHost::UpdateAllViews(UpdateHint nHint, const QString* pObject)
 {
     if (m_pFrame)
         m_pFrame->UpdateAllViews(nHint, pObject);

@@ -10,7 +10,7 @@ public:
     // Until the frame exists, updates and commands go nowhere.
     void SetMainFrame(CMainFrame* pFrame) { m_pFrame = pFrame; }
 
-    void UpdateAllViews(int nHint, const QString* pObject = nullptr) override;
+    void UpdateAllViews(UpdateHint nHint, const QString* pObject = nullptr) override;
     void PostCommand(int nID) override;
     void SendCommand(int nID) override;
     void UpdateWindow() override;

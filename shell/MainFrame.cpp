@@ -196,7 +196,7 @@ void CMainFrame::CreateClient()
 void CMainFrame::AddUpdateRules()
 {
     const auto hasPicture = [this] {
-        const int nState = m_doc.GetState();
+        const PictureState nState = m_doc.GetState();
         return nState == stateOriginal || nState == stateProcessed;
     };
     OnUpdateCommand(ID_EDIT_TRUE_SIZE, [this, hasPicture](CCmdUI& ui) {
@@ -229,7 +229,7 @@ void CMainFrame::OnInitialUpdate()
     UpdateCommandUI();
 }
 
-void CMainFrame::UpdateAllViews(int nHint, const QString* pObject)
+void CMainFrame::UpdateAllViews(UpdateHint nHint, const QString* pObject)
 {
     m_pTree->OnUpdate(nHint, pObject);
     m_pView->OnUpdate(nHint, pObject);

@@ -3,6 +3,7 @@
 // and POS panes at the bottom, and a splitter with the picture tree on the left and the
 // picture view on the right. It steps through the pictures, keeps the folder bar up to date,
 // enables the picture commands, opens the two folders in the file browser and takes drops.
+#include "core/DocHost.h"
 #include "framework/FrameWnd.h"
 
 #include <QStringList>
@@ -30,7 +31,7 @@ public:
     // Gives both views their first update; the tree then selects the first picture.
     void OnInitialUpdate();
     // Tells both views about a change of the document, then updates the commands.
-    void UpdateAllViews(int nHint, const QString* pObject);
+    void UpdateAllViews(UpdateHint nHint, const QString* pObject);
     void UpdateCommandUI() override;
 
     void OnFirstPicture();

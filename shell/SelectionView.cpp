@@ -89,19 +89,19 @@ QString LeftOutMessage(int nLeftOut)
         .arg(nLeftOut);
 }
 
-QTreeWidgetItem* NewItem(const QString& text, int nKind)
+QTreeWidgetItem* NewItem(const QString& text, TreeItemKind nKind)
 {
     auto* pItem = new QTreeWidgetItem(QStringList{text});
     pItem->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    pItem->setData(0, CSelectionView::roleKind, nKind);
+    pItem->setData(0, CSelectionView::roleKind, int(nKind));
     return pItem;
 }
 
 }  // namespace
 
-int ItemKind(const QTreeWidgetItem* pItem)
+TreeItemKind ItemKind(const QTreeWidgetItem* pItem)
 {
-    return pItem->data(0, CSelectionView::roleKind).toInt();
+    return TreeItemKind(pItem->data(0, CSelectionView::roleKind).toInt());
 }
 
 CSelectionView::CSelectionView(CTrimletDoc& doc, QWidget* pParent) : QTreeWidget(pParent), m_doc(doc)
@@ -139,7 +139,7 @@ void CSelectionView::OnInitialUpdate()
     OnUpdate(hintRefill, nullptr);
 }
 
-void CSelectionView::OnUpdate(int nHint, const QString* pObject)
+void CSelectionView::OnUpdate(UpdateHint nHint, const QString* pObject)
 {
     switch (nHint) {
     case hintAddOriginal:
@@ -163,7 +163,7 @@ void CSelectionView::OnUpdate(int nHint, const QString* pObject)
     case hintRefill:
         FillTree();
         break;
-    default:
+    case hintRedraw:
         break;
     }
 }
@@ -493,7 +493,7 @@ void CSelectionView::OnRefreshList()
     m_doc.OpenFolder(m_doc.m_strOriginals);
 }
 
-QTreeWidgetItem* CSelectionView::NewPictureItem(const QString& name, int nKind)
+QTreeWidgetItem* CSelectionView::NewPictureItem(const QString& name, TreeItemKind nKind)
 {
     QTreeWidgetItem* pItem = NewItem(name, nKind);
     if (nKind == kindProcessed)

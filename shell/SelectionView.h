@@ -2,22 +2,14 @@
 // The picture tree, the left pane of the main window: one folder item listing the pictures of
 // the Originals folder, with the processed copies made during this run under their pictures.
 // Choosing an item chooses the current picture: every selection change reaches the document.
+#include "core/TrimletDoc.h"
 #include "framework/View.h"
 
 #include <QIcon>
 #include <QTreeWidget>
 #include <array>
 
-class CTrimletDoc;
 class QMenu;
-
-// What an item stands for, stored as its item data; the document's SelectPicture takes the
-// same numbers.
-enum TreeItemKind : int {
-    kindFolder = 0,     // the Originals folder itself: no picture
-    kindOriginal = 1,   // a picture of the Originals folder
-    kindProcessed = 2,  // a processed copy in the Processed folder
-};
 
 class CSelectionView : public QTreeWidget, public CView {
     Q_OBJECT
@@ -35,8 +27,8 @@ public:
 
     CTrimletDoc& GetDocument() { return m_doc; }
 
-    void OnInitialUpdate() override;
-    void OnUpdate(int nHint, const QString* pObject) override;
+    void OnInitialUpdate();
+    void OnUpdate(UpdateHint nHint, const QString* pObject);
 
     // Selection moves for the main frame's First, Next and Previous Picture.
     void SelectFirstPicture();
@@ -104,7 +96,7 @@ private:
     QTreeWidgetItem* ListingItem(QTreeWidgetItem* pOwner, const QString& name) const;
     // Lists the copies the Processed folder already holds under their pictures.
     void AddExistingCopies(const QList<QTreeWidgetItem*>& pictures);
-    QTreeWidgetItem* NewPictureItem(const QString& name, int nKind);
+    QTreeWidgetItem* NewPictureItem(const QString& name, TreeItemKind nKind);
     void SelectItem(QTreeWidgetItem* pItem);
     void SetItemImages(QTreeWidgetItem* pItem, int nImage, int nSelectedImage);
     void ShowItemImage(QTreeWidgetItem* pItem);
@@ -116,4 +108,4 @@ private:
 };
 
 // The kind stored with an item.
-int ItemKind(const QTreeWidgetItem* pItem);
+TreeItemKind ItemKind(const QTreeWidgetItem* pItem);

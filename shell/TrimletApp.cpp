@@ -146,7 +146,7 @@ void CTrimletApp::OnAppExit()
 
 void CTrimletApp::OpenPath(const QString& path)
 {
-    if (GetFileState(path) == 0) {
+    if (GetFileState(path) == fileCannotOpen) {
         OpenDocumentFile(path);
         return;
     }

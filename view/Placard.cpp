@@ -86,7 +86,7 @@ void PaintInvalid(QPainter& painter)
 
 }  // namespace
 
-QSize PlacardSize(int nState)
+QSize PlacardSize(PictureState nState)
 {
     switch (nState) {
     case stateNoPictures:
@@ -98,7 +98,7 @@ QSize PlacardSize(int nState)
     }
 }
 
-QColor PlacardBackground(int nState)
+QColor PlacardBackground(PictureState nState)
 {
     switch (nState) {
     case stateNoPictures:
@@ -110,7 +110,7 @@ QColor PlacardBackground(int nState)
     }
 }
 
-void PaintPlacard(QPainter& painter, int nState, const QRect& rcFill, QPoint origin, double scale)
+void PaintPlacard(QPainter& painter, PictureState nState, const QRect& rcFill, QPoint origin, double scale)
 {
     painter.fillRect(rcFill, PlacardBackground(nState));
     painter.save();

@@ -83,11 +83,11 @@ CTrimletView::~CTrimletView() = default;
 void CTrimletView::OnInitialUpdate()
 {
     SetScrollSizes(QSize(100, 100));
-    CView::OnInitialUpdate();
+    OnUpdate(hintRedraw, nullptr);
     m_doc.m_rcPixelBox = m_doc.ComputePixelBox(m_doc.m_nHeight, m_doc.m_nWidth, m_doc.m_nUnits);
 }
 
-void CTrimletView::OnUpdate(int /*nHint*/, const QString* /*pObject*/)
+void CTrimletView::OnUpdate(UpdateHint /*nHint*/, const QString* /*pObject*/)
 {
     // The one conversion of the picture per document change; a card keeps the last
     // picture's scroll range.
@@ -377,7 +377,7 @@ void CTrimletView::OnRButtonDown(QPoint globalPoint)
 void CTrimletView::OnRestore()
 {
     // Reads the picture again from its file, which undoes what was not written to it.
-    m_doc.SelectPicture(m_doc.GetState(), GetNamePart(m_doc.m_strPicturePath));
+    m_doc.ReloadPicture();
 }
 
 qreal CTrimletView::Ratio() const
@@ -408,7 +408,7 @@ QRegion CTrimletView::ToLogical(const QRegion& region) const
 
 bool CTrimletView::HasPicture() const
 {
-    const int nState = m_doc.GetState();
+    const PictureState nState = m_doc.GetState();
     return nState == stateOriginal || nState == stateProcessed;
 }
 

@@ -5,6 +5,7 @@
 // it computes or stores, the scroll bars' included, is in displayed-picture pixels, origin at
 // the picture's top-left corner, which always lies at the origin of the scrolled area; only
 // Qt's events and repaints speak in logical pixels.
+#include "core/DocHost.h"
 #include "framework/View.h"
 #include "view/CropGeometry.h"
 #include "view/DisplayImage.h"
@@ -28,10 +29,10 @@ public:
 
     CTrimletDoc& GetDocument() const { return m_doc; }
 
-    // CView: the first update also computes the document's size box in pixels; every update
-    // shows the picture from its top-left corner again.
-    void OnInitialUpdate() override;
-    void OnUpdate(int nHint, const QString* pObject) override;
+    // The first update also computes the document's size box in pixels; every update shows
+    // the picture from its top-left corner again.
+    void OnInitialUpdate();
+    void OnUpdate(UpdateHint nHint, const QString* pObject);
     // The view's own commands (Restore, Next, Previous), then the document's.
     void RouteCommand(int nID);
 

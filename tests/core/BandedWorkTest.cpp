@@ -130,7 +130,7 @@ TEST_F(PooledCommands, WebCopyEqualsTheOneThreadCopyByteForByte)
             const auto save = [&] {
                 doc->m_bSizeToFit = false;
                 doc->m_rcCrop = crop;
-                host.AnswerSave(target, 2, false, true);
+                host.AnswerSave(target, kindProcessed, false, true);
                 doc->OnCropSave();
             };
             copies.push_back(Run(nThreads, "photo.jpg", save, target).file);

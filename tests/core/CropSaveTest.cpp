@@ -39,7 +39,7 @@ protected:
 
 TEST_F(CropSave, WithoutAPictureOnlyTellsTheUser)
 {
-    doc->SelectPicture(stateNone, "");
+    doc->SelectPicture(kindFolder, "");
     host.ClearRecords();
     doc->OnCmdMsg(ID_FILE_CROP_SAVE);
     ASSERT_EQ(host.boxes.size(), 1u);
@@ -62,7 +62,7 @@ TEST_F(CropSave, DialogGetsTheNameFoldersAndOptionsAndCancelChangesNothing)
     EXPECT_FALSE(fields.m_bGoToNext);
     EXPECT_FALSE(fields.m_bForWeb);
     EXPECT_TRUE(fields.m_bCropped);
-    EXPECT_EQ(fields.m_nSaveIn, 1);
+    EXPECT_EQ(fields.m_nSaveIn, folderProcessed);
     EXPECT_FALSE(doc->m_bGoToNext);
     EXPECT_EQ(doc->m_bResize, 0);
     EXPECT_FALSE(QFile::exists(processed));
@@ -94,7 +94,7 @@ TEST_F(CropSave, WritesTheCropAreaInEitherModeScaledIntoTheBoxForTheWeb)
         QFile::remove(target);
         doc->m_bSizeToFit = c.bSizeToFit;
         doc->m_rcCrop = c.crop;
-        host.AnswerSave(target, 2, true, c.bForWeb);
+        host.AnswerSave(target, kindProcessed, true, c.bForWeb);
         doc->OnCropSave();
         EXPECT_EQ(SizeOf(target), c.written);
         EXPECT_EQ(doc->m_rcCrop, c.crop);  // kept for the next picture
@@ -106,7 +106,7 @@ TEST_F(CropSave, WritesTheCropAreaInEitherModeScaledIntoTheBoxForTheWeb)
 
 TEST_F(CropSave, SavedCopyIsAddedToTheTreeAndTheNextPictureSelected)
 {
-    host.AnswerSave(target, 2, true, true);
+    host.AnswerSave(target, kindProcessed, true, true);
     doc->OnCropSave();
     ASSERT_EQ(host.hints.size(), 1u);
     EXPECT_EQ(host.hints[0].nHint, hintAddProcessed);
@@ -121,9 +121,9 @@ TEST_F(CropSave, SavedCopyIsAddedToTheTreeAndTheNextPictureSelected)
     // Go to next off: the folder bar is refreshed instead.
     host.ClearRecords();
     const QString other = originals + "/copy.jpg";
-    host.AnswerSave(other, 1, false, false);
+    host.AnswerSave(other, kindOriginal, false, false);
     doc->OnCropSave();
-    EXPECT_EQ(host.HintNumbers(), std::vector<int>{hintAddOriginal});
+    EXPECT_EQ(host.Hints(), std::vector<UpdateHint>{hintAddOriginal});
     EXPECT_EQ(host.hints[0].object, other);
     EXPECT_EQ(host.posted, std::vector<int>{ID_REFRESH_FOLDER_BAR});
     EXPECT_FALSE(doc->m_bGoToNext);
@@ -133,7 +133,7 @@ TEST_F(CropSave, SavedCopyIsAddedToTheTreeAndTheNextPictureSelected)
 TEST_F(CropSave, MakesAMissingProcessedFolderWithItsParents)
 {
     const QString deep = dir.filePath("Web/2024/June/photo.jpg");
-    host.AnswerSave(deep, 2, true, true);
+    host.AnswerSave(deep, kindProcessed, true, true);
     doc->OnCropSave();
     EXPECT_EQ(SizeOf(deep), QSize(600, 400));
     EXPECT_TRUE(host.boxes.empty());
@@ -143,18 +143,18 @@ TEST_F(CropSave, ReplacingTheCurrentFileReloadsItUnlessGoingToTheNext)
 {
     doc->m_bSizeToFit = false;
     doc->m_rcCrop = CRect(100, 50, 400, 250);
-    host.AnswerSave(source, 1, false, false);
+    host.AnswerSave(source, kindOriginal, false, false);
     doc->OnCropSave();
     EXPECT_EQ(SizeOf(source), QSize(300, 200));
     EXPECT_EQ(doc->GetState(), stateOriginal);
     EXPECT_EQ(doc->GetPictureSize(true), QSize(300, 200));
-    EXPECT_EQ(host.HintNumbers(), (std::vector<int>{hintRedraw, hintAddOriginal}));
+    EXPECT_EQ(host.Hints(), (std::vector<UpdateHint>{hintRedraw, hintAddOriginal}));
     EXPECT_EQ(host.posted, (std::vector<int>{ID_REFRESH_FOLDER_BAR, ID_REFRESH_FOLDER_BAR}));
 
     // With Go to next on the file is replaced but the picture in memory stays.
     host.ClearRecords();
     doc->m_rcCrop = CRect(0, 0, 100, 100);
-    host.AnswerSave(source, 1, true, false);
+    host.AnswerSave(source, kindOriginal, true, false);
     doc->OnCropSave();
     EXPECT_EQ(SizeOf(source), QSize(100, 100));
     EXPECT_EQ(doc->GetPictureSize(true), QSize(300, 200));
@@ -166,12 +166,12 @@ TEST_F(CropSave, ReplacingAProcessedCopyReloadsItFromTheProcessedFolder)
     // The Originals folder holds a picture of the same name and another size: reloading it
     // with the wrong kind would show that one.
     AddPicture("photo.jpg", 500, 400, processed);
-    doc->SelectPicture(stateProcessed, "photo.jpg");
+    doc->SelectPicture(kindProcessed, "photo.jpg");
     ASSERT_EQ(doc->GetState(), stateProcessed);
     doc->m_bSizeToFit = false;
     doc->m_rcCrop = CRect(0, 0, 120, 90);
     host.ClearRecords();
-    host.AnswerSave(target, 2, false, false);
+    host.AnswerSave(target, kindProcessed, false, false);
     doc->OnCropSave();
     EXPECT_EQ(doc->GetState(), stateProcessed);
     EXPECT_EQ(doc->m_strPicturePath, target);
@@ -205,7 +205,7 @@ TEST_F(CropSave, FailedWriteTellsTheUserAndChangesNothingElse)
         doc->m_rcCrop = c.crop;
         doc->m_bGoToNext = true;
         doc->m_bResize = 1;
-        host.AnswerSave(c.path, 2, false, false);
+        host.AnswerSave(c.path, kindProcessed, false, false);
         doc->OnCropSave();
         ASSERT_EQ(host.boxes.size(), 1u);
         EXPECT_EQ(host.boxes[0].text, LoadString(IDS_CANNOT_SAVE) + "\n" + c.cause);

@@ -42,7 +42,7 @@ protected:
     void OpenAndSelect(const QString& name, bool bWaitForFullPicture = true)
     {
         ASSERT_TRUE(doc->OpenFolder(originals));
-        doc->SelectPicture(stateOriginal, name);
+        doc->SelectPicture(kindOriginal, name);
         ASSERT_EQ(doc->GetState(), stateOriginal);
         if (bWaitForFullPicture)
             doc->WaitForFullPicture();

@@ -45,7 +45,7 @@ protected:
         m_doc.m_strOriginals = m_dir.path();
         m_doc.m_rcView = CRect(0, 0, 900, 600);
         m_doc.m_bSizeToFit = bSizeToFit;
-        m_doc.SelectPicture(1, "picture.jpg");
+        m_doc.SelectPicture(kindOriginal, "picture.jpg");
         ASSERT_EQ(m_doc.GetState(), stateOriginal);
         m_doc.WaitForFullPicture();
         m_host.ClearRecords();
@@ -58,7 +58,7 @@ protected:
         ASSERT_TRUE(QFile::copy(QStringLiteral(VELLUMO_FIXTURES "/formats/") + fixture, m_strPath));
         m_doc.m_strOriginals = m_dir.path();
         m_doc.m_rcView = CRect(0, 0, 900, 600);
-        m_doc.SelectPicture(1, name);
+        m_doc.SelectPicture(kindOriginal, name);
         ASSERT_EQ(m_doc.GetState(), stateOriginal);
         m_doc.WaitForFullPicture();
         m_host.ClearRecords();
@@ -66,7 +66,7 @@ protected:
 
     void Restore()
     {
-        m_doc.SelectPicture(m_doc.GetState(), "picture.jpg");
+        m_doc.ReloadPicture();
         m_doc.WaitForFullPicture();
     }
 
@@ -95,7 +95,7 @@ TEST_F(EditCommands, TrueSizeTakesTheCropIntoFullPicturePixels)
     m_doc.OnTrueSize();
     EXPECT_FALSE(m_doc.m_bSizeToFit);
     EXPECT_EQ(m_doc.m_rcCrop, CRect(20, 20, 220, 120));
-    EXPECT_EQ(m_host.HintNumbers(), std::vector<int>{hintRedraw});
+    EXPECT_EQ(m_host.Hints(), std::vector<UpdateHint>{hintRedraw});
     // Again in True Size there is nothing to convert.
     m_doc.OnTrueSize();
     EXPECT_EQ(m_doc.m_rcCrop, CRect(20, 20, 220, 120));
@@ -111,7 +111,7 @@ TEST_F(EditCommands, SizeToFitTakesTheCropIntoFittedPixels)
     EXPECT_DOUBLE_EQ(m_doc.m_dScale, 0.25);
     EXPECT_EQ(m_doc.GetDisplayImage().getWidth(), 450u);
     EXPECT_EQ(m_doc.m_rcCrop, CRect(25, 10, 75, 60));
-    EXPECT_EQ(m_host.HintNumbers(), std::vector<int>{hintRedraw});
+    EXPECT_EQ(m_host.Hints(), std::vector<UpdateHint>{hintRedraw});
     EXPECT_EQ(m_host.waitDepth, 0);
 }
 
@@ -188,7 +188,7 @@ TEST_F(EditCommands, TurnsAreWrittenIntoTheFileAndRestoreShowsThem)
         EXPECT_EQ(m_doc.m_imgFit.getWidth(), 600u);  // the fitted copy turns along
         EXPECT_EQ(m_doc.m_imgFit.getHeight(), 900u);
         EXPECT_TRUE(m_host.boxes.empty());
-        EXPECT_EQ(m_host.HintNumbers(), std::vector<int>{hintRedraw});
+        EXPECT_EQ(m_host.Hints(), std::vector<UpdateHint>{hintRedraw});
         // The folder bar shows the file's new size.
         EXPECT_EQ(m_doc.GetFileSize(), int(QFileInfo(m_strPath).size()));
         EXPECT_EQ(m_host.posted, std::vector<int>{ID_REFRESH_FOLDER_BAR});
@@ -315,7 +315,7 @@ TEST_F(EditCommands, ATurnOfALinkedOriginalWritesThePictureItLeadsTo)
     ASSERT_TRUE(QFile::link("library/real.jpg", m_dir.filePath("picture.jpg")));
     m_doc.m_strOriginals = m_dir.path();
     m_doc.m_bSizeToFit = false;
-    m_doc.SelectPicture(1, "picture.jpg");
+    m_doc.SelectPicture(kindOriginal, "picture.jpg");
     ASSERT_EQ(m_doc.GetState(), stateOriginal);
 
     m_doc.OnRotateLeft();

@@ -39,10 +39,10 @@ TEST_F(FitToBox, PixelBoxFromTenthsOfEachUnit)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.nWidth << " x " << c.nHeight << " units " << c.nUnits);
         host.ppi = c.ppi;
-        EXPECT_EQ(doc->ComputePixelBox(c.nHeight, c.nWidth, c.nUnits), c.expected);
+        EXPECT_EQ(doc->ComputePixelBox(c.nHeight, c.nWidth, SizeUnits(c.nUnits)), c.expected);
     }
     // Products beyond 32 bits neither wrap nor turn negative.
-    const CRect huge = doc->ComputePixelBox(INT_MAX, INT_MAX, 0);
+    const CRect huge = doc->ComputePixelBox(INT_MAX, INT_MAX, unitsInches);
     EXPECT_EQ(huge.right, INT_MAX);
     EXPECT_EQ(huge.bottom, INT_MAX);
 }

@@ -50,9 +50,9 @@ TEST_F(PictureLoading, RapidStepsEndOnTheLastPictureWithNothingOfTheOthersAfterI
     ASSERT_TRUE(doc->OpenFolder(originals));
     for (int i = 0; i < names.size(); ++i) {
         host.ClearRecords();
-        doc->SelectPicture(stateOriginal, names[i]);
+        doc->SelectPicture(kindOriginal, names[i]);
         if (i + 1 < names.size())
-            doc->PreparePicture(stateOriginal, names[i + 1]);
+            doc->PreparePicture(kindOriginal, names[i + 1]);
     }
     EXPECT_EQ(doc->GetCaption(), "1888 X 1056  p9.jpg");  // known before the full decode ends
     Settle();
@@ -66,7 +66,7 @@ TEST_F(PictureLoading, RapidStepsEndOnTheLastPictureWithNothingOfTheOthersAfterI
     ASSERT_TRUE(LoadPicture(expected, originals + "/p9.jpg"));
     EXPECT_TRUE(SamePixels(doc->m_imgFull, expected));
     // Only the last selection's own hint and folder bar refresh.
-    EXPECT_EQ(host.HintNumbers(), std::vector<int>{hintRedraw});
+    EXPECT_EQ(host.Hints(), std::vector<UpdateHint>{hintRedraw});
     EXPECT_EQ(host.posted, std::vector<int>{ID_REFRESH_FOLDER_BAR});
 }
 
@@ -93,7 +93,7 @@ TEST_F(PictureLoading, CommandsRightAfterAStepActOnTheFullPicture)
         doc->m_rcCrop = CRect(40, 30, 240, 180);  // drawn on the display copy
         const QString target = dir.filePath("crop.jpg");
         if (command.nID == ID_FILE_CROP_SAVE)
-            host.AnswerSave(target, stateOriginal, false, false);
+            host.AnswerSave(target, kindOriginal, false, false);
         doc->OnCmdMsg(command.nID);
 
         EXPECT_FALSE(doc->IsLoadingFullPicture());
@@ -143,7 +143,7 @@ TEST_F(PictureLoading, FullPictureThatFailsToDecodeGivesTheInvalidState)
         EXPECT_EQ(doc->GetCaption(), "0 X 0  photo.jpg");
         EXPECT_FALSE(doc->m_imgFull.isValid());
         EXPECT_FALSE(doc->m_imgFit.isValid());
-        EXPECT_EQ(host.HintNumbers(), std::vector<int>{hintRedraw});
+        EXPECT_EQ(host.Hints(), std::vector<UpdateHint>{hintRedraw});
         EXPECT_EQ(host.posted, std::vector<int>{ID_REFRESH_FOLDER_BAR});
         doc->m_bSizeToFit = true;
     }

@@ -27,7 +27,7 @@ class TreeHost : public FakeHost {
 public:
     void PlayTree(CTrimletDoc& doc)
     {
-        onSelectOriginal = [&doc](const QString& name) { doc.SelectPicture(stateOriginal, name); };
+        onSelectOriginal = [&doc](const QString& name) { doc.SelectPicture(kindOriginal, name); };
     }
 };
 
@@ -262,7 +262,7 @@ TEST_F(ResizeAll, ShowsEachPictureAsTheBatchReadItWithoutReadingItAgain)
         fullSizes[name] = SizeOf(Original(name));
     struct Shown {
         QString name;
-        int nState;
+        PictureState nState;
         QSize full;
         QSize display;
     };
@@ -275,7 +275,7 @@ TEST_F(ResizeAll, ShowsEachPictureAsTheBatchReadItWithoutReadingItAgain)
             ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
             file.write("no picture");
         }
-        m_doc.SelectPicture(stateOriginal, name);
+        m_doc.SelectPicture(kindOriginal, name);
         if (bInBatch)
             shown.push_back({name, m_doc.GetState(), m_doc.GetPictureSize(true), m_doc.GetPictureSize(false)});
     };

@@ -32,7 +32,7 @@ TEST_F(SettingsTest, FirstRunTakesTheDefaults)
     EXPECT_FALSE(QDir(pictures() + "/Processed").exists()) << "made only when something is saved there";
     EXPECT_EQ(doc.m_nWidth, 6000);
     EXPECT_EQ(doc.m_nHeight, 4000);
-    EXPECT_EQ(doc.m_nUnits, 2);
+    EXPECT_EQ(doc.m_nUnits, unitsPixels);
     EXPECT_EQ(doc.m_bResize, 1);
     EXPECT_TRUE(doc.m_bAutoProcessed);
     // Copies for the web: private data left out, the library's quality, no size limit.
@@ -49,7 +49,7 @@ TEST_F(SettingsTest, RoundTripThroughTheIniFile)
         doc.m_strProcessed = "";
         doc.m_nWidth = 0;
         doc.m_nHeight = 45;
-        doc.m_nUnits = 0;
+        doc.m_nUnits = unitsInches;
         doc.m_bResize = 0;
         doc.m_bAutoProcessed = false;
         doc.m_bRemovePrivate = false;
@@ -68,7 +68,7 @@ TEST_F(SettingsTest, RoundTripThroughTheIniFile)
     EXPECT_EQ(doc.m_strProcessed, pictures() + "/Processed");
     EXPECT_EQ(doc.m_nWidth, 0);
     EXPECT_EQ(doc.m_nHeight, 45);
-    EXPECT_EQ(doc.m_nUnits, 0);
+    EXPECT_EQ(doc.m_nUnits, unitsInches);
     EXPECT_EQ(doc.m_bResize, 0);
     EXPECT_FALSE(doc.m_bAutoProcessed);
     EXPECT_FALSE(doc.m_bRemovePrivate);
@@ -111,7 +111,7 @@ TEST_F(SettingsTest, UnknownUnitsReadAsPixels)
     for (int nUnits : {-1, 3, 99}) {
         WriteProfileInt("Settings", "Units", nUnits);
         CTrimletDoc doc(host);
-        EXPECT_EQ(doc.m_nUnits, 2) << nUnits;
+        EXPECT_EQ(doc.m_nUnits, unitsPixels) << nUnits;
     }
 }
 
@@ -123,7 +123,7 @@ TEST_F(SettingsTest, NegativeSizesReadAsTheZeroTheFittingUses)
     CTrimletDoc doc(host);
     EXPECT_EQ(doc.m_nWidth, 0);
     EXPECT_EQ(doc.m_nHeight, 0);
-    EXPECT_EQ(doc.ComputePixelBox(-4000, -10, 2), doc.ComputePixelBox(doc.m_nHeight, doc.m_nWidth, 2));
+    EXPECT_EQ(doc.ComputePixelBox(-4000, -10, unitsPixels), doc.ComputePixelBox(doc.m_nHeight, doc.m_nWidth, unitsPixels));
 }
 
 TEST_F(SettingsTest, DefaultProcessedFolder)

@@ -8,8 +8,8 @@
 
 namespace {
 
-const std::vector<int> kRedraw{hintRedraw};
-const std::vector<int> kRefill{hintRefill};
+const std::vector<UpdateHint> kRedraw{hintRedraw};
+const std::vector<UpdateHint> kRefill{hintRefill};
 const std::vector<int> kFolderBar{ID_REFRESH_FOLDER_BAR};
 
 }  // namespace
@@ -32,25 +32,25 @@ TEST_F(DocState, EverySelectionSetsItsStateRedrawsAndRefreshesTheFolderBar)
     ASSERT_TRUE(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
 
     struct Step {
-        int nKind;
+        TreeItemKind nKind;
         QString name;
-        int nState;
+        PictureState nState;
         bool bPicture;       // both images valid afterwards
         QString path;        // m_strPicturePath afterwards
         int nFileSize;
     } const steps[] = {
-        {1, "a.jpg", stateOriginal, true, first, int(QFileInfo(first).size())},
-        {0, "", stateNone, false, "", 0},
-        {2, "p.jpg", stateProcessed, true, processed + "/p.jpg", int(QFileInfo(processed + "/p.jpg").size())},
-        {1, "gone.jpg", stateInvalid, false, originals + "/gone.jpg", 0},
-        {1, "broken.jpg", stateInvalid, false, originals + "/broken.jpg", 0},
-        {1, "locked.jpg", stateOriginal, true, locked, int(QFileInfo(locked).size())},
-        {1, "b.jpg", stateOriginal, true, originals + "/b.jpg", int(QFileInfo(originals + "/b.jpg").size())},
-        {7, "a.jpg", stateInvalid, true, originals + "/b.jpg", int(QFileInfo(originals + "/b.jpg").size())},
-        {4, "", stateNoPictures, false, "", 0},  // 4 stays 4, pictures or not
+        {kindOriginal, "a.jpg", stateOriginal, true, first, int(QFileInfo(first).size())},
+        {kindFolder, "", stateNone, false, "", 0},
+        {kindProcessed, "p.jpg", stateProcessed, true, processed + "/p.jpg", int(QFileInfo(processed + "/p.jpg").size())},
+        {kindOriginal, "gone.jpg", stateInvalid, false, originals + "/gone.jpg", 0},
+        {kindOriginal, "broken.jpg", stateInvalid, false, originals + "/broken.jpg", 0},
+        {kindOriginal, "locked.jpg", stateOriginal, true, locked, int(QFileInfo(locked).size())},
+        {kindOriginal, "b.jpg", stateOriginal, true, originals + "/b.jpg", int(QFileInfo(originals + "/b.jpg").size())},
+        {kindProcessed, "gone.jpg", stateInvalid, false, processed + "/gone.jpg", 0},
+        {kindFolder, "", stateNone, false, "", 0},  // after a failed load as after a picture
     };
     for (const Step& step : steps) {
-        SCOPED_TRACE(testing::Message() << "kind " << step.nKind << " " << step.name.toStdString());
+        SCOPED_TRACE(testing::Message() << "kind " << int(step.nKind) << " " << step.name.toStdString());
         doc->m_rcCrop = CRect(1, 1, 5, 5);
         host.ClearRecords();
         doc->SelectPicture(step.nKind, step.name);
@@ -60,7 +60,7 @@ TEST_F(DocState, EverySelectionSetsItsStateRedrawsAndRefreshesTheFolderBar)
         EXPECT_EQ(doc->GetFileSize(), step.nFileSize);
         // Only a failed load or the folder item drops the crop rectangle.
         EXPECT_EQ(doc->m_rcCrop.IsRectEmpty(), !step.bPicture);
-        EXPECT_EQ(host.HintNumbers(), kRedraw);
+        EXPECT_EQ(host.Hints(), kRedraw);
         EXPECT_EQ(host.posted, kFolderBar);
         EXPECT_EQ(host.waitBegins, 1);
         EXPECT_EQ(host.waitDepth, 0);
@@ -73,7 +73,7 @@ TEST_F(DocState, EverySelectionSetsItsStateRedrawsAndRefreshesTheFolderBar)
 TEST_F(DocState, FolderItemOfAnEmptyFolderGivesNoPictures)
 {
     doc->m_pList = std::make_unique<CPictureList>(originals);
-    doc->SelectPicture(stateNone, "");
+    doc->SelectPicture(kindFolder, "");
     EXPECT_EQ(doc->GetState(), stateNoPictures);
 }
 
@@ -91,7 +91,7 @@ TEST_F(DocState, SizeToFitMakesTheDisplayCopyAndTrueSizeLeavesIt)
     } const cases[] = {{"wide.jpg", 800.0 / 3000, 800, 533}, {"tall.jpg", 0.2, 400, 600}, {"small.jpg", 1.0, 500, 300}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        doc->SelectPicture(stateOriginal, c.name);
+        doc->SelectPicture(kindOriginal, c.name);
         EXPECT_DOUBLE_EQ(doc->m_dScale, c.dScale);
         EXPECT_EQ(doc->GetPictureSize(false), QSize(c.fitWidth, c.fitHeight));
         EXPECT_EQ(&doc->GetDisplayImage(), &doc->m_imgFit);
@@ -99,15 +99,15 @@ TEST_F(DocState, SizeToFitMakesTheDisplayCopyAndTrueSizeLeavesIt)
 
     // A view without room: factor 0 and the copy unscaled.
     doc->m_rcView = CRect();
-    doc->SelectPicture(stateOriginal, "wide.jpg");
+    doc->SelectPicture(kindOriginal, "wide.jpg");
     EXPECT_EQ(doc->m_dScale, 0.0);
     EXPECT_EQ(doc->GetPictureSize(false), QSize(3000, 2000));
 
     // True Size: the copy and the factor stay those of the last fit.
     doc->m_rcView = CRect(0, 0, 800, 600);
-    doc->SelectPicture(stateOriginal, "tall.jpg");
+    doc->SelectPicture(kindOriginal, "tall.jpg");
     doc->m_bSizeToFit = false;
-    doc->SelectPicture(stateOriginal, "wide.jpg");
+    doc->SelectPicture(kindOriginal, "wide.jpg");
     EXPECT_EQ(doc->m_dScale, 0.2);
     EXPECT_EQ(doc->m_imgFit.getWidth(), 400u);
     EXPECT_EQ(doc->GetPictureSize(false), QSize(3000, 2000));
@@ -121,9 +121,9 @@ TEST_F(DocState, EveryTestPhotoLoadsOrIsInvalid)
     for (const QString& path : testdata::allPhotos()) {
         SCOPED_TRACE(path.toStdString());
         doc->m_strOriginals = GetFolderPart(path);
-        doc->SelectPicture(stateOriginal, GetNamePart(path));
+        doc->SelectPicture(kindOriginal, GetNamePart(path));
         doc->WaitForFullPicture();
-        const int nState = doc->GetState();
+        const PictureState nState = doc->GetState();
         ASSERT_TRUE(nState == stateOriginal || nState == stateInvalid);
         EXPECT_EQ(doc->m_imgFull.isValid(), nState == stateOriginal);
         if (nState == stateOriginal) {
@@ -137,7 +137,7 @@ TEST_F(DocState, EveryTestPhotoLoadsOrIsInvalid)
         }
     }
     doc->m_strOriginals = GetFolderPart(testdata::photo("codec/monkey12.jpg"));
-    doc->SelectPicture(stateOriginal, "monkey12.jpg");
+    doc->SelectPicture(kindOriginal, "monkey12.jpg");
     EXPECT_EQ(doc->GetState(), stateInvalid);
 }
 
@@ -148,11 +148,11 @@ TEST_F(DocState, CaptionNamesTheSizeAndFileOrTheApplication)
     OpenAndSelect("IMG_1.jpg");
     EXPECT_EQ(doc->GetCaption(), "640 X 480  IMG_1.jpg");
     QFile(originals + "/bad.jpg").open(QIODevice::WriteOnly);
-    doc->SelectPicture(stateOriginal, "bad.jpg");
+    doc->SelectPicture(kindOriginal, "bad.jpg");
     EXPECT_EQ(doc->GetCaption(), "0 X 0  bad.jpg");
-    doc->SelectPicture(stateOriginal, "gone.jpg");
+    doc->SelectPicture(kindOriginal, "gone.jpg");
     EXPECT_EQ(doc->GetCaption(), "0 X 0  gone.jpg");
-    doc->SelectPicture(stateNone, "");
+    doc->SelectPicture(kindFolder, "");
     EXPECT_EQ(doc->GetCaption(), "Vellumo Image Processing");
 }
 
@@ -186,7 +186,7 @@ TEST_F(DocFolders, OpenFolderSetsTheFoldersAndRefillsTheTree)
     EXPECT_EQ(doc->m_strOriginals, originals);
     EXPECT_EQ(doc->m_strProcessed, originals + "/Processed");
     EXPECT_EQ(doc->m_pList->Folder(), originals);
-    EXPECT_EQ(host.HintNumbers(), kRefill);
+    EXPECT_EQ(host.Hints(), kRefill);
     EXPECT_EQ(host.posted, kFolderBar);
 
     // Auto off: the Processed folder stays, unless it is the new Originals folder.
@@ -201,7 +201,7 @@ TEST_F(DocFolders, OpenFolderSetsTheFoldersAndRefillsTheTree)
     // Opening the same folder again rebuilds the tree once more.
     host.ClearRecords();
     ASSERT_TRUE(doc->OpenFolder(other));
-    EXPECT_EQ(host.HintNumbers(), kRefill);
+    EXPECT_EQ(host.Hints(), kRefill);
 }
 
 TEST_F(DocFolders, SetProcessedFolderIgnoresTheOriginalsRelativeFoldersAndTheSameFolder)
@@ -222,7 +222,7 @@ TEST_F(DocFolders, SetProcessedFolderIgnoresTheOriginalsRelativeFoldersAndTheSam
 
     doc->SetProcessedFolder(dir.filePath("Web"));
     EXPECT_EQ(doc->m_strProcessed, dir.filePath("Web"));
-    EXPECT_EQ(host.HintNumbers(), kRefill);
+    EXPECT_EQ(host.Hints(), kRefill);
     EXPECT_EQ(host.posted, kFolderBar);
 }
 

@@ -56,7 +56,7 @@ protected:
     {
         OpenAndSelect(name);
         const QString target = dir.filePath("Processed/" + name);
-        host.AnswerSave(target, 2, false, bForWeb);
+        host.AnswerSave(target, kindProcessed, false, bForWeb);
         doc->OnCropSave();
         EXPECT_TRUE(host.boxes.empty());
         return target;

@@ -38,12 +38,12 @@ TEST_F(WriteTargetTest, AnExistingFileIsTheTargetWhateverTheCaseOfTheName)
     struct Case {
         QString name;
         QString expected;
-        int nState;
+        FileState nState;
     } const cases[] = {
-        {"bluesquare.jpg", "BlueSquare.jpg", 1},
-        {"BLUESQUARE.JPG", "BlueSquare.jpg", 1},
-        {"IMG_1.jpg", "IMG_1.jpg", 1},  // an exact name wins over another spelling
-        {"new.jpg", "new.jpg", 0},
+        {"bluesquare.jpg", "BlueSquare.jpg", fileWritable},
+        {"BLUESQUARE.JPG", "BlueSquare.jpg", fileWritable},
+        {"IMG_1.jpg", "IMG_1.jpg", fileWritable},  // an exact name wins over another spelling
+        {"new.jpg", "new.jpg", fileCannotOpen},
     };
     for (const Case& c : cases) {
         const WriteTarget target = ResolveCopyTarget(processed, c.name);
@@ -74,7 +74,7 @@ TEST_F(WriteTargetTest, OnlyALinkThatStaysInTheFolderIsWrittenThrough)
         const WriteTarget target = ResolveCopyTarget(processed, c.name);
         EXPECT_EQ(target.path, c.expectedPath) << c.name.toStdString();
         EXPECT_EQ(target.name, c.name);
-        EXPECT_EQ(target.nState, 1) << c.name.toStdString();
+        EXPECT_EQ(target.nState, fileWritable) << c.name.toStdString();
     }
 }
 

@@ -36,10 +36,10 @@ std::unique_ptr<CDialog> Make(std::function<void(Dialog&)> fill = {})
 }
 
 const DialogCase kDialogs[] = {
-    {"Processing Details in pixels", [] { return Make<CSpecDlg>([](CSpecDlg& d) { d.m_nWidth = 6000, d.m_nHeight = 4000, d.m_nUnits = 2; }); }},
+    {"Processing Details in pixels", [] { return Make<CSpecDlg>([](CSpecDlg& d) { d.m_nWidth = 6000, d.m_nHeight = 4000, d.m_nUnits = unitsPixels; }); }},
     {"Processing Details at its longest",
-     [] { return Make<CSpecDlg>([](CSpecDlg& d) { d.m_nWidth = 20000, d.m_nHeight = 20000, d.m_nUnits = 1; }); }},
-    {"Size for Web", [] { return Make<CSizeDlg>([](CSizeDlg& d) { d.m_nWidth = 20000, d.m_nHeight = 20000, d.m_nUnits = 1; }); }},
+     [] { return Make<CSpecDlg>([](CSpecDlg& d) { d.m_nWidth = 20000, d.m_nHeight = 20000, d.m_nUnits = unitsCentimeters; }); }},
+    {"Size for Web", [] { return Make<CSizeDlg>([](CSizeDlg& d) { d.m_nWidth = 20000, d.m_nHeight = 20000, d.m_nUnits = unitsCentimeters; }); }},
     {"Save Picture", [] { return Make<CSaveDlg>([](CSaveDlg& d) { d.m_strName = "Landscape_0.jpg", d.m_bCropped = true; }); }},
     {"Process All Images", [] { return Make<CBulkProcess>([](CBulkProcess& d) { d.m_nImages = 12345; }); }},
     {"About", [] { return Make<CAboutDlg>(); }},

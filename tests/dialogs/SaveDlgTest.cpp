@@ -100,19 +100,19 @@ TEST_F(SaveDlgTest, OpensWithTheFieldsAndTheNameFocused)
 TEST_F(SaveDlgTest, PathIsTheChosenFolderOneSeparatorAndTheName)
 {
     struct Case {
-        int nSaveIn;
+        SaveFolder nSaveIn;
         QString folder;  // the chosen folder, relative to the test's folder
         QString typed;
         QString path;
-        int nSavedIn;
+        TreeItemKind nSavedIn;
     };
-    for (const Case& c : {Case{1, "Processed", "Holiday", "Processed/Holiday.jpg", 2},
-                          Case{0, "Originals", "Holiday.JPG", "Originals/holiday.jpg", 1},
-                          Case{1, "Processed/", "My.Trip.Photo", "Processed/my.trip.jpg", 2}}) {
+    for (const Case& c : {Case{folderProcessed, "Processed", "Holiday", "Processed/Holiday.jpg", kindProcessed},
+                          Case{folderOriginals, "Originals", "Holiday.JPG", "Originals/holiday.jpg", kindOriginal},
+                          Case{folderProcessed, "Processed/", "My.Trip.Photo", "Processed/my.trip.jpg", kindProcessed}}) {
         CSaveDlg dlg;
         dlg.m_strOriginals = temp.filePath("Originals");
         dlg.m_strProcessed = temp.filePath(c.folder);
-        if (c.nSaveIn == 0)
+        if (c.nSaveIn == folderOriginals)
             dlg.m_strOriginals = temp.filePath(c.folder);
         dlg.m_nSaveIn = c.nSaveIn;
         const int result = RunModal(dlg, [&] {
@@ -137,8 +137,8 @@ TEST_F(SaveDlgTest, OkReturnsTheOptionsAndTheFolderChosen)
     EXPECT_EQ(result, IDOK);
     EXPECT_TRUE(dlg.m_bGoToNext);
     EXPECT_FALSE(dlg.m_bForWeb);
-    EXPECT_EQ(dlg.m_nSaveIn, 0);
-    EXPECT_EQ(dlg.m_nSavedIn, 1);
+    EXPECT_EQ(dlg.m_nSaveIn, folderOriginals);
+    EXPECT_EQ(dlg.m_nSavedIn, kindOriginal);
     EXPECT_EQ(dlg.m_strPath, temp.filePath("Originals/img_0012.jpg"));
 }
 
@@ -216,10 +216,10 @@ TEST_F(SaveDlgTest, AFileWhoseNameDiffersOnlyInCaseIsAskedAboutAndReplaced)
 {
     struct Case {
         QString existing;  // the file in the folder, as a camera or Resize All named it
-        int nSaveIn;
+        SaveFolder nSaveIn;
     } const cases[] = {
-        {"Originals/IMG_1.JPG", 0},       // saved back into its own folder under its own name
-        {"Processed/BlueSquare.jpg", 1},  // the copy Resize All wrote, cropped and saved again
+        {"Originals/IMG_1.JPG", folderOriginals},       // saved back into its own folder under its own name
+        {"Processed/BlueSquare.jpg", folderProcessed},  // the copy Resize All wrote, cropped and saved again
     };
     for (const Case& c : cases) {
         const QString existing = temp.filePath(c.existing);
@@ -254,7 +254,7 @@ TEST_F(SaveDlgTest, CancelLeavesTheCallersFieldsAlone)
     EXPECT_EQ(result, IDCANCEL);
     EXPECT_FALSE(dlg.m_bGoToNext);
     EXPECT_TRUE(dlg.m_bForWeb);
-    EXPECT_EQ(dlg.m_nSaveIn, 1);
+    EXPECT_EQ(dlg.m_nSaveIn, folderProcessed);
     EXPECT_EQ(dlg.m_strName, "IMG_0012.JPG");
     EXPECT_TRUE(dlg.m_strPath.isEmpty());
 }

@@ -23,7 +23,7 @@ struct SizeDlgTest : ::testing::Test {
     {
         dlg.m_nWidth = 6000;
         dlg.m_nHeight = 4000;
-        dlg.m_nUnits = 2;
+        dlg.m_nUnits = unitsPixels;
     }
     QLineEdit* widthEdit() { return dlg.findChild<QLineEdit*>("edit1012"); }
     QLineEdit* heightEdit() { return dlg.findChild<QLineEdit*>("edit1011"); }
@@ -52,7 +52,7 @@ TEST_F(SizeDlgTest, OpensWithTheCallersValuesAndOkFirst)
         CSizeDlg dlg;
         dlg.m_nWidth = nWidth;
         dlg.m_nHeight = nHeight;
-        dlg.m_nUnits = nUnits;
+        dlg.m_nUnits = SizeUnits(nUnits);
         RunModal(dlg, [&] {
             EXPECT_EQ(dlg.findChild<QComboBox*>("combo1010")->currentText(), unitText);
             EXPECT_EQ(dlg.findChild<QLineEdit*>("edit1012")->text(), widthText);
@@ -90,7 +90,7 @@ TEST_F(SizeDlgTest, ArrowsStepFromTheShownValueAndStopAtTheUnitsLimits)
         CSizeDlg dlg;
         dlg.m_nWidth = c.nWidth;  // not the unit's preset
         dlg.m_nHeight = 4000;
-        dlg.m_nUnits = c.nUnits;
+        dlg.m_nUnits = SizeUnits(c.nUnits);
         RunModal(dlg, [&] {
             auto* pWidth = dlg.findChild<QLineEdit*>("edit1012");
             auto* pSpin = dlg.findChild<CSpinButtonCtrl*>("spin1014");
@@ -127,7 +127,7 @@ TEST_F(SizeDlgTest, ArrowsAndArrowKeysStepFromATypedValue)
             CSizeDlg dlg;
             dlg.m_nWidth = 6000;
             dlg.m_nHeight = 4000;
-            dlg.m_nUnits = 2;
+            dlg.m_nUnits = unitsPixels;
             RunModal(dlg, [&] {
                 auto* pWidth = dlg.findChild<QLineEdit*>("edit1012");
                 auto* pSpin = dlg.findChild<CSpinButtonCtrl*>("spin1014");
@@ -157,7 +157,7 @@ TEST_F(SizeDlgTest, TypedValuesAreReadInTenthsTruncated)
         CSizeDlg dlg;
         dlg.m_nWidth = 6000;
         dlg.m_nHeight = 4000;
-        dlg.m_nUnits = c.nUnits;
+        dlg.m_nUnits = SizeUnits(c.nUnits);
         const int result = RunModal(dlg, [&] {
             auto* pWidth = dlg.findChild<QLineEdit*>("edit1012");
             type(pWidth, c.typed);
@@ -183,7 +183,7 @@ TEST_F(SizeDlgTest, BadValuesAreRefusedAndTheDialogStaysOpen)
         CSizeDlg dlg;
         dlg.m_nWidth = 6000;
         dlg.m_nHeight = 4000;
-        dlg.m_nUnits = 2;
+        dlg.m_nUnits = unitsPixels;
         const int result = RunModal(dlg, [&] {
             auto* pWidth = dlg.findChild<QLineEdit*>("edit1012");
             type(pWidth, c.typed);
@@ -220,7 +220,7 @@ TEST_F(SizeDlgTest, TypedValuesAreNotBoundByTheArrowsRange)
         type(heightEdit(), "0.1");
         clickOk();
     });
-    EXPECT_EQ(dlg.m_nUnits, 0);
+    EXPECT_EQ(dlg.m_nUnits, unitsInches);
     EXPECT_EQ(dlg.m_nWidth, 15000);
     EXPECT_EQ(dlg.m_nHeight, 1);
 }
@@ -235,7 +235,7 @@ TEST_F(SizeDlgTest, CancelReturnsNothing)
     EXPECT_EQ(result, IDCANCEL);
     EXPECT_EQ(dlg.m_nWidth, 6000);
     EXPECT_EQ(dlg.m_nHeight, 4000);
-    EXPECT_EQ(dlg.m_nUnits, 2);
+    EXPECT_EQ(dlg.m_nUnits, unitsPixels);
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ struct SpecDlgTest : ::testing::Test {
         dlg.m_strProcessed = temp.filePath("Processed");
         dlg.m_nWidth = 6000;
         dlg.m_nHeight = 4000;
-        dlg.m_nUnits = 2;
+        dlg.m_nUnits = unitsPixels;
         QDir(temp.path()).mkpath("Originals");
         QDir(temp.path()).mkpath("Other");
     }
@@ -79,7 +79,7 @@ TEST_F(SpecDlgTest, SummarySaysTheSizeBoxInItsUnit)
         CSpecDlg dlg;
         dlg.m_nWidth = c.nWidth;
         dlg.m_nHeight = c.nHeight;
-        dlg.m_nUnits = c.nUnits;
+        dlg.m_nUnits = SizeUnits(c.nUnits);
         RunModal(dlg, [&] {
             EXPECT_EQ(text(dlg, "static1022"), "Images for use with email or the web will be resized to no larger than "
                                                    + c.box + " depending on orientation.");
@@ -232,9 +232,9 @@ struct ProcessingOptionsTest : ::testing::Test {
         doc.m_strProcessed = temp.filePath("Processed");
         doc.m_nWidth = 6000;
         doc.m_nHeight = 4000;
-        doc.m_nUnits = 2;
+        doc.m_nUnits = unitsPixels;
         doc.m_bAutoProcessed = true;
-        doc.m_rcPixelBox = doc.ComputePixelBox(4000, 6000, 2);
+        doc.m_rcPixelBox = doc.ComputePixelBox(4000, 6000, unitsPixels);
     }
     // Runs the command; drive works the Processing Details dialog.
     void Run(std::function<void(QWidget*)> drive)
@@ -273,11 +273,11 @@ TEST_F(ProcessingOptionsTest, OkAppliesEverythingAndTheNewPixelBoxAtOnce)
     });
     EXPECT_EQ(doc.m_strProcessed, "/new/processed");
     EXPECT_FALSE(doc.m_bAutoProcessed);
-    EXPECT_EQ(doc.m_nUnits, 0);
+    EXPECT_EQ(doc.m_nUnits, unitsInches);
     EXPECT_EQ(doc.m_nWidth, 50);
     EXPECT_EQ(doc.m_nHeight, 40);  // the inches preset
     EXPECT_EQ(doc.m_rcPixelBox, CRect(0, 0, 480, 384));  // 5 by 4 inches at 96 pixels per inch
-    EXPECT_EQ(host.HintNumbers(), std::vector<int>{hintRefill});
+    EXPECT_EQ(host.Hints(), std::vector<UpdateHint>{hintRefill});
 }
 
 TEST_F(ProcessingOptionsTest, OkWithoutChangesLeavesTheTreeAsItIs)
@@ -298,7 +298,7 @@ TEST_F(ProcessingOptionsTest, CancelChangesNothingEvenAfterChange)
     });
     EXPECT_EQ(doc.m_nWidth, 6000);
     EXPECT_EQ(doc.m_nHeight, 4000);
-    EXPECT_EQ(doc.m_nUnits, 2);
+    EXPECT_EQ(doc.m_nUnits, unitsPixels);
     EXPECT_TRUE(doc.m_bAutoProcessed);
     EXPECT_EQ(doc.m_rcPixelBox, box);
     EXPECT_TRUE(host.log.isEmpty());

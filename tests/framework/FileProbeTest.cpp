@@ -29,15 +29,15 @@ TEST(FileProbe, TellsFilesFromFoldersAndReadOnlyFiles)
 
     struct Case {
         QString path;
-        int state;
+        FileState state;
         int size;
     } const cases[] = {
-        {writable, 1, 1234},
-        {readOnly, -1, 99},
-        {inLockedFolder, -1, 5},
-        {dir.path(), 0, 0},
-        {dir.filePath("missing.jpg"), 0, 0},
-        {QString(), 0, 0},
+        {writable, fileWritable, 1234},
+        {readOnly, fileReadOnly, 99},
+        {inLockedFolder, fileReadOnly, 5},
+        {dir.path(), fileCannotOpen, 0},
+        {dir.filePath("missing.jpg"), fileCannotOpen, 0},
+        {QString(), fileCannotOpen, 0},
     };
     for (const Case& c : cases) {
         int nSize = -7;
@@ -63,11 +63,11 @@ TEST(FileProbe, OnlyRegularFilesAndLinksToThemAreFilesAndNothingElseIsOpened)
 
     for (const char* name : {"a.jpg", "zero.jpg", "gone.jpg", "loop.jpg"}) {
         int nSize = -7;
-        EXPECT_EQ(GetFileState(dir.filePath(name), &nSize), 0) << name;
+        EXPECT_EQ(GetFileState(dir.filePath(name), &nSize), fileCannotOpen) << name;
         EXPECT_EQ(nSize, 0) << name;
     }
     int nSize = 0;
-    EXPECT_EQ(GetFileState(dir.filePath("link.jpg"), &nSize), 1);
+    EXPECT_EQ(GetFileState(dir.filePath("link.jpg"), &nSize), fileWritable);
     EXPECT_EQ(nSize, 10);
     EXPECT_FALSE(watchdog.Fired()) << "the probe blocked opening a FIFO";
 }

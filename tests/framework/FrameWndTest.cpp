@@ -41,7 +41,6 @@ public:
     {
         OnCommand(nID, [this, nID] { m_log << QStringLiteral("%1:%2").arg(m_name).arg(nID); });
     }
-    void OnUpdate(int, const QString*) override {}
 
 private:
     QString m_name;

@@ -48,13 +48,13 @@ TEST_F(FrameTest, PictureCommandsFollowThePictureState)
 {
     Start(MakeFolder("Photos", {"a.jpg"}));
     struct Case {
-        int nState;
+        PictureState nState;
         bool bPicture;
         bool bStep;
     };
     for (const Case& c : {Case{stateNone, false, true}, Case{stateOriginal, true, true}, Case{stateProcessed, true, true},
                           Case{stateNoPictures, false, false}, Case{stateInvalid, false, true}}) {
-        SCOPED_TRACE(c.nState);
+        SCOPED_TRACE(int(c.nState));
         Doc().m_nState = c.nState;
         Frame()->UpdateCommandUI();
         for (int nID : kPictureCommands)

@@ -35,7 +35,7 @@ protected:
         QDir().mkpath(m_folder);
         m_doc = std::make_unique<CTrimletDoc>(m_host);
         m_view = std::make_unique<CSelectionView>(*m_doc);
-        m_host.onUpdate = [this](int nHint, const QString* pObject) { m_view->OnUpdate(nHint, pObject); };
+        m_host.onUpdate = [this](UpdateHint nHint, const QString* pObject) { m_view->OnUpdate(nHint, pObject); };
     }
 
     // A small real photo in the Originals folder under name.

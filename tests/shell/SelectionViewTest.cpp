@@ -50,7 +50,7 @@ TEST_F(SelectionViewTest, FilesWhoseNamesDifferOnlyInCaseAreEachListedAsTheyAre)
     m_view->FillTree();
     AddPhoto("UP.JPG");
     m_doc->m_bResize = 0;
-    m_host.AnswerSave(InOriginals("UP.JPG"), 1, false, false);
+    m_host.AnswerSave(InOriginals("UP.JPG"), kindOriginal, false, false);
     m_doc->OnCropSave();
     EXPECT_EQ(Names(Folder()), QStringList({"A.JPG", "a.jpg", "up.jpg", "UP.JPG"}));
     EXPECT_EQ(m_view->OriginalsCount(), 4);
@@ -221,7 +221,7 @@ TEST_F(SelectionViewTest, RefillRebuildsFromTheFolderAndResetsTheCounts)
     EXPECT_EQ(Picture(), InOriginals("a.jpg"));
 
     m_view->OnUpdate(hintRedraw, nullptr);  // other hints leave the tree alone
-    m_view->OnUpdate(7, nullptr);
+    m_view->OnUpdate(hintAddOwnCopy, nullptr);  // names no file
     EXPECT_EQ(m_view->OriginalsCount(), 2);
     EXPECT_EQ(Current(), Original(0));
 }
@@ -327,7 +327,7 @@ TEST_F(SelectionViewTest, CropSaveListsTheWrittenFilesWhereTheyBelong)
     Open({"a.jpg", "b.jpg", "c.jpg"});
     m_doc->m_bResize = 0;
     // Plays the main frame: a posted Next Picture moves the tree.
-    const auto saveCurrent = [&](const QString& path, int nSavedIn) {
+    const auto saveCurrent = [&](const QString& path, TreeItemKind nSavedIn) {
         m_host.AnswerSave(path, nSavedIn, true, false);
         m_host.posted.clear();
         m_doc->OnCropSave();
@@ -339,15 +339,15 @@ TEST_F(SelectionViewTest, CropSaveListsTheWrittenFilesWhereTheyBelong)
     const QString copy = JoinPath(m_doc->m_strProcessed, "b.jpg");
 
     m_view->SelectNextPicture();  // b.jpg
-    saveCurrent(copy, 2);
+    saveCurrent(copy, kindProcessed);
     EXPECT_EQ(Names(Original(1)), QStringList({"b.jpg"}));
     EXPECT_EQ(Current(), Original(2));  // went on to the next picture
     m_view->SelectPreviousPicture();
-    saveCurrent(copy, 2);  // the same name again: still one copy
+    saveCurrent(copy, kindProcessed);  // the same name again: still one copy
     EXPECT_EQ(Names(Original(1)), QStringList({"b.jpg"}));
     EXPECT_EQ(m_view->ProcessedCount(), 1);
 
-    saveCurrent(InOriginals("a-small.jpg"), 1);  // from c.jpg, into the Originals folder
+    saveCurrent(InOriginals("a-small.jpg"), kindOriginal);  // from c.jpg, into the Originals folder
     EXPECT_EQ(Names(Folder()), QStringList({"a.jpg", "b.jpg", "c.jpg", "a-small.jpg"}));
     EXPECT_EQ(m_view->OriginalsCount(), 4);
 

@@ -19,7 +19,7 @@ void FakeHost::AnswerBox(int nAnswer)
     boxAnswers.push_back([nAnswer](const QString&, unsigned) { return nAnswer; });
 }
 
-void FakeHost::AnswerSave(const QString& path, int nSavedIn, bool bGoToNext, bool bForWeb)
+void FakeHost::AnswerSave(const QString& path, TreeItemKind nSavedIn, bool bGoToNext, bool bForWeb)
 {
     saveAnswers.push_back([=](SaveDialogFields& f) {
         f.m_strPath = path;
@@ -47,21 +47,21 @@ void FakeHost::ClearRecords()
     log.clear();
 }
 
-std::vector<int> FakeHost::HintNumbers() const
+std::vector<UpdateHint> FakeHost::Hints() const
 {
-    std::vector<int> numbers;
+    std::vector<UpdateHint> list;
     for (const Hint& h : hints)
-        numbers.push_back(h.nHint);
-    return numbers;
+        list.push_back(h.nHint);
+    return list;
 }
 
-void FakeHost::UpdateAllViews(int nHint, const QString* pObject)
+void FakeHost::UpdateAllViews(UpdateHint nHint, const QString* pObject)
 {
     Hint h{nHint, {}};
     if (pObject)
         h.object = *pObject;
     hints.push_back(h);
-    log << QStringLiteral("hint %1%2").arg(nHint).arg(pObject ? " " + *pObject : QString());
+    log << QStringLiteral("hint %1%2").arg(int(nHint)).arg(pObject ? " " + *pObject : QString());
     if (onUpdate)
         onUpdate(nHint, pObject);
 }

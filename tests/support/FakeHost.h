@@ -14,7 +14,7 @@
 class FakeHost : public CDocHost {
 public:
     struct Hint {
-        int nHint = 0;
+        UpdateHint nHint = hintRedraw;
         std::optional<QString> object;  // the text the hint pointed to, if any
     };
     struct Box {
@@ -54,7 +54,7 @@ public:
 
     // Called after each record, so a test can play the part of the views or the main window
     // (for example select a picture when the first-picture command is sent).
-    std::function<void(int nHint, const QString* pObject)> onUpdate;
+    std::function<void(UpdateHint nHint, const QString* pObject)> onUpdate;
     std::function<void(int nID)> onPost;
     std::function<void(int nID)> onSend;
     std::function<void(const QString& name)> onSelectOriginal;
@@ -62,14 +62,14 @@ public:
 
     // Shorthands for scripting.
     void AnswerBox(int nAnswer);
-    void AnswerSave(const QString& path, int nSavedIn, bool bGoToNext, bool bForWeb);
+    void AnswerSave(const QString& path, TreeItemKind nSavedIn, bool bGoToNext, bool bForWeb);
 
     // Forgets everything recorded so far (not the scripts).
     void ClearRecords();
-    // Hint numbers only, in order.
-    std::vector<int> HintNumbers() const;
+    // The hints only, in order.
+    std::vector<UpdateHint> Hints() const;
 
-    void UpdateAllViews(int nHint, const QString* pObject = nullptr) override;
+    void UpdateAllViews(UpdateHint nHint, const QString* pObject = nullptr) override;
     void PostCommand(int nID) override;
     void SendCommand(int nID) override;
     void UpdateWindow() override;

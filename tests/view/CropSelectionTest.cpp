@@ -365,7 +365,7 @@ TEST_F(CropTest, RestoreReadsThePictureAgainAndOtherCommandsReachTheDocument)
     QTemporaryDir originals;
     const QString path = testdata::copyPhoto("orientation/Landscape_0.jpg", originals.path());
     doc.m_strOriginals = originals.path();
-    doc.SelectPicture(stateOriginal, GetNamePart(path));
+    doc.SelectPicture(kindOriginal, GetNamePart(path));
     ASSERT_EQ(doc.GetState(), stateOriginal);
     const QRgb corner = PicturePixelOf(0, 0);
     ASSERT_TRUE(doc.m_imgFull.flipHorizontal());
@@ -376,7 +376,7 @@ TEST_F(CropTest, RestoreReadsThePictureAgainAndOtherCommandsReachTheDocument)
     EXPECT_EQ(doc.GetState(), stateOriginal);
     EXPECT_EQ(doc.m_strPicturePath, path);
     EXPECT_EQ(PicturePixelOf(0, 0), corner);  // the flip is undone
-    EXPECT_EQ(host.HintNumbers(), std::vector<int>({hintRedraw}));
+    EXPECT_EQ(host.Hints(), std::vector<UpdateHint>({hintRedraw}));
 
     view->RouteCommand(ID_FILE_CROP_SAVE);  // not the view's: the document's
     EXPECT_EQ(host.saveDialogs.size(), 1u);

@@ -155,11 +155,11 @@ TEST_F(ViewTest, FirstUpdateComputesTheSizeBox)
 TEST_F(ViewTest, CardsFillTheViewWithTheirColourAndCarryText)
 {
     const struct {
-        int nState;
+        PictureState nState;
         QRgb background;
     } cases[] = {{stateNone, qRgb(0, 0, 128)}, {stateNoPictures, qRgb(0, 128, 0)}, {stateInvalid, qRgb(128, 0, 0)}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.nState);
+        SCOPED_TRACE(int(c.nState));
         doc.m_nState = c.nState;
         host.UpdateAllViews(hintRedraw);
         const QImage shown = Shown(Viewport());

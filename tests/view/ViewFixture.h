@@ -37,7 +37,7 @@ class ViewTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        host.onUpdate = [this](int nHint, const QString* pObject) { view->OnUpdate(nHint, pObject); };
+        host.onUpdate = [this](UpdateHint nHint, const QString* pObject) { view->OnUpdate(nHint, pObject); };
         view->resize(QSize(400, 300) + (view->size() - view->viewport()->size()));
         view->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
