@@ -56,6 +56,8 @@ void CTrimletDoc::OnCropSave()
     }
     if (!written.bFits)
         ReportOverSizeLimit(1);
+    if (!m_strDamage.isEmpty())
+        m_host.ShowStatusMessage(GetNamePart(path) + " was copied though damaged: " + m_strDamage + ".");
     // The current picture's own file was replaced: show it as written.
     if (IsSameFile(path, m_strPicturePath) && !m_bGoToNext)
         SelectPicture(dlg.m_nSavedIn, GetNamePart(path));

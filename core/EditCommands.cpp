@@ -2,6 +2,7 @@
 // that are written into the picture's file, and the levelling by a small angle.
 #include "core/BandedWork.h"
 #include "core/Paths.h"
+#include "core/PictureDamage.h"
 #include "core/PictureFormats.h"
 #include "core/PictureIO.h"
 #include "core/PictureSwap.h"
@@ -106,6 +107,13 @@ void TurnPicture(CTrimletDoc& doc, bool bLeft)
         TurnOnScreenOnly(doc, dAngle);
         return;
     }
+    // A damaged picture written back would make its damage permanent and hide it from every
+    // other program.
+    if (!doc.GetDamage().isEmpty()) {
+        ReportTurnFailure(doc, path + ": " + doc.GetDamage() + ". A damaged picture is not written over its file; "
+                                                              "a turned copy can be saved with Crop/Save Picture.");
+        return;
+    }
     const QString target = QFileInfo(path).canonicalFilePath();
     Turned turned = TurnPictureAndFile(doc, format, bLeft, target);
     if (!turned.img.isValid() && turned.bWritten) {
@@ -207,6 +215,7 @@ void CTrimletDoc::OnAdjustRotation()
         return;
     }
     m_idPicture = idRead;  // what is shown now comes from the file as it is now
+    m_strDamage = DamageOf(imgRead);
     m_nAngle = std::clamp(fields.m_nAngle, -10, 10);
     if (m_nAngle != 0)
         imgRead.rotate(m_nAngle);

@@ -5,6 +5,7 @@
 #include "core/JpegSegments.h"
 #include "core/LosslessTurn.h"
 #include "core/OtherFormatReader.h"
+#include "core/PictureDamage.h"
 #include "core/PictureMetadata.h"
 #include "framework/FileReplace.h"
 #include "framework/RegularFile.h"
@@ -168,6 +169,7 @@ bool Load(fipImage& img, const QString& path, int nMinWidth, int nMinHeight)
     PictureFile file;
     unsigned width = 0;
     unsigned height = 0;
+    const CDecodeWarnings warnings;
     if (!ReadPictureFile(path, file) || !ReadSize(file, width, height))
         return false;
     img = DecodeJpeg(file.decodable, ReducedSide(width, height, nMinWidth, nMinHeight) << 16);
@@ -177,6 +179,7 @@ bool Load(fipImage& img, const QString& path, int nMinWidth, int nMinHeight)
     }
     AttachMetadata(img, file.metadata);
     AttachEncoding(img, file.encoding);
+    MarkDamaged(img, warnings.Damage());
     return true;
 }
 

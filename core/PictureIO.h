@@ -12,8 +12,10 @@ inline constexpr unsigned long long kMaxPicturePixels = 250'000'000ULL;
 // Loads a picture upright, turned and flipped as its Exif orientation says, carrying its
 // metadata blocks and, for a JPEG, the quality it was encoded with for WriteJpeg. The format is
 // the one its name ends in (FormatOfName): HEIC/HEIF, PNG, TIFF and WebP files are read by
-// ReadOtherFormat, every other name must hold a JPEG. False, with img emptied, when the file
-// is missing, not of its format, damaged, or over the limit.
+// ReadOtherFormat, every other name must hold a JPEG. A JPEG the decoder warned about (cut
+// short, corrupt data) is read as far as it goes and marked damaged (PictureDamage). False,
+// with img emptied, when the file is missing, not of its format, too damaged to decode, or
+// over the limit.
 bool LoadPicture(fipImage& img, const QString& path);
 
 // The same, but may decode a JPEG at a half, quarter or eighth of its size, never smaller

@@ -40,7 +40,10 @@ QString SummaryText(const ResizeSummary& summary)
     QString text = summary.bWriteFailed ? QStringLiteral("Resize All stopped: a copy could not be saved.")
                    : summary.bStopped   ? QStringLiteral("Resize All was stopped.")
                                         : QStringLiteral("Resize All is done.");
-    text += QStringLiteral("\n\nCopies written: %1\nSkipped: %2").arg(summary.nWritten).arg(summary.nSkipped);
+    text += QStringLiteral("\n\nCopies written: %1").arg(summary.nWritten);
+    if (!summary.damaged.isEmpty())
+        text += CountedNames(QStringLiteral("Of these, copied though damaged"), summary.damaged);
+    text += QStringLiteral("\nSkipped: %1").arg(summary.nSkipped);
     text += CountedNames(QStringLiteral("Could not be read"), summary.unreadable);
     if (!summary.nameTaken.isEmpty())
         text += CountedNames(QStringLiteral("Not written, another picture's copy has the same name"), summary.nameTaken);

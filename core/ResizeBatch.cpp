@@ -87,7 +87,7 @@ bool CResizeBatch::QueueNext()
     const WriteTarget target = ResolveCopyTarget(m_settings.strProcessed, CopyName(name));
     if (target.path.isEmpty()) {
         *m_pStop = true;
-        m_done.emplace(nIndex, ResizeResult{outcomeWriteFailed, target.cause, false, {}});
+        m_done.emplace(nIndex, ResizeResult{outcomeWriteFailed, target.cause, false, false, {}});
         return true;
     }
     // Pictures that differ only in their ending (IMG.HEIC, IMG.jpg) have copies of one name:
@@ -129,6 +129,8 @@ void CResizeBatch::Report(int nIndex, const ResizeResult& result)
     case outcomeWritten:
         ++m_summary.nWritten;
         m_summary.nOverLimit += result.bOverLimit ? 1 : 0;
+        if (result.bDamaged)
+            m_summary.damaged << name;
         m_host.UpdateAllViews(hintAddOwnCopy, &name);
         break;
     case outcomeUnreadable:

@@ -4,6 +4,7 @@
 #include "core/FittedPicture.h"
 #include "core/Paths.h"
 #include "core/PictureCache.h"
+#include "core/PictureDamage.h"
 #include "core/PictureFormats.h"
 #include "core/PictureLoader.h"
 #include "core/PictureIO.h"
@@ -125,14 +126,17 @@ bool CTrimletDoc::LoadSelectedPicture(TreeItemKind nKind, const QString& name)
         if (!(nKind == kindOriginal && m_pBatch->TakeRead(name, m_imgFull)) &&
             !LoadPictureReduced(m_imgFull, path, m_rcView.Width(), m_rcView.Height()))
             return false;
+        m_strDamage = DamageOf(m_imgFull);
         FitDisplayCopy();
     } else if (!m_bSizeToFit) {
         if (!LoadPicture(m_imgFull, path))
             return false;
+        m_strDamage = DamageOf(m_imgFull);
     } else {
         DisplayCopy copy;
         if (!m_pCache->Take(path, m_rcView, copy) && !LoadDisplayCopy(copy, path, m_rcView))
             return false;
+        m_strDamage = DamageOf(copy.img);
         SwapPictures(m_imgFit, copy.img);
         m_dScale = copy.dScale;
         if (copy.full.isValid())
@@ -168,6 +172,11 @@ void CTrimletDoc::OnFullPictureLoaded(bool bOk, fipImage& img)
 {
     if (bOk) {
         SwapPictures(m_imgFull, img);
+        // The full decode may find damage the reduced one did not reach.
+        if (m_strDamage.isEmpty() && !DamageOf(m_imgFull).isEmpty()) {
+            m_strDamage = DamageOf(m_imgFull);
+            m_host.UpdateAllViews(hintRedraw);
+        }
         return;
     }
     // As when the selected file is not a readable picture: its path stays.
@@ -190,6 +199,7 @@ void CTrimletDoc::ClearPicture()
     m_pLoader->Cancel();
     m_rcCrop.SetRectEmpty();
     m_idPicture = {};
+    m_strDamage.clear();
     m_imgFull.clear();
     m_imgFit.clear();
 }

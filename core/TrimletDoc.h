@@ -55,6 +55,9 @@ public:
     CRect GetCropInPicture() const;
     QString GetCaption() const;
     int GetFileSize() const { return m_nFileSize; }
+    // Why the current picture is damaged (PictureDamage): it decoded with warnings, so it is
+    // never written back over its file. Empty for a whole picture.
+    const QString& GetDamage() const { return m_strDamage; }
     const fipImage& GetDisplayImage() const { return m_bSizeToFit ? m_imgFit : m_imgFull; }
     PictureState GetState() const { return m_nState; }
     QSize GetPictureSize(bool bFull) const;
@@ -145,6 +148,7 @@ private:
     void WriteSettings() const;
 
     CDocHost& m_host;
+    QString m_strDamage;
     std::unique_ptr<CPictureLoader> m_pLoader;
     std::unique_ptr<CPictureCache> m_pCache;
 };

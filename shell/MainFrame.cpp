@@ -164,6 +164,12 @@ void CMainFrame::CreateStatusBar()
         if (m_stopBatch)
             m_stopBatch();
     });
+    // Why the picture shown is damaged (it decoded with warnings); hidden for a whole picture.
+    m_pDamagePane = new QLabel(pBar);
+    m_pDamagePane->setObjectName("PaneDamage");
+    m_pDamagePane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_pDamagePane->hide();
+    pBar->addPermanentWidget(m_pDamagePane);
     // Flips and levelling that the next turn would write into the original; hidden when none.
     m_pEditsPane = new QLabel(pBar);
     m_pEditsPane->setObjectName("PaneEdits");
@@ -244,6 +250,8 @@ void CMainFrame::UpdateCommandUI()
     const QString edits = m_doc.m_imgFull.isValid() ? PendingEditsText(m_doc.m_nFlips, m_doc.m_nAngle) : QString();
     m_pEditsPane->setText(edits);
     m_pEditsPane->setVisible(!edits.isEmpty());
+    m_pDamagePane->setText(m_doc.GetDamage());
+    m_pDamagePane->setVisible(!m_doc.GetDamage().isEmpty());
 }
 
 void CMainFrame::OnFirstPicture()

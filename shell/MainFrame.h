@@ -86,6 +86,7 @@ private:
     QLabel* m_pCropPane = nullptr;
     QLabel* m_pPosPane = nullptr;
     QLabel* m_pEditsPane = nullptr;
+    QLabel* m_pDamagePane = nullptr;
     QPushButton* m_pStopButton = nullptr;
     std::function<void()> m_stopBatch;  // set while a batch runs
     CSelectionView* m_pTree = nullptr;
