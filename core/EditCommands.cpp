@@ -10,6 +10,7 @@
 #include "core/TrimletDoc.h"
 #include "core/WriteTarget.h"
 #include "framework/CommandIds.h"
+#include "framework/FileIdentity.h"
 #include "framework/FileProbe.h"
 
 #include <QFileInfo>
@@ -107,11 +108,23 @@ void TurnPicture(CTrimletDoc& doc, bool bLeft)
         TurnOnScreenOnly(doc, dAngle);
         return;
     }
+    // A turn reads the file it rewrites; one that cannot be read is not rewritten from memory.
+    if (const QString problem = FileReadProblem(path); !problem.isEmpty()) {
+        ReportTurnFailure(doc, problem);
+        return;
+    }
     // A damaged picture written back would make its damage permanent and hide it from every
     // other program.
     if (!doc.GetDamage().isEmpty()) {
         ReportTurnFailure(doc, path + ": " + doc.GetDamage() + ". A damaged picture is not written over its file; "
                                                               "a turned copy can be saved with Crop/Save Picture.");
+        return;
+    }
+    // A turn writes a new file and renames it over one name: other names of the file would
+    // keep the old picture, and writing the file in place could leave it torn by a crash.
+    if (const int nNames = LinkCount(path); nNames > 1) {
+        ReportTurnFailure(doc, path + QStringLiteral(": The file has %1 names (hard links); a turn would give the turned "
+                                                     "picture to this name only.").arg(nNames));
         return;
     }
     const QString target = QFileInfo(path).canonicalFilePath();

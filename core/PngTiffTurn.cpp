@@ -8,6 +8,7 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QTransform>
+#include <QtEndian>
 #include <QtMath>
 #include <cmath>
 #include <exiv2/exiv2.hpp>
@@ -136,6 +137,21 @@ bool KeepsColours(int photometric)
     return photometric == -1 || (photometric >= 0 && photometric <= 3) || photometric == 6;
 }
 
+// Whether a PNG file is animated: an animation control chunk comes before its picture data.
+// Readers that know no animation show only the first picture.
+bool IsAnimatedPng(const QByteArray& file)
+{
+    for (qsizetype at = 8; at + 8 <= file.size();) {
+        const QByteArray type = file.mid(at + 4, 4);
+        if (type == "acTL")
+            return true;
+        if (type == "IDAT")
+            return false;
+        at += 12 + qsizetype(qFromBigEndian<quint32>(file.constData() + at));
+    }
+    return false;
+}
+
 }  // namespace
 
 QByteArray TurnPngOrTiff(const QByteArray& file, PictureFormat format, const PictureTurn& turn, QString* pProblem)
@@ -155,9 +171,21 @@ QByteArray TurnPngOrTiff(const QByteArray& file, PictureFormat format, const Pic
     if (format == PictureFormat::tiff && !KeepsColours(photometric))
         return refuse(QStringLiteral("The file stores its colours in a form (such as CMYK) that cannot be written again unchanged."));
 
+    if (format == PictureFormat::png && IsAnimatedPng(file))
+        return refuse(QStringLiteral("The file is an animated PNG; a turn would keep only its first picture."));
+
     const QImage edited = Edited(stored, ExifOrientation(metadata), turn);
     DescribeUprightPicture(metadata, unsigned(edited.width()), unsigned(edited.height()));
-    const QByteArray turned = WithExifAndXmp(Encoded(edited, format), metadata);
+    const QByteArray encoded = Encoded(edited, format);
+    const QByteArray turned = encoded.isEmpty() ? QByteArray() : WithExifAndXmp(encoded, metadata);
+    if (!encoded.isEmpty() && turned.isEmpty()) {
+        // Qt's writer carries the file's text chunks over; Exiv2 cannot make sense of them.
+        const QStringList keys = stored.textKeys();
+        return refuse(keys.isEmpty()
+                          ? QStringLiteral("The file's Exif or XMP data cannot be read, so it cannot be written again.")
+                          : QStringLiteral("The file's text (%1) holds metadata that cannot be read, so it cannot be "
+                                           "written again.").arg(keys.join(", ")));
+    }
     if (turned.isEmpty() || !ReadsBackAs(turned, format, edited))
         return refuse(QStringLiteral("The turned picture cannot be written in the file's format without loss."));
     return turned;

@@ -21,7 +21,7 @@ const QHash<int, QString>& table()
          "Please choose another location."},
         {IDS_CANNOT_SAVE,
          "Sorry - Cannot save the image.  Try changing the location of your Processed Folder and try again.  "
-         "To change the location of your Processed Folder, clck 'Processing Options' on the toolbar."},
+         "To change the location of your Processed Folder, click 'Processing Options' on the toolbar."},
         {IDS_CANNOT_OVERWRITE, "File exists and cannot be overwritten. Try saving it to a different folder."},
         {IDS_FILE_EXISTS, "File exists. Do you want to replace it?"},
         {IDS_VERSION, "Vellumo Version 1.00"},

@@ -1,5 +1,6 @@
 // Quarter turns of PNG and TIFF files, rewritten in their own format without loss.
 #include "support/FileContents.h"
+#include "support/PngChunks.h"
 #include "core/OtherFormatReader.h"
 #include "core/PngTiffTurn.h"
 
@@ -100,5 +101,28 @@ TEST(PngTiffTurn, FilesThatCannotBeWrittenAgainWithoutLossAreRefused)
         QString reason;
         EXPECT_TRUE(TurnPngOrTiff(file, format, {true}, &reason).isEmpty());
         EXPECT_TRUE(reason.contains(problem)) << reason.toStdString();
+    }
+}
+
+TEST(PngTiffTurn, WhatATurnWouldDropOrCannotReadIsRefusedWithItsReason)
+{
+    const QByteArray png = Fixture("alpha.png");
+    const struct {
+        const char* what;
+        QByteArray file;
+        QString problem;
+    } cases[] = {
+        {"animated", pngchunks::Animated(png, 2000), "The file is an animated PNG; a turn would keep only its first picture."},
+        // As some converters write Exif into PNG files; this one is cut short.
+        {"unreadable raw profile",
+         pngchunks::AfterHeader(png, pngchunks::Chunk("tEXt", QByteArray("Raw profile type exif\0\nexif\n  10\n0102030405\n", 44))),
+         "The file's text (Raw profile type exif) holds metadata that cannot be read, so it cannot be written again."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_FALSE(Stored(c.file, PictureFormat::png).isNull());
+        QString problem;
+        EXPECT_TRUE(TurnPngOrTiff(c.file, PictureFormat::png, {true}, &problem).isEmpty());
+        EXPECT_EQ(problem, c.problem);
     }
 }

@@ -564,3 +564,17 @@ TEST_F(ResizeAll, AFullDiskStopsTheBatchAndSaysSo)
     EXPECT_EQ(m_host.boxes[0].text, LoadString(IDS_CANNOT_SAVE) + "\n" + Copy("a.jpg") + ": " + qt_error_string(ENOSPC));
     EXPECT_TRUE(QDir(m_strProcessed).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
+
+TEST_F(ResizeAll, AnOriginalsFolderThatIsGoneIsSaidToBeGone)
+{
+    AddOriginal("orientation/Landscape_1.jpg", "a.jpg");
+    ASSERT_TRUE(QDir().rename(m_strOriginals, m_dir.filePath("Renamed")));
+
+    Run(false);
+
+    ASSERT_EQ(m_host.boxes.size(), 1u);
+    EXPECT_EQ(m_host.boxes[0].text, "Resize All cannot start: the Originals folder " + m_strOriginals +
+                                        " is gone (renamed, moved or deleted). Select the Originals folder again.");
+    EXPECT_TRUE(m_host.bulkDialogs.empty());
+    EXPECT_FALSE(QFileInfo::exists(m_strProcessed));
+}
