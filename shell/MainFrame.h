@@ -75,6 +75,8 @@ private:
     void CreateClient();
     void AddUpdateRules();
     void LayOutFolderStatics();
+    // The widest the tree column may be: half the window.
+    int MaxTreeWidth() const;
 
     CTrimletApp& m_app;
     CTrimletDoc& m_doc;

@@ -65,7 +65,12 @@ bool CTrimletApp::InitInstance(const QStringList& paths)
     // selection loads and fits the first picture. The views' first update, which reads that
     // picture, waits for the event loop: the window appears at once and the picture follows.
     m_pMainFrame->show();
-    QTimer::singleShot(0, m_pMainFrame.get(), [this] { m_pMainFrame->OnInitialUpdate(); });
+    QTimer::singleShot(0, m_pMainFrame.get(), [this] {
+        m_pMainFrame->OnInitialUpdate();
+        // Said once, after the tree's first fill, which sets the status bar's message too.
+        if (const QString problem = ProfileProblem(); !problem.isEmpty())
+            m_pHost->ShowStatusMessage(problem);
+    });
     m_pMainFrame->setAcceptDrops(true);
     m_pMainFrame->activateWindow();
 
