@@ -179,8 +179,10 @@ QByteArray TurnPngOrTiff(const QByteArray& file, PictureFormat format, const Pic
     const QByteArray encoded = Encoded(edited, format);
     const QByteArray turned = encoded.isEmpty() ? QByteArray() : WithExifAndXmp(encoded, metadata);
     if (!encoded.isEmpty() && turned.isEmpty()) {
-        // Qt's writer carries the file's text chunks over; Exiv2 cannot make sense of them.
-        const QStringList keys = stored.textKeys();
+        // Qt's writer carries the file's text chunks over, the metadata some keep included;
+        // Exiv2 cannot make sense of it.
+        QStringList keys = stored.textKeys();
+        keys.removeIf([](const QString& key) { return !key.startsWith("Raw profile type") && key != "XML:com.adobe.xmp"; });
         return refuse(keys.isEmpty()
                           ? QStringLiteral("The file's Exif or XMP data cannot be read, so it cannot be written again.")
                           : QStringLiteral("The file's text (%1) holds metadata that cannot be read, so it cannot be "

@@ -123,6 +123,6 @@ TEST(PngTiffTurn, WhatATurnWouldDropOrCannotReadIsRefusedWithItsReason)
         ASSERT_FALSE(Stored(c.file, PictureFormat::png).isNull());
         QString problem;
         EXPECT_TRUE(TurnPngOrTiff(c.file, PictureFormat::png, {true}, &problem).isEmpty());
-        EXPECT_EQ(problem, c.problem);
+        EXPECT_EQ(problem, c.problem) << qPrintable(problem);
     }
 }
