@@ -108,7 +108,7 @@ TEST_F(DamagedPicture, TheDamageIsKnownInBothDisplayModesAndGoesWithThePicture)
         doc->m_bSizeToFit = bSizeToFit;
         OpenDamaged(Cut(0.5));
         EXPECT_EQ(doc->GetDamage(), kEndsEarly);
-        doc->SelectPicture(stateOriginal, "whole.jpg");
+        doc->SelectPicture(kindOriginal, "whole.jpg");
         EXPECT_EQ(doc->GetDamage(), QString());
     }
 }
@@ -117,7 +117,7 @@ TEST_F(DamagedPicture, CropSaveWritesACopyAndSaysItWasDamaged)
 {
     OpenDamaged(Cut(0.5));
     const QString target = doc->m_strProcessed + "/cut.jpg";
-    host.AnswerSave(target, stateProcessed, false, false);
+    host.AnswerSave(target, kindProcessed, false, false);
 
     doc->OnCropSave();
 

@@ -530,7 +530,7 @@ TEST_F(EditCommands, AnAnimatedPngIsNotTurnedAndItsFileStaysAsItWas)
     const QByteArray animated = pngchunks::Animated(Contents(QStringLiteral(VELLUMO_FIXTURES "/formats/alpha.png")), 2000);
     ASSERT_TRUE(WriteContents(m_strPath, animated));
     m_doc.m_strOriginals = m_dir.path();
-    m_doc.SelectPicture(stateOriginal, "moving.png");
+    m_doc.SelectPicture(kindOriginal, "moving.png");
     m_doc.WaitForFullPicture();
     m_host.ClearRecords();
 
