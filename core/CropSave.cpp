@@ -25,7 +25,7 @@ void CTrimletDoc::OnCropSave()
         return;
     fipImage imgWork;
     if (!m_imgFull.isValid()) {
-        m_host.MessageBox(QStringLiteral("You must select an image to process."), MB_OK);
+        m_host.MessageBox(LoadString(IDS_SELECT_PICTURE), MB_OK);
         return;
     }
     SaveDialogFields dlg;

@@ -12,6 +12,7 @@
 #include "framework/CommandIds.h"
 #include "framework/FileIdentity.h"
 #include "framework/FileProbe.h"
+#include "framework/StringTable.h"
 
 #include <QFileInfo>
 
@@ -223,8 +224,7 @@ void CTrimletDoc::OnAdjustRotation()
     fipImage imgRead;
     const FileIdentity idRead = ReadFileIdentity(m_strPicturePath);
     if (!LoadPicture(imgRead, m_strPicturePath)) {
-        m_host.MessageBox("Sorry - Cannot read the picture again from " + m_strPicturePath +
-                          "\nThe picture was left as it was.");
+        m_host.MessageBox(LoadString(IDS_CANNOT_READ_AGAIN).arg(m_strPicturePath));
         return;
     }
     m_idPicture = idRead;  // what is shown now comes from the file as it is now

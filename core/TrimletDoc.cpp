@@ -43,7 +43,6 @@ CTrimletDoc::CTrimletDoc(CDocHost& host)
 {
     ReadSettings();
     m_pList = std::make_unique<CPictureList>(m_strOriginals);
-    m_pList->SetPattern(kPictureFiles);
 
     OnCommand(ID_FILE_CROP_SAVE, [this] { OnCropSave(); });
     OnCommand(ID_EDIT_FLIP_HORIZONTAL, [this] { OnFlipHorizontal(); });
@@ -72,7 +71,6 @@ bool CTrimletDoc::OpenFolder(const QString& folder)
         return false;
 
     m_pList = std::make_unique<CPictureList>(folder);
-    m_pList->SetPattern(kPictureFiles);
     m_strOriginals = folder;
     if (m_bAutoProcessed || IsSameFile(m_strOriginals, m_strProcessed))
         m_strProcessed = GetDefaultProcessedFolder(JoinPath(m_strOriginals, firstPicture));
