@@ -76,6 +76,8 @@ public:
     QString GetDefaultOriginalsFolder() const;
     QString GetDefaultProcessedFolder(const QString& picturePath) const;
     CRect ComputePixelBox(int nHeight, int nWidth, SizeUnits nUnits) const;
+    // Sets m_rcPixelBox from the size settings, as ComputePixelBox gives it.
+    void UpdatePixelBox();
     // Makes target the area rc of img (inside it) scaled down into rcBox with the bilinear
     // filter, the box as it stands (bBoxAsIs) or turned to the area's orientation, and gives
     // the factor: 1 when the area fits already and 0 when the box has no room or there is no
