@@ -242,7 +242,6 @@ bool ReadStoredPicture(const QByteArray& bytes, PictureFormat format, QImage& im
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader::setAllocationLimit(kAllocationLimitMb);
     QImageReader reader(&buffer, name);
     reader.setAutoTransform(false);  // the loader applies the Exif orientation, the same way for every format
     if (pImageCount)
@@ -281,4 +280,9 @@ bool ReadOtherFormat(const QString& path, PictureFormat format, OtherFormatPictu
     if (!read)
         picture = {};
     return read;
+}
+
+void LimitQtImageAllocation()
+{
+    QImageReader::setAllocationLimit(kAllocationLimitMb);
 }

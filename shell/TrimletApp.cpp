@@ -1,6 +1,6 @@
 #include "TrimletApp.h"
 
-#include "DocHost.h"
+#include "ShellDocHost.h"
 #include "MainFrame.h"
 #include "SelectionView.h"
 #include "core/Paths.h"
@@ -10,6 +10,7 @@
 #include "framework/CommandIds.h"
 #include "framework/FileProbe.h"
 #include "framework/FolderPicker.h"
+#include "framework/PoolJob.h"
 #include "framework/MessageBox.h"
 #include "framework/ProfileStore.h"
 #include "framework/StringTable.h"
@@ -91,6 +92,8 @@ int CTrimletApp::ExitInstance()
     WriteProfileInt(kSettings, kSplitter, m_nSplitterWidth);
     WriteProfileString(kSettings, kWindow, QString::fromLatin1(m_windowGeometry.toBase64()));
     m_recentFiles.WriteList();
+    // No job outlives the program's end half done, nor reports to a document that is gone.
+    CPoolJob::Pool().waitForDone();
     return 0;
 }
 
