@@ -385,7 +385,7 @@ TEST_F(SelectionViewTest, ResizeAllListsEachCopyUnderItsOwnPictureWhateverTheTre
     for (const QString name : {"a.jpg", "b.jpg", "c2.jpg", "d.jpg"}) {
         QTreeWidgetItem* pOriginal = Original(Names(Folder()).indexOf(name));
         EXPECT_EQ(Names(pOriginal), QStringList({name == "d.jpg" ? "D.JPG" : name}));
-        EXPECT_EQ(pOriginal->data(0, CSelectionView::roleImage).toInt(), 6) << name.toStdString();
+        EXPECT_EQ(pOriginal->data(0, CSelectionView::roleImage).toInt(), CSelectionView::imageOriginalProcessed) << name.toStdString();
     }
     EXPECT_EQ(Original(1)->childCount(), 0);  // c.jpg: declined
     EXPECT_EQ(Original(5)->childCount(), 0);  // e.jpg: unreadable
