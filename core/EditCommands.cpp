@@ -100,8 +100,9 @@ void TurnPicture(CTrimletDoc& doc, bool bLeft)
     const double dAngle = bLeft ? 90.0 : -90.0;
     const QString path = doc.m_strPicturePath;
     if (ReadFileIdentity(path) != doc.m_idPicture) {
-        ReportTurnFailure(doc, path + ": The file was changed or deleted since it was read; it is shown as it is now.");
+        // The file as it is now is on the screen before the message says so.
         doc.ReloadPicture();
+        ReportTurnFailure(doc, path + ": The file was changed or deleted since it was read; it is shown as it is now.");
         return;
     }
     const PictureFormat format = FormatOfName(path);
