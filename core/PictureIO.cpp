@@ -10,8 +10,11 @@
 #include "framework/FileReplace.h"
 #include "framework/RegularFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QThread>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
@@ -269,13 +272,33 @@ bool EncodeAsAsked(fipImage& img, const JpegOptions& options, QByteArray& data, 
 
 }  // namespace
 
+namespace {
+
+std::atomic<int> g_nWindowThreadReads{0};
+
+void CountRead()
+{
+    const QCoreApplication* pApp = QCoreApplication::instance();
+    if (pApp && QThread::currentThread() == pApp->thread())
+        ++g_nWindowThreadReads;
+}
+
+}  // namespace
+
+int PictureReadsOnWindowThread()
+{
+    return g_nWindowThreadReads;
+}
+
 bool LoadPicture(fipImage& img, const QString& path)
 {
+    CountRead();
     return Load(img, path, 0, 0);
 }
 
 bool LoadPictureReduced(fipImage& img, const QString& path, int nMinWidth, int nMinHeight)
 {
+    CountRead();
     return Load(img, path, nMinWidth, nMinHeight);
 }
 

@@ -23,6 +23,10 @@ bool LoadPicture(fipImage& img, const QString& path);
 // Pictures of other formats are read at their full size.
 bool LoadPictureReduced(fipImage& img, const QString& path, int nMinWidth, int nMinHeight);
 
+// How many pictures LoadPicture and LoadPictureReduced read on the application's own thread,
+// the window's, since the program started: the window never waits for a file when it stays.
+int PictureReadsOnWindowThread();
+
 // The JPEG quality the library uses when none is asked for, and the lowest a size limit may reach.
 inline constexpr int kDefaultJpegQuality = 75;
 inline constexpr int kMinJpegQuality = 40;

@@ -143,15 +143,17 @@ LoadState CTrimletDoc::LoadSelectedPicture(TreeItemKind nKind, const QString& na
         MakeDisplayCopy(read, DisplaySize(m_sizeFull, m_rcView, m_dScale), m_imgFit);
         return LoadState::displayCopy;
     }
+    DisplayCopy copy;
     if (!m_bSizeToFit) {
-        if (!LoadPicture(m_imgFull, path))
+        if (m_pCache->Take(CLoadTask::taskFullPicture, path, {}, copy))
+            SwapPictures(m_imgFull, copy.full);
+        else if (!LoadPicture(m_imgFull, path))
             return LoadState::failed;
         m_strDamage = DamageOf(m_imgFull);
         m_sizeFull = FullPictureSize(m_imgFull);
         return LoadState::fullPicture;
     }
-    DisplayCopy copy;
-    if (!m_pCache->Take(path, m_rcView, copy) && !LoadDisplayCopy(copy, path, m_rcView))
+    if (!m_pCache->Take(CLoadTask::taskDisplayCopy, path, m_rcView, copy) && !LoadDisplayCopy(copy, path, m_rcView))
         return LoadState::failed;
     m_strDamage = DamageOf(copy.img);
     SwapPictures(m_imgFit, copy.img);
@@ -167,8 +169,13 @@ LoadState CTrimletDoc::LoadSelectedPicture(TreeItemKind nKind, const QString& na
 
 void CTrimletDoc::PreparePicture(TreeItemKind nKind, const QString& name)
 {
-    if (m_bSizeToFit && !m_pBatch && nKind != kindFolder)
-        m_pCache->Prepare(JoinPath(nKind == kindOriginal ? m_strOriginals : m_strProcessed, name), m_rcView);
+    if (m_pBatch || nKind == kindFolder)
+        return;
+    const QString path = JoinPath(nKind == kindOriginal ? m_strOriginals : m_strProcessed, name);
+    if (m_bSizeToFit)
+        m_pCache->Prepare(CLoadTask::taskDisplayCopy, path, m_rcView);
+    else
+        m_pCache->Prepare(CLoadTask::taskFullPicture, path);
 }
 
 bool CTrimletDoc::WaitForFullPicture()
