@@ -57,6 +57,9 @@ void CTrimletDoc::OnCropSave()
     if (!written.bFits)
         ReportOverSizeLimit(1);
     // The current picture's own file was replaced: show it as written.
+    // A copy of an Originals picture in the Processed folder is listed under it from now on.
+    if (dlg.m_nSavedIn == stateProcessed && m_nState == stateOriginal)
+        m_copyOwners.Record(m_strProcessed, GetNamePart(path), GetNamePart(m_strPicturePath));
     if (IsSameFile(path, m_strPicturePath) && !m_bGoToNext)
         SelectPicture(dlg.m_nSavedIn, GetNamePart(path));
     m_host.UpdateAllViews(dlg.m_nSavedIn, &path);

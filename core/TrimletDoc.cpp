@@ -2,6 +2,7 @@
 
 #include "core/DisplayCopy.h"
 #include "core/FittedPicture.h"
+#include "core/FolderListing.h"
 #include "core/Paths.h"
 #include "core/PictureCache.h"
 #include "core/PictureFormats.h"
@@ -13,6 +14,7 @@
 #include "framework/FileReplace.h"
 #include "framework/CommandIds.h"
 #include "framework/FileProbe.h"
+#include "framework/RunAside.h"
 #include "framework/StringTable.h"
 
 #include <QDir>
@@ -64,11 +66,13 @@ void CTrimletDoc::OnCloseDocument()
 
 bool CTrimletDoc::OpenFolder(const QString& folder)
 {
-    // The first picture names the folder's default Processed folder; none means no change.
-    QString firstPicture;
-    CPictureList probe(folder);
-    if (!probe.Start(kPictureFiles, 0) || !probe.GetNext(firstPicture))
+    // Listed on a worker, once: the tree's fill takes this listing. The first picture names
+    // the folder's default Processed folder; none means no change.
+    PictureNames pictures = RunAside<PictureNames>([folder] { return ListPictures(folder); });
+    if (pictures.names.isEmpty())
         return false;
+    const QString firstPicture = pictures.names.constFirst();
+    m_openedListing = std::move(pictures);
 
     m_pList = std::make_unique<CPictureList>(folder);
     m_pList->SetPattern(kPictureFiles);
@@ -78,6 +82,18 @@ bool CTrimletDoc::OpenFolder(const QString& folder)
     m_host.UpdateAllViews(hintRefill);
     m_host.PostCommand(ID_REFRESH_FOLDER_BAR);
     return true;
+}
+
+PictureNames CTrimletDoc::ListOriginals()
+{
+    PictureNames pictures;
+    if (m_openedListing)
+        pictures = std::move(*m_openedListing);
+    else
+        pictures = RunAside<PictureNames>([folder = m_strOriginals] { return ListPictures(folder); });
+    m_openedListing.reset();
+    m_nListedPictures = int(pictures.names.size());
+    return pictures;
 }
 
 void CTrimletDoc::SelectPicture(int nKind, const QString& name)
@@ -95,7 +111,9 @@ void CTrimletDoc::SelectPicture(int nKind, const QString& name)
         ClearPicture();
         m_strPicturePath.clear();
         m_nFileSize = 0;
-        nState = m_pList->Count(kPictureFiles, 0) == 0 ? int(stateNoPictures) : nKind;
+        if (m_nListedPictures < 0)
+            ListOriginals();
+        nState = m_nListedPictures == 0 ? int(stateNoPictures) : nKind;
     }
     m_nState = nState;
     m_host.UpdateAllViews(hintRedraw);

@@ -2,7 +2,9 @@
 // The picture document: the current picture (full size and a copy fitted to the view), the
 // crop rectangle, the display mode, the picture state, the processing settings and the list
 // of pictures in the Originals folder. It reaches the user only through its host.
+#include "core/CopyOwners.h"
 #include "core/DocHost.h"
+#include "core/FolderListing.h"
 #include "core/PictureIO.h"
 #include "core/PictureList.h"
 #include "framework/CmdTarget.h"
@@ -13,6 +15,7 @@
 #include <QSize>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class CPictureCache;
 class CPictureLoader;
@@ -37,7 +40,8 @@ enum UpdateHint : int {
     hintAddOriginal = 1,
     hintAddProcessed = 2,
     hintRefill = 3,
-    hintAddOwnCopy = 4,  // the copy of the named original written by Resize All: listed under it
+    hintAddOwnCopy = 4,  // a copy written by Resize All, named as in the Processed folder: listed
+                         // under the picture that wrote it (m_copyOwners)
 };
 
 class CTrimletDoc : public CCmdTarget {
@@ -51,7 +55,11 @@ public:
     // Writes the processing settings; called once when the program closes.
     void OnCloseDocument();
 
+    // Lists the folder on a worker; false, with nothing changed, when it holds no pictures.
     bool OpenFolder(const QString& folder);
+    // The pictures of the Originals folder, listed on a worker while the window runs its
+    // events: the listing OpenFolder made, once, else a new one.
+    PictureNames ListOriginals();
     // Shows the picture at once: in Size to Fit its display copy (prepared ahead, or decoded
     // at a reduced size now), while a load job decodes the full picture.
     void SelectPicture(int nKind, const QString& name);
@@ -144,6 +152,8 @@ public:
     // The Resize All that runs, if any: meanwhile pictures are shown from its reads, for
     // display only.
     CResizeBatch* m_pBatch = nullptr;
+    // The pictures that wrote the copies in the Processed folder during this run.
+    CCopyOwners m_copyOwners;
 
 private:
     bool LoadSelectedPicture(int nKind, const QString& name);
@@ -161,4 +171,6 @@ private:
     CDocHost& m_host;
     std::unique_ptr<CPictureLoader> m_pLoader;
     std::unique_ptr<CPictureCache> m_pCache;
+    std::optional<PictureNames> m_openedListing;  // made by OpenFolder, for the fill that follows
+    int m_nListedPictures = -1;  // the pictures the last listing found; -1 before any
 };

@@ -74,6 +74,7 @@ private:
     void CreateClient();
     void AddUpdateRules();
     void LayOutFolderStatics();
+    void FitTreeToNames();
 
     CTrimletApp& m_app;
     CTrimletDoc& m_doc;
@@ -87,6 +88,8 @@ private:
     QLabel* m_pEditsPane = nullptr;
     QPushButton* m_pStopButton = nullptr;
     std::function<void()> m_stopBatch;  // set while a batch runs
+    bool m_bCloseAfterBatch = false;    // the window was closed during the batch
+    bool m_bTreeWidthFollowsNames = false;  // the user never set the tree's width
     CSelectionView* m_pTree = nullptr;
     CTrimletView* m_pView = nullptr;
     std::vector<QMenu*> m_menus;
