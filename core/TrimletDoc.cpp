@@ -111,8 +111,8 @@ void CTrimletDoc::SelectPicture(int nKind, const QString& name)
         ClearPicture();
         m_strPicturePath.clear();
         m_nFileSize = 0;
-        if (m_nListedPictures < 0)
-            ListOriginals();
+        if (m_nListedPictures < 0)  // no fill yet
+            m_nListedPictures = int(ListPictures(m_strOriginals).names.size());
         nState = m_nListedPictures == 0 ? int(stateNoPictures) : nKind;
     }
     m_nState = nState;

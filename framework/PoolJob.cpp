@@ -78,9 +78,14 @@ private:
 
 void CPoolJob::Start(CPoolJob* pJob)
 {
+    Start(pJob, Pool());
+}
+
+void CPoolJob::Start(CPoolJob* pJob, QThreadPool& pool)
+{
     CReportDesk::Instance();  // made before any report
     HandOver(pJob);
-    Pool().start(pJob);
+    pool.start(pJob);
 }
 
 QThreadPool& CPoolJob::Pool()

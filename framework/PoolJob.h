@@ -11,8 +11,9 @@
 
 class CPoolJob : public QRunnable {
 public:
-    // Queues pJob on Pool(), which deletes it once it has run.
+    // Queues pJob on Pool(), or on pool, which deletes it once it has run.
     static void Start(CPoolJob* pJob);
+    static void Start(CPoolJob* pJob, QThreadPool& pool);
     // The application's own pool, one thread per core. Qt paints with the help of its global
     // pool and waits for that help: a batch queued there would hold every repaint of the
     // window back until it is done.

@@ -3,6 +3,7 @@
 #include "framework/PoolJob.h"
 
 #include <QEventLoop>
+#include <QThreadPool>
 
 namespace {
 
@@ -24,6 +25,14 @@ private:
     std::function<void()> m_onDone;
 };
 
+// Work that waits on the disk more than on a core has threads of its own, so that it never
+// waits behind pictures being decoded or resized.
+QThreadPool& AsidePool()
+{
+    static QThreadPool pool;
+    return pool;
+}
+
 }  // namespace
 
 void RunAside(const std::function<void()>& work)
@@ -34,10 +43,10 @@ void RunAside(const std::function<void()>& work)
     CPoolJob::Start(new CAsideJob(work, &receiver, [&] {
         bDone = true;
         loop.quit();
-    }));
+    }), AsidePool());
     loop.exec();
     // A loop that cannot run (the application is quitting) returns at once: the work is waited
     // for without events.
     if (!bDone)
-        CPoolJob::Pool().waitForDone();
+        AsidePool().waitForDone();
 }

@@ -65,14 +65,16 @@ bool CTrimletApp::InitInstance(const QStringList& paths)
     // selection loads and fits the first picture. The views' first update, which reads that
     // picture, waits for the event loop: the window appears at once and the picture follows.
     m_pMainFrame->show();
-    QTimer::singleShot(0, m_pMainFrame.get(), [this] { m_pMainFrame->OnInitialUpdate(); });
+    // A path given is opened once that update is over: the tree's first fill runs the event
+    // loop while its folder is listed, and must not end after the path's own fill.
+    const QString path = paths.isEmpty() ? QString() : QFileInfo(paths.constFirst()).absoluteFilePath();
+    QTimer::singleShot(0, m_pMainFrame.get(), [this, path] {
+        m_pMainFrame->OnInitialUpdate();
+        if (!path.isEmpty())
+            OpenPath(path);
+    });
     m_pMainFrame->setAcceptDrops(true);
     m_pMainFrame->activateWindow();
-
-    if (!paths.isEmpty()) {
-        const QString path = QFileInfo(paths.constFirst()).absoluteFilePath();
-        QTimer::singleShot(0, m_pMainFrame.get(), [this, path] { OpenPath(path); });
-    }
     return true;
 }
 
