@@ -99,7 +99,7 @@ bool ParseFrame(const uchar* p, qsizetype length, JpegFrame& frame)
         const int v = p[7 + 3 * i] & 0x0F;
         blocks += CeilDiv(CeilDiv(qint64(width) * h, hMax), 8) * CeilDiv(CeilDiv(qint64(height) * v, vMax), 8);
     }
-    frame = {width, height, blocks};
+    frame = {width, height, blocks, p[0], false};
     return true;
 }
 
@@ -112,8 +112,12 @@ FrameSearch ReadJpegFrame(QByteArrayView head, JpegFrame& frame)
         return FrameSearch::invalid;
     Marker marker;
     while (walk.Next(marker)) {
-        if (IsFrameHeader(marker.code))
-            return ParseFrame(walk.Bytes(marker), marker.length, frame) ? FrameSearch::found : FrameSearch::invalid;
+        if (IsFrameHeader(marker.code)) {
+            if (!ParseFrame(walk.Bytes(marker), marker.length, frame))
+                return FrameSearch::invalid;
+            frame.bLossless = (marker.code & 3) == 3;  // SOF3, SOF7, SOF11 and SOF15
+            return FrameSearch::found;
+        }
         if (marker.code == kSos || marker.code == kEoi)
             return FrameSearch::invalid;  // image data or the end before any frame header
     }

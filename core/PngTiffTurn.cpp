@@ -1,6 +1,6 @@
 #include "core/PngTiffTurn.h"
 
-#include "core/OtherFormatReader.h"
+#include "core/StoredPictureReader.h"
 #include "framework/FileReplace.h"
 
 #include <QBuffer>
@@ -150,6 +150,8 @@ QByteArray TurnPngOrTiff(const QByteArray& file, PictureFormat format, const Pic
         return refuse(QStringLiteral("The file cannot be read as a picture of its kind."));
     if (nPictures > 1)
         return refuse(QStringLiteral("The file holds %1 pictures; a turn would keep only the first.").arg(nPictures));
+    if (!PngTextWithinLimits(file))
+        return refuse(QStringLiteral("The file holds more text, or more compressed text, than a turn keeps."));
     int photometric = -1;
     PictureMetadata metadata = ReadStoredMetadata(file, &photometric);
     if (format == PictureFormat::tiff && !KeepsColours(photometric))
@@ -166,11 +168,16 @@ QByteArray TurnPngOrTiff(const QByteArray& file, PictureFormat format, const Pic
 bool TurnPngOrTiffFile(const QString& path, PictureFormat format, const PictureTurn& turn, QString* pCause)
 {
     QString problem;
-    const QByteArray file = ReadPictureFile(path);
+    QFile source;
+    ReadReport report;
+    report.format = format;
+    report.problem = OpenPictureFile(source, path);
+    report.nFileSize = source.size();
+    const QByteArray file = report.problem == ReadProblem::none ? ReadStoredFile(source, report) : QByteArray();
     const QByteArray turned = file.isEmpty() ? QByteArray() : TurnPngOrTiff(file, format, turn, &problem);
     if (turned.isEmpty()) {
         if (pCause)
-            *pCause = path + ": " + (file.isEmpty() ? QStringLiteral("The file cannot be read.") : problem);
+            *pCause = path + ": " + (file.isEmpty() ? (QStringLiteral("The file cannot be read. ") + ReadProblemText(report)).trimmed() : problem);
         return false;
     }
     return ReplaceFile(path, turned, pCause);
