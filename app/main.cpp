@@ -1,3 +1,4 @@
+#include "core/LibrarySetup.h"
 #include "resources/Resources.h"
 #include "shell/TrimletApp.h"
 
@@ -40,6 +41,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     parser.process(application);  // an unknown option ends the program with a message
     InitResources();
+    SetUpPictureLibraries();
     CTrimletApp app;
     return app.Run(parser.positionalArguments());
 }

@@ -1,6 +1,7 @@
 // Loading a picture into the document: SelectPicture of a 24-megapixel JPEG in Size to Fit
 // with a 1280 x 800 view against one plain FreeImage decode of the same file, and the refusal
 // of a 6 KB file that claims 60000 x 60000 pixels (time and memory it takes).
+#include "core/LibrarySetup.h"
 #include "core/PictureIO.h"
 #include "core/TrimletDoc.h"
 #include "support/FakeHost.h"
@@ -126,6 +127,7 @@ public:
 int main(int argc, char** argv)
 {
     const ThrowAwayHome home;
+    SetUpPictureLibraries();
     benchmark::Initialize(&argc, argv);
     Files();
     SummaryReporter reporter;

@@ -2,6 +2,7 @@
 // display copy ready to paint, nothing prepared ahead) against heif-convert writing the same
 // file as a JPEG, and against libheif's plain decode of it to 24-bit colour, in the same run.
 // The HEIC files are made at start with heif-enc from a mosaic of the test photos.
+#include "core/LibrarySetup.h"
 #include "FastestRuns.h"
 #include "core/PictureIO.h"
 #include "core/TrimletDoc.h"
@@ -9,6 +10,7 @@
 #include "support/MadePictures.h"
 #include "ThrowAwayHome.h"
 #include "framework/PoolJob.h"
+#include "support/Settle.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -52,13 +54,6 @@ BenchFiles& Files()
         return f;
     }();
     return files;
-}
-
-// Lets every job of the thread pool finish and deliver what it reports.
-void Settle()
-{
-    CPoolJob::Pool().waitForDone();
-    QCoreApplication::processEvents();
 }
 
 // The reference tool: heif-convert decoding the file and writing it as a JPEG.
@@ -120,6 +115,7 @@ int main(int argc, char** argv)
 {
     const ThrowAwayHome home;
     QCoreApplication app(argc, argv);  // the load jobs report through its event loop
+    SetUpPictureLibraries();
     benchmark::Initialize(&argc, argv);
     if (!Files().bMade) {
         std::fprintf(stderr, "cannot make the benchmark's HEIC files (heif-enc from libheif-examples)\n");

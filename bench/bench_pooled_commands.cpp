@@ -3,6 +3,7 @@
 // into the file. Each is measured through the document with the pool at one thread and at
 // every core, against the steps these commands took before on one thread (a copy of the
 // picture, FreeImage's rescale or rotation of it, then the write), in the same run.
+#include "core/LibrarySetup.h"
 #include "FastestRuns.h"
 #include "core/FitGeometry.h"
 #include "core/PictureIO.h"
@@ -122,6 +123,7 @@ BENCHMARK(BM_Turn)->Arg(1)->Arg(kCores)->Unit(benchmark::kMillisecond)->UseRealT
 int main(int argc, char** argv)
 {
     const ThrowAwayHome home;
+    SetUpPictureLibraries();
     benchmark::Initialize(&argc, argv);
     Files();
     FastestReporter reporter;

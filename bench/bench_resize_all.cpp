@@ -6,12 +6,14 @@
 // - the batch's own work (read, fit, write) on one worker and on two;
 // - the quality of both sets of copies as PSNR against ImageMagick's default resize of each
 //   original to the same size.
+#include "core/LibrarySetup.h"
 #include "core/FittedPicture.h"
 #include "core/PictureIO.h"
 #include "core/ResizeJob.h"
 #include "core/TrimletDoc.h"
 #include "framework/CommandIds.h"
 #include "PictureError.h"
+#include "support/FakeHost.h"
 #include "ThrowAwayHome.h"
 
 #include <QCoreApplication>
@@ -126,31 +128,26 @@ double CpuMs(int who)
     return Milliseconds(usage.ru_utime) + Milliseconds(usage.ru_stime);
 }
 
-// A host without a screen that plays the picture tree's part in the batch: selecting an
-// Originals picture makes the document load it for display. Every dialog is accepted and every
-// question answered Yes.
-class TreeHost : public CDocHost {
+// The test host playing the picture tree's part in the batch: selecting an Originals picture
+// makes the document load it for display. Every batch is accepted without questions.
+class TreeHost : public FakeHost {
 public:
-    CTrimletDoc* pDoc = nullptr;
-
-    void SelectOriginal(const QString& name) override { pDoc->SelectPicture(kindOriginal, name); }
-    void SendCommand(int) override {}
-    void UpdateAllViews(UpdateHint, const QString*) override {}
-    void PostCommand(int) override {}
-    void UpdateWindow() override {}
-    int MessageBox(const QString&, unsigned) override { return IDYES; }
-    bool RunDialog(SaveDialogFields&) override { return false; }
-    bool RunDialog(RotateDialogFields&) override { return false; }
+    explicit TreeHost(CTrimletDoc*& pDoc)
+    {
+        onSelectOriginal = [&pDoc](const QString& name) { pDoc->SelectPicture(kindOriginal, name); };
+    }
+    using FakeHost::RunDialog;
     bool RunDialog(BulkDialogFields& fields) override
     {
         fields.m_bAskOverwrite = false;
         return true;
     }
-    void BeginWaitCursor() override {}
-    void EndWaitCursor() override {}
-    QPoint ScreenPixelsPerInch() override { return {96, 96}; }
     // Every copy is on disk when the batch ends; the window then shows the last picture.
-    void BatchEnded() override { batchEnded = std::chrono::steady_clock::now(); }
+    void BatchEnded() override
+    {
+        FakeHost::BatchEnded();
+        batchEnded = std::chrono::steady_clock::now();
+    }
 
     std::chrono::steady_clock::time_point batchEnded;
 };
@@ -161,9 +158,10 @@ public:
 void BM_CommandAgainstVipsthumbnail(benchmark::State& state)
 {
     const Corpus& corpus = TheCorpus();
-    TreeHost host;
+    CTrimletDoc* pDoc = nullptr;
+    TreeHost host(pDoc);
     CTrimletDoc doc(host);
-    host.pDoc = &doc;
+    pDoc = &doc;
     doc.m_strOriginals = QFileInfo(corpus.originals.front()).path();
     doc.m_strProcessed = corpus.ours;
     doc.m_pList = std::make_unique<CPictureList>(doc.m_strOriginals);
@@ -173,6 +171,7 @@ void BM_CommandAgainstVipsthumbnail(benchmark::State& state)
     double oursMs = 0, vipsMs = 0, oursCpuMs = 0, vipsCpuMs = 0, copiesMs = 0;
     for (auto _ : state) {
         QFile::remove(CopyPath(corpus.ours, corpus.originals.back()));
+        host.ClearRecords();
         const double selfCpu = CpuMs(RUSAGE_SELF);
         const auto start = Clock::now();
         doc.OnResizeAll();
@@ -285,6 +284,7 @@ int main(int argc, char** argv)
 {
     const ThrowAwayHome home;
     QCoreApplication app(argc, argv);
+    SetUpPictureLibraries();
     benchmark::Initialize(&argc, argv);
     if (!MakeCorpus(TheCorpus())) {
         std::fprintf(stderr, "cannot make the test pictures from %s\n", VELLUMO_TESTDATA);

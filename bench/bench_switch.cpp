@@ -4,6 +4,7 @@
 // ImageMagick's Lanczos resize, the memory a shown picture with the next one prepared takes,
 // and, for information, what libjpeg-turbo's own quarter-size decode and first use of fresh
 // memory cost.
+#include "core/LibrarySetup.h"
 #include "FastestRuns.h"
 #include "core/PictureIO.h"
 #include "core/TrimletDoc.h"
@@ -13,6 +14,7 @@
 #include "ProcessMemory.h"
 #include "ThrowAwayHome.h"
 #include "framework/PoolJob.h"
+#include "support/Settle.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -55,13 +57,6 @@ BenchFiles& Files()
         return f;
     }();
     return files;
-}
-
-// Lets every job of the thread pool finish and deliver what it reports.
-void Settle()
-{
-    CPoolJob::Pool().waitForDone();
-    QCoreApplication::processEvents();
 }
 
 // Looks at the current picture for ms milliseconds, as a user does: reports arrive meanwhile.
@@ -229,6 +224,7 @@ int main(int argc, char** argv)
 {
     const ThrowAwayHome home;
     QCoreApplication app(argc, argv);  // the load jobs report through its event loop
+    SetUpPictureLibraries();
     benchmark::Initialize(&argc, argv);
     Files();
     PrintMemory();

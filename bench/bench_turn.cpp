@@ -2,6 +2,7 @@
 // compressed data, against decoding, turning and encoding again at the same quality (what
 // every turn cost before), and against the reference tool `jpegtran -rotate 90` on the same
 // file in the same run.
+#include "core/LibrarySetup.h"
 #include "core/LosslessTurn.h"
 #include "core/PictureIO.h"
 
@@ -79,6 +80,7 @@ BENCHMARK(BM_Jpegtran)->Unit(benchmark::kMillisecond)->UseRealTime();
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    SetUpPictureLibraries();
     Corpus corpus;
     if (!MakeCorpus(corpus)) {
         std::fprintf(stderr, "cannot make the 24-megapixel picture from %s\n", VELLUMO_TESTDATA);

@@ -3,7 +3,9 @@
 //   run; the move must cost under a tenth of the repaint;
 // - memory: what showing the picture adds to the program, in True Size and in Size to Fit,
 //   against the picture's 24-bit pixel size; at most 2.5 times that.
+#include "core/LibrarySetup.h"
 #include "core/TrimletDoc.h"
+#include "support/FakeHost.h"
 #include "view/TrimletView.h"
 #include "ThrowAwayHome.h"
 
@@ -22,27 +24,6 @@ namespace {
 constexpr unsigned kWidth = 6000;
 constexpr unsigned kHeight = 4000;
 constexpr double kPictureBytes = 3.0 * kWidth * kHeight;
-
-// A host that answers nothing and shows nothing.
-class QuietHost : public CDocHost {
-public:
-    CTrimletView* pView = nullptr;
-    void UpdateAllViews(UpdateHint nHint, const QString* pObject) override
-    {
-        if (pView)
-            pView->OnUpdate(nHint, pObject);
-    }
-    void PostCommand(int) override {}
-    void SendCommand(int) override {}
-    void UpdateWindow() override {}
-    int MessageBox(const QString&, unsigned) override { return IDOK; }
-    bool RunDialog(SaveDialogFields&) override { return false; }
-    bool RunDialog(RotateDialogFields&) override { return false; }
-    bool RunDialog(BulkDialogFields&) override { return false; }
-    void BeginWaitCursor() override {}
-    void EndWaitCursor() override {}
-    QPoint ScreenPixelsPerInch() override { return {96, 96}; }
-};
 
 // A photo-like JPEG: smooth shading with fine detail, so it decodes like a real one.
 bool WritePhoto(const QString& path, unsigned width, unsigned height)
@@ -74,13 +55,14 @@ double ResidentBytes()
 
 struct Scene {
     QTemporaryDir dir;
-    QuietHost host;
+    FakeHost host;
     CTrimletDoc doc{host};
     CTrimletView view{doc};
 
     void Flush() { QApplication::processEvents(); }
     void Show(TreeItemKind nKind, const QString& name)
     {
+        host.ClearRecords();
         doc.SelectPicture(nKind, name);
         Flush();
     }
@@ -178,11 +160,12 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const ThrowAwayHome home;
     QApplication app(argc, argv);
+    SetUpPictureLibraries();
     benchmark::Initialize(&argc, argv);
 
     Scene scene;
     g_pScene = &scene;
-    scene.host.pView = &scene.view;
+    scene.host.onUpdate = [&scene](UpdateHint nHint, const QString* pObject) { scene.view.OnUpdate(nHint, pObject); };
     const QString dir = scene.dir.path();
     if (!WritePhoto(dir + "/small.jpg", 640, 480) || !WritePhoto(dir + "/big.jpg", kWidth, kHeight)) {
         std::fprintf(stderr, "cannot write the test photos\n");

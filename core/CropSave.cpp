@@ -25,7 +25,7 @@ void CTrimletDoc::OnCropSave()
         return;
     fipImage imgWork;
     if (!m_imgFull.isValid()) {
-        m_host.MessageBox(QStringLiteral("You must select an image to process."), MB_OK);
+        m_host.MessageBox(LoadString(IDS_SELECT_PICTURE), MB_OK);
         return;
     }
     SaveDialogFields dlg;
@@ -56,6 +56,8 @@ void CTrimletDoc::OnCropSave()
     }
     if (!written.bFits)
         ReportOverSizeLimit(1);
+    if (!m_strDamage.isEmpty())
+        m_host.ShowStatusMessage(GetNamePart(path) + " was copied though damaged: " + m_strDamage + ".");
     // The current picture's own file was replaced: show it as written.
     if (IsSameFile(path, m_strPicturePath) && !m_bGoToNext)
         SelectPicture(dlg.m_nSavedIn, GetNamePart(path));

@@ -4,6 +4,7 @@
 #include "core/DisplayShrink.h"
 #include "core/FitGeometry.h"
 #include "core/FittedPicture.h"
+#include "core/PictureDamage.h"
 
 QSize DisplaySize(QSize sizeFull, const CRect& rcView, double& dScale)
 {
@@ -48,6 +49,7 @@ bool LoadDisplayCopy(DisplayCopy& copy, const QString& path, const CRect& rcView
         return false;
     copy.sizeFull = FullPictureSize(copy.full);
     MakeDisplayCopy(copy.full, DisplaySize(copy.sizeFull, rcView, copy.dScale), copy.img);
+    MarkDamaged(copy.img, DamageOf(copy.full));
     if (copy.sizeFull != QSize(int(copy.full.getWidth()), int(copy.full.getHeight())))
         copy.full.clear();
     return true;

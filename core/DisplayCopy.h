@@ -10,7 +10,7 @@
 #include <QString>
 
 struct DisplayCopy {
-    fipImage img;       // the picture fitted into the view
+    fipImage img;       // the picture fitted into the view, with the read's damage mark
     fipImage full;      // the full picture, when the decode was full size already; else empty
     QSize sizeFull;     // the full picture's size, upright
     double dScale = 0;  // img's size / the full size, as the document's m_dScale

@@ -17,10 +17,6 @@ public:
     virtual void UpdateAllViews(UpdateHint nHint, const QString* pObject = nullptr) = 0;
     // Queues a command for the main window, to run after the current one.
     virtual void PostCommand(int nID) = 0;
-    // Runs a command of the main window now.
-    virtual void SendCommand(int nID) = 0;
-    // Repaints the main window now.
-    virtual void UpdateWindow() = 0;
     // Shows a message box (caption the application title); returns the answer.
     virtual int MessageBox(const QString& text, unsigned nType = MB_OK) = 0;
     // Runs a modal dialog on the fields; true when the user pressed OK.

@@ -2,6 +2,7 @@
 // that are written into the picture's file, and the levelling by a small angle.
 #include "core/BandedWork.h"
 #include "core/Paths.h"
+#include "core/PictureDamage.h"
 #include "core/PictureFormats.h"
 #include "core/PictureReader.h"
 #include "core/PictureIO.h"
@@ -10,7 +11,9 @@
 #include "core/TrimletDoc.h"
 #include "core/WriteTarget.h"
 #include "framework/CommandIds.h"
+#include "framework/FileIdentity.h"
 #include "framework/FileProbe.h"
+#include "framework/StringTable.h"
 
 #include <QFileInfo>
 
@@ -113,6 +116,25 @@ void TurnPicture(CTrimletDoc& doc, bool bLeft)
         TurnOnScreenOnly(doc, dAngle);
         return;
     }
+    // A turn reads the file it rewrites; one that cannot be read is not rewritten from memory.
+    if (const QString problem = FileReadProblem(path); !problem.isEmpty()) {
+        ReportTurnFailure(doc, problem);
+        return;
+    }
+    // A damaged picture written back would make its damage permanent and hide it from every
+    // other program.
+    if (!doc.GetDamage().isEmpty()) {
+        ReportTurnFailure(doc, path + ": " + doc.GetDamage() + ". A damaged picture is not written over its file; "
+                                                              "a turned copy can be saved with Crop/Save Picture.");
+        return;
+    }
+    // A turn writes a new file and renames it over one name: other names of the file would
+    // keep the old picture, and writing the file in place could leave it torn by a crash.
+    if (const int nNames = LinkCount(path); nNames > 1) {
+        ReportTurnFailure(doc, path + QStringLiteral(": The file has %1 names (hard links); a turn would give the turned "
+                                                     "picture to this name only.").arg(nNames));
+        return;
+    }
     const QString target = QFileInfo(path).canonicalFilePath();
     Turned turned = TurnPictureAndFile(doc, format, bLeft, target);
     if (!turned.img.isValid() && turned.bWritten) {
@@ -209,11 +231,11 @@ void CTrimletDoc::OnAdjustRotation()
     fipImage imgRead;
     const FileIdentity idRead = ReadFileIdentity(m_strPicturePath);
     if (!LoadPicture(imgRead, m_strPicturePath)) {
-        m_host.MessageBox("Sorry - Cannot read the picture again from " + m_strPicturePath +
-                          "\nThe picture was left as it was.");
+        m_host.MessageBox(LoadString(IDS_CANNOT_READ_AGAIN).arg(m_strPicturePath));
         return;
     }
     m_idPicture = idRead;  // what is shown now comes from the file as it is now
+    m_strDamage = DamageOf(imgRead);
     m_nAngle = std::clamp(fields.m_nAngle, -10, 10);
     if (m_nAngle != 0)
         imgRead.rotate(m_nAngle);

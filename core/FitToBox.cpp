@@ -38,6 +38,11 @@ CRect CTrimletDoc::ComputePixelBox(int nHeight, int nWidth, SizeUnits nUnits) co
     return CRect(0, 0, TenthsToPixels(nWidth, nUnits, ppi.x()), TenthsToPixels(nHeight, nUnits, ppi.y()));
 }
 
+void CTrimletDoc::UpdatePixelBox()
+{
+    m_rcPixelBox = ComputePixelBox(m_nHeight, m_nWidth, m_nUnits);
+}
+
 double CTrimletDoc::FitToBox(fipImage& img, const CRect& rc, fipImage& target, CRect rcBox, bool bBoxAsIs) const
 {
     const unsigned width = unsigned(rc.Width());

@@ -4,6 +4,7 @@
 #include "core/JpegQuality.h"
 #include "core/JpegSegments.h"
 #include "core/PictureBudget.h"
+#include "core/PictureDamage.h"
 #include "core/PictureMetadata.h"
 
 #include <algorithm>
@@ -133,6 +134,7 @@ void CJpegReader::Read(QFile& file, QSize box, PictureRead& picture) const
         encoding = ReadJpegEncoding(bytes);
     }
     fipImage& img = picture.img;
+    const CDecodeWarnings warnings;
     img = DecodeJpeg(decodable, ReducedSide(unsigned(size.width()), unsigned(size.height()), box) << 16);
     decodable = QByteArray();  // not held through a turn upright, which copies the picture
     if (!img.isValid() || !MakeUpright(img, ExifOrientation(metadata))) {
@@ -142,4 +144,5 @@ void CJpegReader::Read(QFile& file, QSize box, PictureRead& picture) const
     }
     AttachMetadata(img, metadata);
     AttachEncoding(img, encoding);
+    MarkDamaged(img, warnings.Damage());
 }

@@ -1,11 +1,8 @@
 #include "core/JpegSegments.h"
 
-namespace {
+#include <cstring>
 
-constexpr uchar kSoi = 0xD8;
-constexpr uchar kEoi = 0xD9;
-constexpr uchar kSos = 0xDA;
-constexpr uchar kApp15 = 0xEF;
+namespace {
 
 // Markers that stand alone, without a length: TEM and the restart markers.
 bool IsStandalone(uchar marker)
@@ -19,49 +16,73 @@ bool IsKept(uchar marker)
 {
     if (marker == kJpegCom)
         return false;
-    if (marker < kJpegApp0 || marker > kApp15)
+    if (marker < kJpegApp0 || marker > kJpegApp15)
         return true;
     return marker == kJpegApp0 || marker == kJpegApp14;
 }
 
 }  // namespace
 
-qsizetype WalkJpegSegments(const QByteArray& file, const std::function<void(const JpegSegment&)>& visit)
+bool CJpegMarkerWalk::IsJpeg() const
 {
-    const auto* bytes = reinterpret_cast<const uchar*>(file.constData());
-    const qsizetype size = file.size();
-    if (size < 2 || bytes[0] != 0xFF || bytes[1] != kSoi)
-        return -1;
-    qsizetype pos = 2;
+    return m_file.size() >= 2 && uchar(m_file[0]) == 0xFF && uchar(m_file[1]) == kJpegSoi;
+}
+
+bool CJpegMarkerWalk::Next(JpegSegment& segment)
+{
+    const auto* bytes = reinterpret_cast<const uchar*>(m_file.data());
+    const qsizetype size = m_file.size();
     for (;;) {
-        // Stray bytes between segments are skipped, as the decoder skips them.
-        while (pos < size && bytes[pos] != 0xFF)
-            ++pos;
-        const qsizetype start = pos;
-        while (pos < size && bytes[pos] == 0xFF)  // the marker and its fill bytes
-            ++pos;
-        if (pos == size)
-            return -1;
-        const uchar marker = bytes[pos++];
-        if (marker == kSos)  // the image data: everything from here on is the decoder's
-            return start;
-        if (marker == 0x00)  // a stuffed zero is no marker: stray bytes too
+        if (m_pos >= size)
+            return false;
+        const auto* found = static_cast<const uchar*>(std::memchr(bytes + m_pos, 0xFF, size_t(size - m_pos)));
+        if (!found)
+            return false;
+        const qsizetype start = found - bytes;
+        m_pos = start;
+        while (m_pos < size && bytes[m_pos] == 0xFF)  // the marker and its fill bytes
+            ++m_pos;
+        if (m_pos == size)
+            return false;
+        const uchar marker = bytes[m_pos++];
+        if (marker == 0x00)  // a stuffed zero is no marker
             continue;
-        if (marker == kEoi)
-            return -1;
-        if (IsStandalone(marker)) {
-            visit({marker, {}, start, pos});
-            continue;
+        if (IsStandalone(marker) || marker == kJpegEoi) {
+            if (m_bInScan && marker != kJpegEoi)
+                continue;
+            segment = {marker, {}, start, m_pos};
+            return true;
         }
-        if (size - pos < 2)
-            return -1;
-        const qsizetype length = (bytes[pos] << 8) | bytes[pos + 1];
-        if (length < 2 || length > size - pos)
-            return -1;
-        const QByteArrayView payload(file.constData() + pos + 2, length - 2);
-        pos += length;
-        visit({marker, payload, start, pos});
+        const bool bLength = size - m_pos >= 2;
+        const qsizetype length = bLength ? (bytes[m_pos] << 8) | bytes[m_pos + 1] : 0;
+        if (!bLength || length < 2 || length > size - m_pos) {
+            if (marker != kJpegSos)
+                return false;
+            m_pos = size;
+            segment = {marker, {}, start, size};
+            return true;
+        }
+        segment = {marker, m_file.sliced(m_pos + 2, length - 2), start, m_pos + length};
+        m_pos += length;
+        m_bInScan = marker == kJpegSos;
+        return true;
     }
+}
+
+qsizetype WalkJpegSegments(QByteArrayView file, const std::function<void(const JpegSegment&)>& visit)
+{
+    CJpegMarkerWalk walk(file);
+    if (!walk.IsJpeg())
+        return -1;
+    JpegSegment segment;
+    while (walk.Next(segment)) {
+        if (segment.marker == kJpegSos)  // the image data: everything from here on is the decoder's
+            return segment.start;
+        if (segment.marker == kJpegEoi)
+            return -1;
+        visit(segment);
+    }
+    return -1;
 }
 
 bool IsJpegFrameHeader(unsigned char marker)

@@ -8,7 +8,7 @@
 
 enum class PictureFormat { jpeg, heif, png, tiff, webp };
 
-// The picture files of a folder, as CPictureList's Start, Count and SetPattern take them:
+// The picture files of a folder, as CPictureList's Start and Count take them:
 // every ending named here, in any letter case, in one search so that the pictures of all
 // formats come in one natural order ("*.jpg|*.jpeg|*.heic|...").
 extern const QString kPictureFiles;

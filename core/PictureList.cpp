@@ -17,14 +17,6 @@ bool CPictureList::TakeNextPattern()
     return !m_strPattern.isEmpty();
 }
 
-bool CPictureList::FindFirst(QString& strName)
-{
-    m_bSearchOpen = m_search.FindFirst(m_strFolder, m_strPattern);
-    if (m_bSearchOpen)
-        strName = m_search.Entry().name;
-    return m_bSearchOpen;
-}
-
 bool CPictureList::Start(const QString& patterns, int nMode)
 {
     m_strPatterns = patterns;

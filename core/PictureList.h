@@ -10,10 +10,6 @@ public:
     explicit CPictureList(const QString& folder);
     virtual ~CPictureList() = default;
 
-    // Sets the pattern of the next search; neither the pattern list nor a search is touched.
-    void SetPattern(const QString& pattern) { m_strPattern = pattern; }
-    // Starts a new search with the current pattern and gives its first entry, unfiltered.
-    bool FindFirst(QString& strName);
     // Arms a pass over a list of patterns separated by ";" or " "; nMode 0 files (regular files
     // and links to them only), 1 sub-folders.
     bool Start(const QString& patterns, int nMode);
@@ -31,7 +27,7 @@ private:
     bool TakeNextPattern();
 
     QString m_strFolder;
-    QString m_strPattern = QStringLiteral("*");
+    QString m_strPattern;
     QString m_strPatterns;
     int m_nMode = 0;
     CDirSearch m_search;

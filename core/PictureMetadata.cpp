@@ -237,7 +237,7 @@ QByteArray MetadataSegments(const PictureMetadata& metadata)
 
 bool IsMetadataSegment(uchar marker)
 {
-    return marker == kJpegCom || (marker > kJpegApp0 && marker <= 0xEF && marker != kJpegApp14);
+    return marker == kJpegCom || (marker > kJpegApp0 && marker <= kJpegApp15 && marker != kJpegApp14);
 }
 
 const char* const kTag = "PictureMetadata";

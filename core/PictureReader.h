@@ -69,7 +69,9 @@ std::optional<PictureFormat> FormatOfFile(const QString& path);
 ReadProblem OpenPictureFile(QFile& file, const QString& path);
 
 // Loads a picture upright, carrying its metadata and, for a JPEG, its encoding (ReadPicture).
-// False, with img emptied, when the file cannot be read as a picture.
+// A JPEG the decoder warned about (cut short, corrupt data) is read as far as it goes and
+// marked damaged (PictureDamage). False, with img emptied, when the file cannot be read as a
+// picture.
 bool LoadPicture(fipImage& img, const QString& path);
 
 // The same, but may decode a JPEG at a half, quarter or eighth of its size, never smaller than

@@ -8,6 +8,7 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QTransform>
+#include <QtEndian>
 #include <QtMath>
 #include <cmath>
 #include <exiv2/exiv2.hpp>
@@ -136,6 +137,36 @@ bool KeepsColours(int photometric)
     return photometric == -1 || (photometric >= 0 && photometric <= 3) || photometric == 6;
 }
 
+// Whether a PNG file is animated: an animation control chunk comes before its picture data.
+// Readers that know no animation show only the first picture.
+bool IsAnimatedPng(const QByteArray& file)
+{
+    for (qsizetype at = 8; at + 8 <= file.size();) {
+        const QByteArray type = file.mid(at + 4, 4);
+        if (type == "acTL")
+            return true;
+        if (type == "IDAT")
+            return false;
+        at += 12 + qsizetype(qFromBigEndian<quint32>(file.constData() + at));
+    }
+    return false;
+}
+
+// Why a PNG's text keeps it from being written again: more of it, or more compressed, than the
+// readers keep, so a turn would drop the rest; or, when Exiv2 could not write the metadata,
+// metadata in the text chunks Qt's writer carried over that Exiv2 cannot make sense of. Empty
+// when neither.
+QString TextProblem(const QByteArray& file, const QImage& stored, bool bMetadataUnwritable)
+{
+    if (!PngTextWithinLimits(file))
+        return QStringLiteral("is more, or more compressed, than a turn keeps");
+    if (!bMetadataUnwritable)
+        return {};
+    QStringList keys = stored.textKeys();
+    keys.removeIf([](const QString& key) { return !key.startsWith("Raw profile type") && key != "XML:com.adobe.xmp"; });
+    return keys.isEmpty() ? QString() : QStringLiteral("(%1) holds metadata that cannot be read").arg(keys.join(", "));
+}
+
 }  // namespace
 
 QByteArray TurnPngOrTiff(const QByteArray& file, PictureFormat format, const PictureTurn& turn, QString* pProblem)
@@ -150,16 +181,24 @@ QByteArray TurnPngOrTiff(const QByteArray& file, PictureFormat format, const Pic
         return refuse(QStringLiteral("The file cannot be read as a picture of its kind."));
     if (nPictures > 1)
         return refuse(QStringLiteral("The file holds %1 pictures; a turn would keep only the first.").arg(nPictures));
-    if (!PngTextWithinLimits(file))
-        return refuse(QStringLiteral("The file holds more text, or more compressed text, than a turn keeps."));
     int photometric = -1;
     PictureMetadata metadata = ReadStoredMetadata(file, &photometric);
     if (format == PictureFormat::tiff && !KeepsColours(photometric))
         return refuse(QStringLiteral("The file stores its colours in a form (such as CMYK) that cannot be written again unchanged."));
 
+    if (format == PictureFormat::png && IsAnimatedPng(file))
+        return refuse(QStringLiteral("The file is an animated PNG; a turn would keep only its first picture."));
+
     const QImage edited = Edited(stored, ExifOrientation(metadata), turn);
     DescribeUprightPicture(metadata, unsigned(edited.width()), unsigned(edited.height()));
-    const QByteArray turned = WithExifAndXmp(Encoded(edited, format), metadata);
+    const QByteArray encoded = Encoded(edited, format);
+    const QByteArray turned = encoded.isEmpty() ? QByteArray() : WithExifAndXmp(encoded, metadata);
+    const bool bMetadataUnwritable = !encoded.isEmpty() && turned.isEmpty();
+    const QString textProblem = TextProblem(file, stored, bMetadataUnwritable);
+    if (!textProblem.isEmpty())
+        return refuse(QStringLiteral("The file's text %1, so it cannot be written again.").arg(textProblem));
+    if (bMetadataUnwritable)
+        return refuse(QStringLiteral("The file's Exif or XMP data cannot be read, so it cannot be written again."));
     if (turned.isEmpty() || !ReadsBackAs(turned, format, edited))
         return refuse(QStringLiteral("The turned picture cannot be written in the file's format without loss."));
     return turned;

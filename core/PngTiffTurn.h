@@ -21,8 +21,8 @@ struct PictureTurn {
 // levelled, flipped and turned as turn says, encoded again in its format; its Exif and XMP
 // data are kept, made to describe the upright picture (orientation 1, its own pixel size).
 // Empty, with the reason in *pProblem, when that cannot be done without loss: the file holds
-// several pictures, stores CMYK or other colours that are read as RGB, or does not read back
-// exactly as turned.
+// several pictures or is an animated PNG, stores CMYK or other colours that are read as RGB,
+// holds metadata Exiv2 cannot read, or does not read back exactly as turned.
 QByteArray TurnPngOrTiff(const QByteArray& file, PictureFormat format, const PictureTurn& turn, QString* pProblem);
 
 // Turns the PNG or TIFF file at path (TurnPngOrTiff) and replaces it atomically (ReplaceFile:

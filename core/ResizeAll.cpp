@@ -9,6 +9,8 @@
 #include "framework/FileIdentity.h"
 #include "framework/StringTable.h"
 
+#include <QFileInfo>
+
 namespace {
 
 // Names listed in the summary; more are counted.
@@ -40,7 +42,10 @@ QString SummaryText(const ResizeSummary& summary)
     QString text = summary.bWriteFailed ? QStringLiteral("Resize All stopped: a copy could not be saved.")
                    : summary.bStopped   ? QStringLiteral("Resize All was stopped.")
                                         : QStringLiteral("Resize All is done.");
-    text += QStringLiteral("\n\nCopies written: %1\nSkipped: %2").arg(summary.nWritten).arg(summary.nSkipped);
+    text += QStringLiteral("\n\nCopies written: %1").arg(summary.nWritten);
+    if (!summary.damaged.isEmpty())
+        text += CountedNames(QStringLiteral("Of these, copied though damaged"), summary.damaged);
+    text += QStringLiteral("\nSkipped: %1").arg(summary.nSkipped);
     text += CountedNames(QStringLiteral("Could not be read"), summary.unreadable);
     if (!summary.nameTaken.isEmpty())
         text += CountedNames(QStringLiteral("Not written, another picture's copy has the same name"), summary.nameTaken);
@@ -51,6 +56,13 @@ QString SummaryText(const ResizeSummary& summary)
 
 void CTrimletDoc::OnResizeAll()
 {
+    // A folder renamed, moved or deleted since it was opened has no pictures to copy; saying
+    // "done" with no copies would look like success.
+    if (!QFileInfo(m_strOriginals).isDir()) {
+        m_host.MessageBox("Resize All cannot start: the Originals folder " + m_strOriginals +
+                          " is gone (renamed, moved or deleted). Select the Originals folder again.");
+        return;
+    }
     // Copies written to an empty or relative folder would land relative to the working folder,
     // and copies written into the Originals folder would replace the originals themselves.
     if (const QString problem = FolderSettingProblem(m_strProcessed); !problem.isEmpty()) {

@@ -87,7 +87,7 @@ bool CResizeBatch::QueueNext()
     const WriteTarget target = ResolveCopyTarget(m_settings.strProcessed, CopyName(name));
     if (target.path.isEmpty()) {
         *m_pStop = true;
-        m_done.emplace(nIndex, ResizeResult{outcomeWriteFailed, target.cause, false, {}});
+        m_done.emplace(nIndex, ResizeResult{outcomeWriteFailed, target.cause, false, false, {}});
         return true;
     }
     // Pictures that differ only in their ending (IMG.HEIC, IMG.jpg) have copies of one name:
@@ -99,7 +99,7 @@ bool CResizeBatch::QueueNext()
     }
     // A read-only copy is not asked about: its write fails and stops the batch.
     if (m_settings.bAskOverwrite && target.nState == fileWritable &&
-        m_host.MessageBox("File exists: " + target.name + "\nDo you want to replace it?", MB_YESNO) != IDYES) {
+        m_host.MessageBox(ReplaceQuestion(target.name), MB_YESNO) != IDYES) {
         ++m_summary.nSkipped;
         m_done.emplace(nIndex, ResizeResult{});
         return true;
@@ -129,6 +129,8 @@ void CResizeBatch::Report(int nIndex, const ResizeResult& result)
     case outcomeWritten:
         ++m_summary.nWritten;
         m_summary.nOverLimit += result.bOverLimit ? 1 : 0;
+        if (result.bDamaged)
+            m_summary.damaged << name;
         m_host.UpdateAllViews(hintAddOwnCopy, &name);
         break;
     case outcomeUnreadable:

@@ -23,6 +23,7 @@ struct ResizeSummary {
     int nSkipped = 0;          // the user answered No to replacing the copy
     int nOverLimit = 0;        // copies over the size limit even at the lowest quality
     QStringList unreadable;    // names, in the folder's order
+    QStringList damaged;       // written, from originals that decoded with damage
     QStringList nameTaken;     // not written: an earlier picture's copy has the same name
     bool bWriteFailed = false;
     bool bStopped = false;     // by the user

@@ -1,6 +1,7 @@
 #include "core/ResizeJob.h"
 
 #include "core/FittedPicture.h"
+#include "core/PictureDamage.h"
 #include "core/TrimletDoc.h"
 
 ResizeResult ResizePicture(const QString& source, const QString& target, CRect rcBox, const JpegOptions& jpeg,
@@ -11,8 +12,9 @@ ResizeResult ResizePicture(const QString& source, const QString& target, CRect r
         result.pRead = std::make_shared<fipImage>();
     fipImage img;
     if (!LoadPictureFitted(img, source, rcBox, result.pRead.get()))
-        return {outcomeUnreadable, {}, false, {}};
+        return {outcomeUnreadable, {}, false, false, {}};
     result.outcome = outcomeWritten;
+    result.bDamaged = !DamageOf(img).isEmpty();
     JpegWritten written;
     if (!CTrimletDoc::SavePicture(img, target, &result.cause, jpeg, &written))
         result.outcome = outcomeWriteFailed;

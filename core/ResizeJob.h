@@ -22,6 +22,7 @@ struct ResizeResult {
     ResizeOutcome outcome = outcomeDropped;
     QString cause;  // why a write failed, naming the file or folder
     bool bOverLimit = false;  // written, but over the size limit even at the lowest quality
+    bool bDamaged = false;    // the original decoded with damage (PictureDamage)
     // The original as the job decoded it, reduced for the box, when it was read: the window
     // shows it while the batch runs instead of reading the picture once more.
     std::shared_ptr<fipImage> pRead;

@@ -287,7 +287,6 @@ bool ReadStoredPicture(const QByteArray& file, PictureFormat format, QImage& ima
     QBuffer buffer;
     buffer.setData(Readable(file));
     buffer.open(QIODevice::ReadOnly);
-    QImageReader::setAllocationLimit(kAllocationLimitMb);
     QImageReader reader(&buffer, name);
     reader.setAutoTransform(false);  // the loader applies the Exif orientation, the same way for every format
     if (pImageCount)
@@ -343,4 +342,9 @@ void CStoredPictureReader::Read(QFile& file, QSize, PictureRead& picture) const
         return;
     }
     AttachMetadata(picture.img, metadata);
+}
+
+void LimitQtImageAllocation()
+{
+    QImageReader::setAllocationLimit(kAllocationLimitMb);
 }

@@ -38,3 +38,7 @@ bool ReadStoredPicture(const QByteArray& bytes, PictureFormat format, QImage& im
 // (how it stores colours: 2 for RGB, 5 for CMYK, ...) in *pPhotometric when given, -1 when it
 // has none. Malformed metadata counts as none.
 PictureMetadata ReadStoredMetadata(const QByteArray& bytes, int* pPhotometric = nullptr);
+
+// Sets the most Qt's image readers allocate for one picture, whatever its header says; once per
+// process (SetUpPictureLibraries), as the limit is shared by every thread.
+void LimitQtImageAllocation();

@@ -4,6 +4,7 @@
 #include "core/FittedPicture.h"
 #include "core/Paths.h"
 #include "core/PictureCache.h"
+#include "core/PictureDamage.h"
 #include "core/PictureFormats.h"
 #include "core/PictureLoader.h"
 #include "core/PictureIO.h"
@@ -43,7 +44,6 @@ CTrimletDoc::CTrimletDoc(CDocHost& host)
 {
     ReadSettings();
     m_pList = std::make_unique<CPictureList>(m_strOriginals);
-    m_pList->SetPattern(kPictureFiles);
 
     OnCommand(ID_FILE_CROP_SAVE, [this] { OnCropSave(); });
     OnCommand(ID_EDIT_FLIP_HORIZONTAL, [this] { OnFlipHorizontal(); });
@@ -72,7 +72,6 @@ bool CTrimletDoc::OpenFolder(const QString& folder)
         return false;
 
     m_pList = std::make_unique<CPictureList>(folder);
-    m_pList->SetPattern(kPictureFiles);
     m_strOriginals = folder;
     if (m_bAutoProcessed || IsSameFile(m_strOriginals, m_strProcessed))
         m_strProcessed = GetDefaultProcessedFolder(JoinPath(m_strOriginals, firstPicture));
@@ -139,10 +138,13 @@ bool CTrimletDoc::LoadSelectedPicture(TreeItemKind nKind, const QString& name)
         return false;
     if (m_pBatch) {
         SwapPictures(m_imgFull, copy.full);
+        m_strDamage = DamageOf(m_imgFull);
         FitDisplayCopy();
     } else if (!m_bSizeToFit) {
         SwapPictures(m_imgFull, copy.full);
+        m_strDamage = DamageOf(m_imgFull);
     } else {
+        m_strDamage = DamageOf(copy.img);
         SwapPictures(m_imgFit, copy.img);
         m_dScale = copy.dScale;
         if (copy.full.isValid())
@@ -178,6 +180,11 @@ void CTrimletDoc::OnFullPictureLoaded(bool bOk, DisplayCopy& result)
 {
     if (bOk) {
         SwapPictures(m_imgFull, result.full);
+        // The full decode may find damage the reduced one did not reach.
+        if (m_strDamage.isEmpty() && !DamageOf(m_imgFull).isEmpty()) {
+            m_strDamage = DamageOf(m_imgFull);
+            m_host.UpdateAllViews(hintRedraw);
+        }
         return;
     }
     // As when the selected file is not a readable picture: its path stays, and what the read
@@ -202,6 +209,7 @@ void CTrimletDoc::ClearPicture()
     m_pLoader->Cancel();
     m_rcCrop.SetRectEmpty();
     m_idPicture = {};
+    m_strDamage.clear();
     m_imgFull.clear();
     m_imgFit.clear();
 }

@@ -58,6 +58,9 @@ public:
     int GetFileSize() const { return m_nFileSize; }
     // Why the selected file cannot be viewed, as one line for the user; empty when it can.
     QString GetReadProblem() const { return ReadProblemText(m_readReport); }
+    // Why the current picture is damaged (PictureDamage): it decoded with warnings, so it is
+    // never written back over its file. Empty for a whole picture.
+    const QString& GetDamage() const { return m_strDamage; }
     const fipImage& GetDisplayImage() const { return m_bSizeToFit ? m_imgFit : m_imgFull; }
     PictureState GetState() const { return m_nState; }
     QSize GetPictureSize(bool bFull) const;
@@ -76,6 +79,8 @@ public:
     QString GetDefaultOriginalsFolder() const;
     QString GetDefaultProcessedFolder(const QString& picturePath) const;
     CRect ComputePixelBox(int nHeight, int nWidth, SizeUnits nUnits) const;
+    // Sets m_rcPixelBox from the size settings, as ComputePixelBox gives it.
+    void UpdatePixelBox();
     // Makes target the area rc of img (inside it) scaled down into rcBox with the bilinear
     // filter, the box as it stands (bBoxAsIs) or turned to the area's orientation, and gives
     // the factor: 1 when the area fits already and 0 when the box has no room or there is no
@@ -149,6 +154,7 @@ private:
     void WriteSettings() const;
 
     CDocHost& m_host;
+    QString m_strDamage;
     std::unique_ptr<CPictureLoader> m_pLoader;
     std::unique_ptr<CPictureCache> m_pCache;
 };

@@ -4,10 +4,16 @@
 #include "framework/FileIdentity.h"
 #include "framework/FileProbe.h"
 #include "framework/FileReplace.h"
+#include "framework/StringTable.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+
+QString ReplaceQuestion(const QString& name)
+{
+    return LoadString(IDS_FILE_EXISTS) + "\n" + name;
+}
 
 QString ExistingSpelling(const QString& folder, const QString& name)
 {

@@ -14,6 +14,9 @@ struct WriteTarget {
     QString cause;  // why the write is refused, naming the folder or file
 };
 
+// The question asked before a write replaces the file of that name in its folder.
+QString ReplaceQuestion(const QString& name);
+
 // The name of the entry of folder that equals name without regard to case; name itself when
 // there is one of exactly that name, or none.
 QString ExistingSpelling(const QString& folder, const QString& name);

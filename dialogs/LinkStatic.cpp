@@ -2,6 +2,7 @@
 
 #include "framework/Font.h"
 #include "framework/MessageBox.h"
+#include "framework/StringTable.h"
 
 #include <QDesktopServices>
 #include <QMouseEvent>
@@ -20,7 +21,7 @@ void CLinkStatic::mouseReleaseEvent(QMouseEvent* pEvent)
         if (m_strUrl.isEmpty())
             m_strUrl = text();
         if (!m_strUrl.isEmpty() && !QDesktopServices::openUrl(QUrl(m_strUrl)))
-            AfxMessageBox("Start your web browser and visit " + m_strUrl, MB_OKCANCEL, window());
+            AfxMessageBox(LoadString(IDS_VISIT_SITE).arg(m_strUrl), MB_OKCANCEL, window());
     }
     QLabel::mouseReleaseEvent(pEvent);
 }

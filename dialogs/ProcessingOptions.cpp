@@ -27,5 +27,5 @@ void OnProcessingOptions(CTrimletDoc& doc, QWidget* pParent)
     doc.m_nJpegQuality = dlg.m_nJpegQuality;
     doc.m_nMaxKB = dlg.m_nMaxKB;
     // The next save uses the new size at once.
-    doc.m_rcPixelBox = doc.ComputePixelBox(doc.m_nHeight, doc.m_nWidth, doc.m_nUnits);
+    doc.UpdatePixelBox();
 }

@@ -71,7 +71,7 @@ void CSaveDlg::OnOK()
     // A name must stay inside the chosen folder and be listed there: a separator would write
     // elsewhere, a dot first would make a hidden file.
     if (!IsValidFileName(m_strName)) {
-        AfxMessageBox("Please enter a valid file name", MB_OK, this);
+        AfxMessageBox(LoadString(IDS_INVALID_NAME), MB_OK, this);
         return;
     }
     const bool bProcessed = m_nSaveIn == folderProcessed;
@@ -86,7 +86,7 @@ void CSaveDlg::OnOK()
     // The question names the file it is about, which may differ from the typed name in case.
     switch (target.nState) {
     case fileWritable:
-        if (AfxMessageBox(LoadString(IDS_FILE_EXISTS) + "\n" + target.name, MB_YESNO, this) != IDYES)
+        if (AfxMessageBox(ReplaceQuestion(target.name), MB_YESNO, this) != IDYES)
             return;
         break;
     case fileReadOnly:

@@ -8,7 +8,6 @@
 #include <vector>
 
 enum MenuResourceId : int {
-    IDR_MAIN_MENU = 128,
     IDR_TREE_MENU = 137,            // the picture tree's context menu
     IDR_PICTURE_MENU = 147,         // the picture view's context menu
     IDR_VIEW_PROCESSED_MENU = 150,  // drop-down of the View Processed tool bar button

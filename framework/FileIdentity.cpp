@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
+#include <climits>
 #include <sys/stat.h>
 
 FileIdentity ReadFileIdentity(const QString& path)
@@ -26,4 +28,12 @@ bool IsInFolder(const QString& path, const QString& folder)
 {
     const QString file = QFileInfo(path).canonicalFilePath();
     return !file.isEmpty() && IsSameFile(QFileInfo(file).path(), folder);
+}
+
+int LinkCount(const QString& path)
+{
+    struct stat st {};
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return 0;
+    return int(std::min<nlink_t>(st.st_nlink, INT_MAX));
 }

@@ -27,3 +27,6 @@ bool IsSameFile(const QString& a, const QString& b);
 
 // Whether path, after links, leads to an existing file directly in folder.
 bool IsInFolder(const QString& path, const QString& folder);
+
+// How many names (hard links) the file or folder path leads to has; 0 when there is none.
+int LinkCount(const QString& path);

@@ -5,6 +5,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
 
 FileState GetFileState(const QString& path, int* pnSize)
 {
@@ -29,4 +32,15 @@ FileState GetFileState(const QString& path, int* pnSize)
     if (pnSize)
         *pnSize = nSize;
     return nState;
+}
+
+QString FileReadProblem(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (path.isEmpty() || ::stat(name.constData(), &st) != 0)
+        return path + ": " + qt_error_string(path.isEmpty() ? ENOENT : errno);
+    if (!(st.st_mode & S_IRUSR) || ::access(name.constData(), R_OK) != 0)
+        return path + ": The file cannot be read: there is no permission to read it.";
+    return {};
 }

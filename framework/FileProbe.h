@@ -17,3 +17,8 @@ using enum FileState;
 // pnSize, when given, receives the low 32 bits of the file's size (0 unless the file could
 // be opened).
 FileState GetFileState(const QString& path, int* pnSize = nullptr);
+
+// Why the file at path cannot be read for a rewrite: there is no permission to read it (its
+// owner's read bit is clear, which binds everyone, root included, as the write bit does, or
+// the user may not read it), or the system's reason; empty when it can be read.
+QString FileReadProblem(const QString& path);

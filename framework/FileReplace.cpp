@@ -3,13 +3,18 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
+
+std::atomic<FolderSyncObserver> s_folderSyncObserver{nullptr};
 
 QByteArray Encoded(const QString& path)
 {
@@ -63,6 +68,69 @@ bool LinkTemporary(int fd, const QString& folder, QByteArray& namedPath)
     return false;
 }
 
+// The names of the extended attributes of the file at path, each ended by a zero byte; false
+// when they cannot be listed, with errno set.
+bool ListAttributes(const QByteArray& path, QByteArray& names)
+{
+    for (;;) {
+        const ssize_t size = ::llistxattr(path.constData(), nullptr, 0);
+        if (size < 0)
+            return false;
+        names.resize(size);
+        const ssize_t listed = ::llistxattr(path.constData(), names.data(), size_t(names.size()));
+        if (listed >= 0) {
+            names.truncate(listed);
+            return true;
+        }
+        if (errno != ERANGE)  // ERANGE: an attribute was added in between
+            return false;
+    }
+}
+
+// Whether an extended attribute travels with the file's content: the user's own (tags,
+// comments, ratings) and its access control list. The rest (security labels, the trusted
+// namespace) belong to the system, which sets them on the new file itself.
+bool IsFileAttribute(const char* name)
+{
+    return std::strncmp(name, "user.", 5) == 0 || std::strcmp(name, "system.posix_acl_access") == 0;
+}
+
+// Copies the extended attributes of the file at path that travel with its content onto fd.
+// True when all were copied, or the file system keeps none; false with errno set.
+bool CopyAttributes(const QByteArray& path, int fd)
+{
+    QByteArray names;
+    if (!ListAttributes(path, names))
+        return errno == ENOTSUP;
+    for (const char* name = names.constData(); name < names.constData() + names.size(); name += std::strlen(name) + 1) {
+        if (!IsFileAttribute(name))
+            continue;
+        const ssize_t size = ::lgetxattr(path.constData(), name, nullptr, 0);
+        if (size < 0) {
+            if (errno == ENODATA)
+                continue;  // removed in between
+            return false;
+        }
+        QByteArray value(size, Qt::Uninitialized);
+        const ssize_t read = ::lgetxattr(path.constData(), name, value.data(), size_t(value.size()));
+        if (read < 0 || ::fsetxattr(fd, name, value.constData(), size_t(read), 0) != 0)
+            return false;
+    }
+    return true;
+}
+
+// Puts the folder's entries on disk, so that a rename in it survives a power cut.
+void SyncFolder(const QString& folder)
+{
+    const int fd = ::open(Encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+    if (const FolderSyncObserver observer = s_folderSyncObserver.load())
+        observer(folder);
+}
+
 bool WriteAll(int fd, const QByteArray& data)
 {
     qsizetype done = 0;
@@ -78,6 +146,11 @@ bool WriteAll(int fd, const QByteArray& data)
 }
 
 }  // namespace
+
+void SetFolderSyncObserver(FolderSyncObserver observer)
+{
+    s_folderSyncObserver = observer;
+}
 
 QString FolderWriteProblem(const QString& folder)
 {
@@ -123,7 +196,8 @@ bool ReplaceFile(const QString& path, const QByteArray& data, QString* pCause)
         // restores. Either may be refused (another owner, a card without permissions), which
         // leaves what the file system gives.
         bWritten = (::fchown(fd, old.st_uid, old.st_gid) == 0 || errno == EPERM)
-            && (::fchmod(fd, old.st_mode & 07777) == 0 || errno == EPERM);
+            && (::fchmod(fd, old.st_mode & 07777) == 0 || errno == EPERM)
+            && CopyAttributes(target, fd);
     }
     if (bWritten && namedPath.isEmpty())
         bWritten = LinkTemporary(fd, folder, namedPath);
@@ -132,8 +206,10 @@ bool ReplaceFile(const QString& path, const QByteArray& data, QString* pCause)
     const bool bRenamed = bWritten && ::rename(namedPath.constData(), target.constData()) == 0;
     const int error = errno;
     ::close(fd);
-    if (bRenamed)
+    if (bRenamed) {
+        SyncFolder(folder);
         return true;
+    }
     if (!namedPath.isEmpty())
         ::unlink(namedPath.constData());
     return Fail(pCause, Because(path, SystemReason(error)));

@@ -1,6 +1,7 @@
 #pragma once
 // The profile store: named values in sections of one INI file per user,
-// $XDG_CONFIG_HOME/Ombrel Software/Pictavo/Vellumo Image Processing.ini.
+// $XDG_CONFIG_HOME/Ombrel Software/Pictavo/Vellumo Image Processing.ini, read and written only
+// while it is a regular file or missing.
 #include <QString>
 
 QString GetProfileString(const QString& section, const QString& entry, const QString& strDefault = {});
@@ -10,3 +11,7 @@ void WriteProfileString(const QString& section, const QString& entry, const QStr
 void WriteProfileInt(const QString& section, const QString& entry, int nValue);
 // Where the values are stored.
 QString ProfileFilePath();
+// Why the settings file is not used: it is there but no regular file (a FIFO, a folder, a
+// device), so it is never opened; reads give their defaults and writes are dropped. Empty
+// while it is usable.
+QString ProfileProblem();

@@ -9,8 +9,7 @@ namespace {
 const QHash<int, QString>& table()
 {
     static const QHash<int, QString> strings = {
-        {IDR_MAINFRAME,
-         "Vellumo Image Reduction\n\nImage\nPicture Files (*.jpg *.jpeg)\n.jpg\nPicture.Document\nPicture.Document"},
+        {IDR_MAINFRAME, "Vellumo Image Reduction"},
         {IDS_SIZE_SUMMARY,
          "Images for use with email or the web will be resized to no larger than $WIDTH$ by $HEIGHT$ or "
          "$HEIGHT$ by $WIDTH$ $UNITS$ depending on orientation."},
@@ -21,7 +20,7 @@ const QHash<int, QString>& table()
          "Please choose another location."},
         {IDS_CANNOT_SAVE,
          "Sorry - Cannot save the image.  Try changing the location of your Processed Folder and try again.  "
-         "To change the location of your Processed Folder, clck 'Processing Options' on the toolbar."},
+         "To change the location of your Processed Folder, click 'Processing Options' on the toolbar."},
         {IDS_CANNOT_OVERWRITE, "File exists and cannot be overwritten. Try saving it to a different folder."},
         {IDS_FILE_EXISTS, "File exists. Do you want to replace it?"},
         {IDS_VERSION, "Vellumo Version 1.00"},
@@ -29,6 +28,10 @@ const QHash<int, QString>& table()
         {IDS_DROP_ONE,
          "Drag and drop a single file, or drop a single folder containing the pictures you want to process.  "
          "If you drop a single file, all pictures in that file's folder will be used."},
+        {IDS_SELECT_PICTURE, "You must select an image to process."},
+        {IDS_INVALID_NAME, "Please enter a valid file name"},
+        {IDS_VISIT_SITE, "Start your web browser and visit %1"},
+        {IDS_CANNOT_READ_AGAIN, "Sorry - Cannot read the picture again from %1\nThe picture was left as it was."},
         {AFX_IDS_APP_TITLE, "Vellumo Image Processing"},
         {AFX_IDS_IDLEMESSAGE, "For Help, press F1"},
         {AFX_IDP_PARSE_INT, "Please enter a number."},
@@ -76,7 +79,7 @@ QString LoadString(int nId)
 
 QString MainWindowCaption()
 {
-    return LoadString(IDR_MAINFRAME).section('\n', 0, 0);
+    return LoadString(IDR_MAINFRAME);
 }
 
 QString PromptStatusText(int nCommandId)

@@ -3,7 +3,7 @@
 #include <QString>
 
 enum StringId : int {
-    IDR_MAINFRAME = 128,          // document string; its first part is the main window's caption
+    IDR_MAINFRAME = 128,          // the main window's caption
     IDS_SIZE_SUMMARY = 129,
     IDS_NO_PICTURES = 130,
     IDS_SAME_AS_ORIGINALS = 131,
@@ -13,6 +13,10 @@ enum StringId : int {
     IDS_VERSION = 135,
     IDS_WEB_SITE = 136,
     IDS_DROP_ONE = 137,
+    IDS_SELECT_PICTURE = 138,
+    IDS_INVALID_NAME = 139,
+    IDS_VISIT_SITE = 140,        // %1 the address
+    IDS_CANNOT_READ_AGAIN = 141, // %1 the picture's path
     AFX_IDS_APP_TITLE = 57344,
     AFX_IDS_IDLEMESSAGE = 57345,
     AFX_IDP_PARSE_INT = 61713,

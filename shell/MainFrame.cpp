@@ -83,8 +83,12 @@ CMainFrame::CMainFrame(CTrimletApp& app, CTrimletDoc& doc) : m_app(app), m_doc(d
     // a screen that is gone back onto one that is there.
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     resize(std::min(1100, screen.width() * 9 / 10), std::min(760, screen.height() * 9 / 10));
-    if (!m_app.m_windowGeometry.isEmpty())
-        restoreGeometry(m_app.m_windowGeometry);
+    if (!m_app.m_windowGeometry.isEmpty() && restoreGeometry(m_app.m_windowGeometry)) {
+        // Never larger than the screen it opens on, whatever the settings file says.
+        const QSize within = size().boundedTo(this->screen()->availableGeometry().size());
+        if (within != size())
+            resize(within);
+    }
     UpdateCommandUI();
 }
 
@@ -164,6 +168,12 @@ void CMainFrame::CreateStatusBar()
         if (m_stopBatch)
             m_stopBatch();
     });
+    // Why the picture shown is damaged (it decoded with warnings); hidden for a whole picture.
+    m_pDamagePane = new QLabel(pBar);
+    m_pDamagePane->setObjectName("PaneDamage");
+    m_pDamagePane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_pDamagePane->hide();
+    pBar->addPermanentWidget(m_pDamagePane);
     // Flips and levelling that the next turn would write into the original; hidden when none.
     m_pEditsPane = new QLabel(pBar);
     m_pEditsPane->setObjectName("PaneEdits");
@@ -185,7 +195,9 @@ void CMainFrame::CreateClient()
     // The tree keeps its width when the window is resized; the picture takes the rest.
     m_wndSplitter->setStretchFactor(0, 0);
     m_wndSplitter->setStretchFactor(1, 1);
-    const int nTreeWidth = m_app.m_nSplitterWidth > 0 ? m_app.m_nSplitterWidth : kDefaultTreeWidth;
+    // Within the screen here; within the window once it is laid out (OnInitialUpdate).
+    const int nScreenWidth = QGuiApplication::primaryScreen()->availableGeometry().width();
+    const int nTreeWidth = m_app.m_nSplitterWidth > 0 ? std::min(m_app.m_nSplitterWidth, nScreenWidth) : kDefaultTreeWidth;
     m_wndSplitter->setSizes({nTreeWidth, 1000});
     setCentralWidget(m_wndSplitter);
 
@@ -222,6 +234,8 @@ void CMainFrame::OnInitialUpdate()
     if (m_app.m_nSplitterWidth <= 0) {
         const int nWidth = std::clamp(m_pTree->WidthForNames(), kDefaultTreeWidth, std::max(kDefaultTreeWidth, width() / 3));
         m_wndSplitter->setSizes({nWidth, std::max(1, m_wndSplitter->width() - nWidth)});
+    } else if (m_wndSplitter->sizes().value(0) > MaxTreeWidth()) {
+        m_wndSplitter->setSizes({MaxTreeWidth(), std::max(1, m_wndSplitter->width() - MaxTreeWidth())});
     }
     m_pView->OnInitialUpdate();
     m_pTree->setFocus(Qt::OtherFocusReason);
@@ -244,6 +258,15 @@ void CMainFrame::UpdateCommandUI()
     const QString edits = m_doc.m_imgFull.isValid() ? PendingEditsText(m_doc.m_nFlips, m_doc.m_nAngle) : QString();
     m_pEditsPane->setText(edits);
     m_pEditsPane->setVisible(!edits.isEmpty());
+    m_pDamagePane->setText(m_doc.GetDamage());
+    m_pDamagePane->setVisible(!m_doc.GetDamage().isEmpty());
+}
+
+int CMainFrame::MaxTreeWidth() const
+{
+    // A stored width wider than that (an edited settings file, a larger screen before) would
+    // leave the picture a sliver, or nothing.
+    return width() / 2;
 }
 
 void CMainFrame::OnFirstPicture()

@@ -75,6 +75,8 @@ private:
     void CreateClient();
     void AddUpdateRules();
     void LayOutFolderStatics();
+    // The widest the tree column may be: half the window.
+    int MaxTreeWidth() const;
 
     CTrimletApp& m_app;
     CTrimletDoc& m_doc;
@@ -86,6 +88,7 @@ private:
     QLabel* m_pCropPane = nullptr;
     QLabel* m_pPosPane = nullptr;
     QLabel* m_pEditsPane = nullptr;
+    QLabel* m_pDamagePane = nullptr;
     QPushButton* m_pStopButton = nullptr;
     std::function<void()> m_stopBatch;  // set while a batch runs
     CSelectionView* m_pTree = nullptr;

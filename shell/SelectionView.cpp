@@ -25,29 +25,16 @@
 
 namespace {
 
-// The image list by index; the names of the SVG files under ":/icons/tree/".
+// The image list in the order of ImageIndex; the names of the SVG files under ":/icons/tree/".
 constexpr const char* kImageNames[CSelectionView::kImageCount] = {
-    "folder-closed",              // 0 folder item, collapsed
-    "folder-open",                // 1 folder item, expanded
-    "original",                   // 2 Originals item
-    "original-selected",          // 3 Originals item, selected
-    "red-folder-closed",          // 4 (not used by any item)
-    "red-folder-open",            // 5 (not used by any item)
-    "original-processed",         // 6 Originals item with a processed copy
-    "original-processed-selected", // 7 the same, selected
-    "processed",                  // 8 processed item
-    "processed-selected",         // 9 processed item, selected
-};
-
-enum ImageIndex : int {
-    imageFolderClosed = 0,
-    imageFolderOpen = 1,
-    imageOriginal = 2,
-    imageOriginalSelected = 3,
-    imageOriginalProcessed = 6,
-    imageOriginalProcessedSelected = 7,
-    imageProcessed = 8,
-    imageProcessedSelected = 9,
+    "folder-closed",
+    "folder-open",
+    "original",
+    "original-selected",
+    "original-processed",
+    "original-processed-selected",
+    "processed",
+    "processed-selected",
 };
 
 // The item beside pItem among its parent's children (or the top-level items), nOffset places

@@ -21,7 +21,18 @@ public:
         roleImage,
         roleSelectedImage,
     };
-    static constexpr int kImageCount = 10;
+    // The tree's images, by index in its image list.
+    enum ImageIndex : int {
+        imageFolderClosed,
+        imageFolderOpen,
+        imageOriginal,
+        imageOriginalSelected,
+        imageOriginalProcessed,  // an Originals item with a processed copy
+        imageOriginalProcessedSelected,
+        imageProcessed,
+        imageProcessedSelected,
+    };
+    static constexpr int kImageCount = imageProcessedSelected + 1;
 
     explicit CSelectionView(CTrimletDoc& doc, QWidget* pParent = nullptr);
 

@@ -1,6 +1,6 @@
 #include "TrimletApp.h"
 
-#include "DocHost.h"
+#include "ShellDocHost.h"
 #include "MainFrame.h"
 #include "SelectionView.h"
 #include "core/Paths.h"
@@ -10,6 +10,7 @@
 #include "framework/CommandIds.h"
 #include "framework/FileProbe.h"
 #include "framework/FolderPicker.h"
+#include "framework/PoolJob.h"
 #include "framework/MessageBox.h"
 #include "framework/ProfileStore.h"
 #include "framework/StringTable.h"
@@ -65,7 +66,12 @@ bool CTrimletApp::InitInstance(const QStringList& paths)
     // selection loads and fits the first picture. The views' first update, which reads that
     // picture, waits for the event loop: the window appears at once and the picture follows.
     m_pMainFrame->show();
-    QTimer::singleShot(0, m_pMainFrame.get(), [this] { m_pMainFrame->OnInitialUpdate(); });
+    QTimer::singleShot(0, m_pMainFrame.get(), [this] {
+        m_pMainFrame->OnInitialUpdate();
+        // Said once, after the tree's first fill, which sets the status bar's message too.
+        if (const QString problem = ProfileProblem(); !problem.isEmpty())
+            m_pHost->ShowStatusMessage(problem);
+    });
     m_pMainFrame->setAcceptDrops(true);
     m_pMainFrame->activateWindow();
 
@@ -86,6 +92,8 @@ int CTrimletApp::ExitInstance()
     WriteProfileInt(kSettings, kSplitter, m_nSplitterWidth);
     WriteProfileString(kSettings, kWindow, QString::fromLatin1(m_windowGeometry.toBase64()));
     m_recentFiles.WriteList();
+    // No job outlives the program's end half done, nor reports to a document that is gone.
+    CPoolJob::Pool().waitForDone();
     return 0;
 }
 

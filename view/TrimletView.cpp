@@ -84,7 +84,7 @@ void CTrimletView::OnInitialUpdate()
 {
     SetScrollSizes(QSize(100, 100));
     OnUpdate(hintRedraw, nullptr);
-    m_doc.m_rcPixelBox = m_doc.ComputePixelBox(m_doc.m_nHeight, m_doc.m_nWidth, m_doc.m_nUnits);
+    m_doc.UpdatePixelBox();
 }
 
 void CTrimletView::OnUpdate(UpdateHint /*nHint*/, const QString* /*pObject*/)

@@ -1,8 +1,10 @@
 // The editing commands on real photos: display modes with their crop conversions, flips,
 // the 90-degree turns written into the file, and levelling by a small angle.
+#include "support/ExtendedAttributes.h"
 #include "support/FileContents.h"
 #include "support/FakeHost.h"
 #include "support/PictureCompare.h"
+#include "support/PngChunks.h"
 #include "support/TestData.h"
 #include "core/StoredPictureReader.h"
 #include "core/PictureIO.h"
@@ -16,6 +18,7 @@
 #include <exiv2/exiv2.hpp>
 #include <functional>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using picturecompare::LookDifference;
 using picturecompare::SamePixels;
@@ -240,6 +243,11 @@ TEST_F(EditCommands, AFailedTurnIsReportedWithItsCauseAndChangesNothing)
         {"write-protected folder",
          [&](const QString&, const QString& folder) { QFile::setPermissions(folder, readOnly | QFile::ExeOwner); },
          ": The folder is write-protected."},
+        // Root could still read it; the owner's read bit binds it too.
+        {"file without permissions", [&](const QString& file, const QString&) { QFile::setPermissions(file, {}); },
+         ": The file cannot be read: there is no permission to read it."},
+        {"write-only file", [&](const QString& file, const QString&) { QFile::setPermissions(file, QFile::WriteOwner); },
+         ": The file cannot be read: there is no permission to read it."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -488,4 +496,67 @@ TEST_F(EditCommands, APngOrTiffThatCannotBeRewrittenWithoutLossIsLeftAsItWasAndS
         EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
         QFile::remove(m_strPath);
     }
+}
+
+TEST_F(EditCommands, ATurnedFileKeepsItsTagsCommentAndAccessList)
+{
+    const QByteArray acl = extattr::AclReadableBy(4321);
+    for (const bool bPng : {false, true}) {
+        SCOPED_TRACE(bPng ? "PNG" : "JPEG");
+        if (bPng)
+            OpenFixture("exif6.png", "scan.png");
+        else
+            Open("orientation/Landscape_1.jpg");
+        REQUIRE_USER_ATTRIBUTES(m_strPath);
+        ASSERT_TRUE(extattr::Set(m_strPath, "user.xdg.tags", "family"));
+        ASSERT_TRUE(extattr::Set(m_strPath, "user.xdg.comment", "At the lake"));
+        ASSERT_TRUE(extattr::Set(m_strPath, "system.posix_acl_access", acl));
+        const QByteArray before = Contents(m_strPath);
+
+        m_doc.OnRotateLeft();
+
+        EXPECT_TRUE(m_host.boxes.empty());
+        EXPECT_NE(Contents(m_strPath), before);
+        EXPECT_EQ(extattr::Get(m_strPath, "user.xdg.tags"), "family");
+        EXPECT_EQ(extattr::Get(m_strPath, "user.xdg.comment"), "At the lake");
+        EXPECT_EQ(extattr::Get(m_strPath, "system.posix_acl_access"), acl);
+        QFile::remove(m_strPath);
+    }
+}
+
+TEST_F(EditCommands, AFileWithSeveralNamesIsNotTurnedAndSaysWhy)
+{
+    Open("orientation/Landscape_1.jpg");
+    const QString other = m_dir.filePath("album.jpg");
+    ASSERT_EQ(::link(QFile::encodeName(m_strPath).constData(), QFile::encodeName(other).constData()), 0);
+    const QByteArray before = Contents(m_strPath);
+    const fipImage shown = m_doc.m_imgFull;
+
+    m_doc.OnRotateRight();
+
+    ASSERT_EQ(m_host.boxes.size(), 1u);
+    EXPECT_TRUE(m_host.boxes[0].text.endsWith(m_strPath + ": The file has 2 names (hard links); a turn would give the "
+                                                          "turned picture to this name only."))
+        << qPrintable(m_host.boxes[0].text);
+    EXPECT_EQ(Contents(m_strPath), before);
+    EXPECT_EQ(Contents(other), before);
+    EXPECT_TRUE(SamePixels(m_doc.m_imgFull, shown));
+}
+
+TEST_F(EditCommands, AnAnimatedPngIsNotTurnedAndItsFileStaysAsItWas)
+{
+    m_strPath = m_dir.filePath("moving.png");
+    const QByteArray animated = pngchunks::Animated(Contents(QStringLiteral(VELLUMO_FIXTURES "/formats/alpha.png")), 2000);
+    ASSERT_TRUE(WriteContents(m_strPath, animated));
+    m_doc.m_strOriginals = m_dir.path();
+    m_doc.SelectPicture(kindOriginal, "moving.png");
+    m_doc.WaitForFullPicture();
+    m_host.ClearRecords();
+
+    m_doc.OnRotateLeft();
+
+    ASSERT_EQ(m_host.boxes.size(), 1u);
+    EXPECT_TRUE(m_host.boxes[0].text.endsWith(m_strPath + ": The file is an animated PNG; a turn would keep only its first picture."))
+        << qPrintable(m_host.boxes[0].text);
+    EXPECT_EQ(Contents(m_strPath), animated);
 }

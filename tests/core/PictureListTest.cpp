@@ -117,23 +117,21 @@ TEST_F(PictureListTest, PassEndsAfterCountUntilTheNextStart)
     EXPECT_EQ(name, "a.jpg");
 }
 
-TEST_F(PictureListTest, FindFirstIsUnfiltered)
+TEST_F(PictureListTest, HiddenFilesAreNeverListed)
 {
     touch(".hidden.jpg");
+    touch("shown.jpg");
     CPictureList list(dir.path());
-    list.SetPattern("*.jpg");
-    QString name;
-    ASSERT_TRUE(list.FindFirst(name));
-    EXPECT_EQ(name, ".hidden.jpg");
-    EXPECT_EQ(list.Count("*.jpg", 0), 0);
+    EXPECT_EQ(pass(list, "*.jpg"), QStringList{"shown.jpg"});
+    EXPECT_EQ(list.Count("*.jpg", 0), 1);
 }
 
 TEST_F(PictureListTest, MissingFolderHoldsNothing)
 {
     CPictureList list(dir.path() + "/missing");
     QString name;
-    list.SetPattern("*.jpg");
-    EXPECT_FALSE(list.FindFirst(name));
+    EXPECT_TRUE(list.Start("*.jpg", 0));
+    EXPECT_FALSE(list.GetNext(name));
     EXPECT_EQ(list.Count("*.jpg", 0), 0);
     EXPECT_EQ(pass(list, "*.jpg"), QStringList());
 }

@@ -5,6 +5,7 @@
 #include "framework/CommandIds.h"
 #include "support/PictureCompare.h"
 #include "support/PoolBlocker.h"
+#include "support/Settle.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -14,13 +15,6 @@ using picturecompare::LookDifference;
 using picturecompare::SamePixels;
 
 namespace {
-
-// Lets every job of the pool finish and every report it posted arrive.
-void Settle()
-{
-    CPoolJob::Pool().waitForDone();
-    QCoreApplication::processEvents();
-}
 
 QSize SizeOf(const fipImage& img)
 {

@@ -98,10 +98,33 @@ TEST(PngTiffTurn, FilesThatCannotBeWrittenAgainWithoutLossAreRefused)
           {"misnamed", Fixture("lossless.webp"), PictureFormat::png, "cannot be read"},
           {"WebP", Fixture("lossless.webp"), PictureFormat::webp, "cannot be read"},
           {"compressed comments", pngchunks::WithChunks(Fixture("exif6.png"), pngchunks::CompressedText("Comment", "left out")),
-           PictureFormat::png, "more text, or more compressed text, than a turn keeps"}}) {
+           PictureFormat::png, "The file's text is more, or more compressed, than a turn keeps, so it cannot be written again."}}) {
         SCOPED_TRACE(name);
         QString reason;
         EXPECT_TRUE(TurnPngOrTiff(file, format, {true}, &reason).isEmpty());
         EXPECT_TRUE(reason.contains(problem)) << reason.toStdString();
+    }
+}
+
+TEST(PngTiffTurn, WhatATurnWouldDropOrCannotReadIsRefusedWithItsReason)
+{
+    const QByteArray png = Fixture("alpha.png");
+    const struct {
+        const char* what;
+        QByteArray file;
+        QString problem;
+    } cases[] = {
+        {"animated", pngchunks::Animated(png, 2000), "The file is an animated PNG; a turn would keep only its first picture."},
+        // As some converters write Exif into PNG files; this one is cut short.
+        {"unreadable raw profile",
+         pngchunks::AfterHeader(png, pngchunks::Chunk("tEXt", QByteArray("Raw profile type exif\0\nexif\n  10\n0102030405\n", 44))),
+         "The file's text (Raw profile type exif) holds metadata that cannot be read, so it cannot be written again."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_FALSE(Stored(c.file, PictureFormat::png).isNull());
+        QString problem;
+        EXPECT_TRUE(TurnPngOrTiff(c.file, PictureFormat::png, {true}, &problem).isEmpty());
+        EXPECT_EQ(problem, c.problem) << qPrintable(problem);
     }
 }

@@ -48,7 +48,6 @@ protected:
         m_doc.m_strOriginals = m_strOriginals;
         m_doc.m_strProcessed = m_strProcessed;
         m_doc.m_pList = std::make_unique<CPictureList>(m_strOriginals);
-        m_doc.m_pList->SetPattern("*.jpg");
         m_doc.m_rcPixelBox = CRect(0, 0, 600, 400);
         m_doc.m_rcView = CRect(0, 0, 900, 600);
         m_host.PlayTree(m_doc);
@@ -330,8 +329,8 @@ TEST_F(ResizeAll, AsksInOrderBeforeReplacingACopyAndKeepsItOnNo)
     Run(true);
 
     const QStringList questions = BoxTexts().mid(0, 4);
-    EXPECT_EQ(questions, (QStringList{"File exists: a.jpg\nDo you want to replace it?", "File exists: b.jpg\nDo you want to replace it?",
-                                      "File exists: d.jpg\nDo you want to replace it?", "File exists: e.jpg\nDo you want to replace it?"}));
+    const QString replace = "File exists. Do you want to replace it?\n";
+    EXPECT_EQ(questions, (QStringList{replace + "a.jpg", replace + "b.jpg", replace + "d.jpg", replace + "e.jpg"}));
     EXPECT_EQ(m_host.boxes[0].nType & MB_TYPEMASK, unsigned(MB_YESNO));
     EXPECT_EQ(BoxTexts().value(4), Summary("Resize All is done.", 3, 2));
     EXPECT_EQ(Contents(Copy("a.jpg")), "old copy a.jpg");
@@ -548,7 +547,7 @@ TEST_F(ResizeAll, ReplacesACopyWhoseNameDiffersOnlyInCase)
     Run(true);
 
     ASSERT_EQ(m_host.boxes.size(), 2u);  // the question and the summary
-    EXPECT_EQ(m_host.boxes[0].text, "File exists: bluesquare.jpg\nDo you want to replace it?");
+    EXPECT_EQ(m_host.boxes[0].text, "File exists. Do you want to replace it?\nbluesquare.jpg");
     EXPECT_EQ(QDir(m_strProcessed).entryList(QDir::Files), QStringList{"bluesquare.jpg"});
     EXPECT_EQ(SizeOf(Copy("bluesquare.jpg")), QSize(600, 400));
     EXPECT_EQ(ProcessedHints(), std::vector<QString>{"BlueSquare.jpg"}) << "the hint names the picture copied";
@@ -563,4 +562,18 @@ TEST_F(ResizeAll, AFullDiskStopsTheBatchAndSaysSo)
     ASSERT_EQ(m_host.boxes.size(), 2u);  // the message and the summary
     EXPECT_EQ(m_host.boxes[0].text, LoadString(IDS_CANNOT_SAVE) + "\n" + Copy("a.jpg") + ": " + qt_error_string(ENOSPC));
     EXPECT_TRUE(QDir(m_strProcessed).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+TEST_F(ResizeAll, AnOriginalsFolderThatIsGoneIsSaidToBeGone)
+{
+    AddOriginal("orientation/Landscape_1.jpg", "a.jpg");
+    ASSERT_TRUE(QDir().rename(m_strOriginals, m_dir.filePath("Renamed")));
+
+    Run(false);
+
+    ASSERT_EQ(m_host.boxes.size(), 1u);
+    EXPECT_EQ(m_host.boxes[0].text, "Resize All cannot start: the Originals folder " + m_strOriginals +
+                                        " is gone (renamed, moved or deleted). Select the Originals folder again.");
+    EXPECT_TRUE(m_host.bulkDialogs.empty());
+    EXPECT_FALSE(QFileInfo::exists(m_strProcessed));
 }

@@ -2,6 +2,7 @@
 // damaged further either show or give the card for an unreadable picture while the tree steps
 // through them, and Resize All copies only the readable ones and changes no other file.
 #include "EndToEndFixture.h"
+#include "core/PictureDamage.h"
 #include "support/MadePictures.h"
 #include "support/SpecialFiles.h"
 #include "view/Placard.h"
@@ -92,11 +93,16 @@ protected:
             fipImage img;
             const bool bReadable = LoadPicture(img, Originals() + '/' + name);
             EXPECT_EQ(Doc().GetState(), bReadable ? stateOriginal : stateInvalid);
+            const QLabel* pDamagePane = Frame()->findChild<QLabel*>("PaneDamage");
             if (bReadable) {
                 ++nShown;
                 EXPECT_EQ(Doc().GetPictureSize(true), QSize(int(img.getWidth()), int(img.getHeight())));
+                // A cut file says so in the status bar.
+                EXPECT_EQ(pDamagePane->text(), DamageOf(img));
+                EXPECT_EQ(pDamagePane->isVisibleTo(Frame()), !DamageOf(img).isEmpty());
                 continue;
             }
+            EXPECT_FALSE(pDamagePane->isVisibleTo(Frame()));
             const QImage shown = View()->viewport()->grab().toImage();
             EXPECT_EQ(shown.pixel(shown.width() - 1, shown.height() - 1), PlacardBackground(stateInvalid).rgb());
             EXPECT_FALSE(Frame()->CommandAction(ID_FILE_CROP_SAVE)->isEnabled());
@@ -115,19 +121,33 @@ protected:
         const QStringList listed = Listed();
         QStringList refused;
         QStringList copied;
-        for (const QString& name : listed)
-            (UprightSize(Originals() + '/' + name).isEmpty() ? refused : copied) << name;
+        QStringList damaged;
+        for (const QString& name : listed) {
+            fipImage img;
+            (LoadPicture(img, Originals() + '/' + name) ? copied : refused) << name;
+            if (!DamageOf(img).isEmpty())
+                damaged << name;
+        }
 
         ScriptedMessageBoxes boxes;
         AnswerNextDialog();
         Press(Qt::Key_F8, Qt::ShiftModifier);
 
         ASSERT_EQ(boxes.m_texts.size(), 1);
-        const QStringList summary = boxes.m_texts[0].split('\n');
-        EXPECT_EQ(summary.mid(0, 5), (QStringList{"Resize All is done.", "", QStringLiteral("Copies written: %1").arg(copied.size()),
-                                                  "Skipped: 0", QStringLiteral("Could not be read: %1").arg(refused.size())}));
-        for (int i = 0; i < std::min(int(refused.size()), 20); ++i)
-            EXPECT_EQ(summary.value(5 + i), "    " + refused[i]);
+        // A count and the first twenty names it counts.
+        const auto counted = [](const QString& caption, const QStringList& names) {
+            QStringList lines{QStringLiteral("%1: %2").arg(caption).arg(names.size())};
+            for (const QString& name : names.mid(0, 20))
+                lines << "    " + name;
+            if (names.size() > 20)
+                lines << QStringLiteral("    and %1 more").arg(names.size() - 20);
+            return lines;
+        };
+        QStringList expected{"Resize All is done.", "", QStringLiteral("Copies written: %1").arg(copied.size())};
+        if (!damaged.isEmpty())
+            expected << counted("Of these, copied though damaged", damaged);
+        expected << "Skipped: 0" << counted("Could not be read", refused);
+        EXPECT_EQ(boxes.m_texts[0].split('\n'), expected);
         copied.sort();
         EXPECT_EQ(FilesIn(Processed()), copied);
         for (const QString& name : copied)

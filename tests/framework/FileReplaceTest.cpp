@@ -1,5 +1,6 @@
 // The atomic replace: what a replaced file keeps, links that are replaced rather than written
 // through, and folders and disks that refuse the write with their cause.
+#include "support/ExtendedAttributes.h"
 #include "support/FileContents.h"
 #include "framework/FileReplace.h"
 #include "support/QtPrinters.h"
@@ -46,6 +47,47 @@ TEST(FileReplace, KeepsThePermissionsOwnerAndGroupOfTheReplacedFile)
         EXPECT_EQ(st.st_gid, 8765u);
     }
     EXPECT_EQ(Entries(dir.path()), QStringList{"a.jpg"}) << "no temporary file left";
+}
+
+TEST(FileReplace, KeepsTheExtendedAttributesAndAccessListOfTheReplacedFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.jpg");
+    Write(path, "old");
+    REQUIRE_USER_ATTRIBUTES(path);
+    const QByteArray acl = extattr::AclReadableBy(4321);
+    ASSERT_TRUE(extattr::Set(path, "user.xdg.tags", "holiday,beach"));
+    ASSERT_TRUE(extattr::Set(path, "user.xdg.comment", "Grandma's birthday"));
+    ASSERT_TRUE(extattr::Set(path, "user.baloo.rating", "8"));
+    ASSERT_TRUE(extattr::Set(path, "system.posix_acl_access", acl)) << std::strerror(errno);
+
+    ASSERT_TRUE(ReplaceFile(path, "new"));
+
+    EXPECT_EQ(Contents(path), "new");
+    EXPECT_EQ(extattr::Get(path, "user.xdg.tags"), "holiday,beach");
+    EXPECT_EQ(extattr::Get(path, "user.xdg.comment"), "Grandma's birthday");
+    EXPECT_EQ(extattr::Get(path, "user.baloo.rating"), "8");
+    EXPECT_EQ(extattr::Get(path, "system.posix_acl_access"), acl);
+    EXPECT_EQ(QFileInfo(path).permissions() & (QFile::ReadGroup | QFile::WriteGroup), QFile::ReadGroup)
+        << "the group bits show the list's mask";
+}
+
+TEST(FileReplace, SyncsTheFolderOnceTheNewFileIsInPlace)
+{
+    static QStringList synced;
+    synced.clear();
+    SetFolderSyncObserver([](const QString& folder) { synced << folder; });
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.jpg");
+
+    ASSERT_TRUE(ReplaceFile(path, "new"));
+    EXPECT_EQ(synced, QStringList{dir.path()});
+    ASSERT_TRUE(ReplaceFile(path, "newer"));
+    EXPECT_EQ(synced, QStringList(2, dir.path()));
+    // A refused write renames nothing, so there is nothing to sync.
+    EXPECT_FALSE(ReplaceFile(dir.filePath("missing/a.jpg"), "new"));
+    EXPECT_EQ(synced.size(), 2);
+    SetFolderSyncObserver(nullptr);
 }
 
 TEST(FileReplace, ReplacesALinkInsteadOfWritingThroughIt)

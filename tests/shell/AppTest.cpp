@@ -3,6 +3,7 @@
 #include "ShellFixture.h"
 #include "framework/CommandIds.h"
 #include "shell/SelectionView.h"
+#include "support/SpecialFiles.h"
 
 #include <QAction>
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QHelpEvent>
 #include <QSettings>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QToolTip>
 
 namespace {
@@ -121,6 +123,50 @@ TEST_F(ShellTest, SplitterWidthOfZeroOrLessGivesTheDefault)
     Frame()->GetSplitter()->setSizes({0, 800});
     Restart();
     EXPECT_EQ(Frame()->GetSplitter()->sizes().value(0), 100);
+}
+
+TEST_F(ShellTest, StoredSizesBeyondTheScreenStillGiveAUsableWindow)
+{
+    const QString folder = MakeFolder("Photos", {"a.jpg"});
+    for (const QString& stored : {QStringLiteral("5000"), QStringLiteral("2147483647")}) {
+        SCOPED_TRACE(stored.toStdString());
+        WriteProfileString("Settings", "Splitter", stored);
+        Start(folder);
+        const QList<int> sizes = Frame()->GetSplitter()->sizes();
+        EXPECT_EQ(sizes.value(0), Frame()->width() / 2);
+        EXPECT_GE(sizes.value(1), sizes.value(0) - Frame()->GetSplitter()->handleWidth());
+        Stop();
+    }
+    // A window stored larger than the screen opens within it.
+    Start(folder);
+    Frame()->resize(30000, 20000);
+    Restart();
+    const QSize screen = Frame()->screen()->availableGeometry().size();
+    EXPECT_LE(Frame()->width(), screen.width());
+    EXPECT_LE(Frame()->height(), screen.height());
+}
+
+TEST_F(ShellTest, ASettingsFileThatIsNoRegularFileGivesTheDefaultsAndIsLeftAlone)
+{
+    const QString folder = MakeFolder("Photos", {"a.jpg"});
+    WriteProfileString("Settings", "Source", folder);
+    WriteProfileString("Settings", "Splitter", "180");
+    const QString settings = ProfileFilePath();
+    ASSERT_TRUE(QFile::remove(settings));
+    ASSERT_TRUE(specialfiles::MakeFifo(settings));
+    FifoWatchdog watchdog({settings});
+
+    Start();
+
+    EXPECT_TRUE(Frame()->isVisible());
+    EXPECT_NE(Doc().m_strOriginals, folder);
+    EXPECT_EQ(Frame()->GetSplitter()->sizes().value(0), 100);
+    EXPECT_EQ(Frame()->statusBar()->currentMessage(),
+              "The settings file " + settings + " is not a regular file, so it was neither read nor written: "
+                                                "the default settings are in use.");
+    Stop();
+    EXPECT_FALSE(watchdog.Fired()) << "the settings file was opened";
+    EXPECT_EQ(QFileInfo(settings).isFile(), false) << "the settings file is not replaced";
 }
 
 TEST_F(ShellTest, WithoutASavedWidthTheTreeShowsItsNamesUpToAThirdOfTheWindow)

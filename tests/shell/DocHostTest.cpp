@@ -2,12 +2,13 @@
 // results back only on OK; views hear every update; commands reach the main window.
 #include "ShellFixture.h"
 #include "framework/CommandIds.h"
-#include "shell/DocHost.h"
+#include "shell/ShellDocHost.h"
 #include "shell/SelectionView.h"
 #include "support/DialogDriver.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -52,7 +53,9 @@ TEST_F(ShellTest, HostReachesViewsFrameAndScreen)
     host.UpdateAllViews(hintAddOriginal, &added);
     EXPECT_EQ(Frame()->GetTree()->OriginalsCount(), 3);
 
-    host.SendCommand(ID_VIEW_NEXT_PICTURE);
+    host.PostCommand(ID_VIEW_NEXT_PICTURE);
+    EXPECT_EQ(Frame()->GetTree()->currentItem()->text(0), "a.jpg");
+    QApplication::processEvents();
     EXPECT_EQ(Frame()->GetTree()->currentItem()->text(0), "b.jpg");
     host.PostCommand(ID_VIEW_PREVIOUS_PICTURE);
     EXPECT_EQ(Frame()->GetTree()->currentItem()->text(0), "b.jpg");
@@ -77,6 +80,36 @@ TEST_F(ShellTest, HostReachesViewsFrameAndScreen)
     EXPECT_EQ(Frame()->statusBar()->currentMessage(), "Resize All: 12 of 40");
     host.ShowProgress(0, 0);
     EXPECT_EQ(Frame()->statusBar()->currentMessage(), "");
+}
+
+TEST_F(ShellTest, WhileABatchRunsNoDoubleClickOrContextMenuReachesThePanes)
+{
+    Start(MakeFolder("Photos", {"a.jpg", "b.jpg"}));
+    CSelectionView* pTree = Frame()->GetTree();
+    QTreeWidgetItem* pFolder = pTree->FolderItem();
+    ASSERT_TRUE(pFolder->isExpanded());
+    Doc().Host().BatchStarted([] {});
+
+    // A double click on the folder item would fold it.
+    QTest::mouseDClick(pTree->viewport(), Qt::LeftButton, {}, pTree->visualItemRect(pFolder).center());
+    EXPECT_TRUE(pFolder->isExpanded());
+
+    // The tree's menu would open, and its Refresh List rebuild the tree the batch works on.
+    bool bMenuShown = false;
+    QTimer::singleShot(0, [&bMenuShown] {
+        if (QWidget* pPopup = QApplication::activePopupWidget()) {
+            bMenuShown = true;
+            pPopup->close();
+        }
+    });
+    const QRect row = pTree->visualItemRect(pFolder->child(0));
+    const QPoint onName = row.topLeft() + QPoint(4, row.height() / 2);
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, onName, pTree->viewport()->mapToGlobal(onName));
+    QApplication::sendEvent(pTree->viewport(), &menu);
+    QApplication::processEvents();
+    EXPECT_FALSE(bMenuShown);
+
+    Doc().Host().BatchEnded();
 }
 
 TEST_F(ShellTest, WhileABatchRunsOnlyStopAndEscReachTheWindow)

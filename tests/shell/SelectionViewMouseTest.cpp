@@ -139,20 +139,20 @@ TEST_F(SelectionViewMouseTest, FoldingTheFolderItemSwitchesItsImageAndMovesTheSe
     Open({"a.jpg", "b.jpg"});
     Show();
     ASSERT_TRUE(Folder()->isExpanded());
-    EXPECT_TRUE(Shows(Folder(), 1));
+    EXPECT_TRUE(Shows(Folder(), CSelectionView::imageFolderOpen));
 
     m_view->collapseItem(Folder());
-    EXPECT_EQ(Folder()->data(0, CSelectionView::roleImage).toInt(), 0);
+    EXPECT_EQ(Folder()->data(0, CSelectionView::roleImage).toInt(), CSelectionView::imageFolderClosed);
     EXPECT_EQ(Current(), Folder());
     EXPECT_EQ(m_doc->GetState(), stateNone);
-    EXPECT_TRUE(Shows(Folder(), 0));
+    EXPECT_TRUE(Shows(Folder(), CSelectionView::imageFolderClosed));
 
     // A double click arrives as a click followed by the double-click event.
     QTest::mouseClick(m_view->viewport(), Qt::LeftButton, {}, Center(Folder()));
     QTest::mouseDClick(m_view->viewport(), Qt::LeftButton, {}, Center(Folder()));
     EXPECT_TRUE(Folder()->isExpanded());
-    EXPECT_EQ(Folder()->data(0, CSelectionView::roleImage).toInt(), 1);
-    EXPECT_EQ(Folder()->data(0, CSelectionView::roleSelectedImage).toInt(), 1);
+    EXPECT_EQ(Folder()->data(0, CSelectionView::roleImage).toInt(), CSelectionView::imageFolderOpen);
+    EXPECT_EQ(Folder()->data(0, CSelectionView::roleSelectedImage).toInt(), CSelectionView::imageFolderOpen);
 }
 
 TEST_F(SelectionViewMouseTest, FoldingAnOriginalWithItsCopySelectedLoadsTheOriginal)
@@ -173,17 +173,17 @@ TEST_F(SelectionViewMouseTest, TheSelectedItemShowsItsSelectedImage)
     for (int i = 0; i < CSelectionView::kImageCount; ++i)
         EXPECT_FALSE(m_view->Image(i).isNull()) << "tree image " << i;
 
-    EXPECT_TRUE(Shows(Original(0), 3));
-    EXPECT_TRUE(Shows(Original(1), 2));
+    EXPECT_TRUE(Shows(Original(0), CSelectionView::imageOriginalSelected));
+    EXPECT_TRUE(Shows(Original(1), CSelectionView::imageOriginal));
     m_view->SelectNextPicture();
-    EXPECT_TRUE(Shows(Original(0), 2));
-    EXPECT_TRUE(Shows(Original(1), 3));
+    EXPECT_TRUE(Shows(Original(0), CSelectionView::imageOriginal));
+    EXPECT_TRUE(Shows(Original(1), CSelectionView::imageOriginalSelected));
 
     const QString copy = "b.jpg";
     m_host.UpdateAllViews(hintAddProcessed, &copy);
-    EXPECT_TRUE(Shows(Original(1), 7));
-    EXPECT_TRUE(Shows(Original(1)->child(0), 8));
+    EXPECT_TRUE(Shows(Original(1), CSelectionView::imageOriginalProcessedSelected));
+    EXPECT_TRUE(Shows(Original(1)->child(0), CSelectionView::imageProcessed));
     m_view->setCurrentItem(Original(1)->child(0));
-    EXPECT_TRUE(Shows(Original(1), 6));
-    EXPECT_TRUE(Shows(Original(1)->child(0), 9));
+    EXPECT_TRUE(Shows(Original(1), CSelectionView::imageOriginalProcessed));
+    EXPECT_TRUE(Shows(Original(1)->child(0), CSelectionView::imageProcessedSelected));
 }

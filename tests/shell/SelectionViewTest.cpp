@@ -31,7 +31,7 @@ TEST_F(SelectionViewTest, FillListsPicturesInNaturalOrderWithoutHiddenOrOtherFil
     EXPECT_EQ(m_doc->GetState(), stateOriginal);
     EXPECT_EQ(Picture(), InOriginals("IMG_1.jpg"));
     EXPECT_TRUE(Folder()->isExpanded());
-    EXPECT_EQ(Folder()->data(0, CSelectionView::roleImage).toInt(), 1);
+    EXPECT_EQ(Folder()->data(0, CSelectionView::roleImage).toInt(), CSelectionView::imageFolderOpen);
 }
 
 TEST_F(SelectionViewTest, FilesWhoseNamesDifferOnlyInCaseAreEachListedAsTheyAre)
@@ -151,11 +151,11 @@ TEST_F(SelectionViewTest, ProcessedCopiesGoUnderTheCurrentOriginalOnce)
     EXPECT_FALSE(b->isExpanded());
 
     // The original now shows the check mark, its copy the square.
-    EXPECT_EQ(b->data(0, CSelectionView::roleImage).toInt(), 6);
-    EXPECT_EQ(b->data(0, CSelectionView::roleSelectedImage).toInt(), 7);
-    EXPECT_EQ(b->child(0)->data(0, CSelectionView::roleImage).toInt(), 8);
-    EXPECT_EQ(b->child(0)->data(0, CSelectionView::roleSelectedImage).toInt(), 9);
-    EXPECT_TRUE(Shows(b, 7));
+    EXPECT_EQ(b->data(0, CSelectionView::roleImage).toInt(), CSelectionView::imageOriginalProcessed);
+    EXPECT_EQ(b->data(0, CSelectionView::roleSelectedImage).toInt(), CSelectionView::imageOriginalProcessedSelected);
+    EXPECT_EQ(b->child(0)->data(0, CSelectionView::roleImage).toInt(), CSelectionView::imageProcessed);
+    EXPECT_EQ(b->child(0)->data(0, CSelectionView::roleSelectedImage).toInt(), CSelectionView::imageProcessedSelected);
+    EXPECT_TRUE(Shows(b, CSelectionView::imageOriginalProcessedSelected));
 
     // With a copy selected, the next copy joins it under the same original.
     m_view->setCurrentItem(b->child(0));
@@ -175,7 +175,7 @@ TEST_F(SelectionViewTest, ProcessedCopyWithoutASelectedPictureIsNotListed)
     EXPECT_EQ(Names(Folder()), QStringList({"a.jpg"}));
     EXPECT_EQ(Original(0)->childCount(), 0);
     EXPECT_EQ(m_view->ProcessedCount(), 0);
-    EXPECT_EQ(Folder()->data(0, CSelectionView::roleImage).toInt(), 1);
+    EXPECT_EQ(Folder()->data(0, CSelectionView::roleImage).toInt(), CSelectionView::imageFolderOpen);
 }
 
 TEST_F(SelectionViewTest, StepsPassOverAndOutOfProcessedCopies)
@@ -214,7 +214,7 @@ TEST_F(SelectionViewTest, RefillRebuildsFromTheFolderAndResetsTheCounts)
     m_view->OnUpdate(hintRefill, nullptr);
     EXPECT_EQ(Names(Folder()), QStringList({"a.jpg", "b.jpg"}));
     EXPECT_EQ(Original(1)->childCount(), 0);
-    EXPECT_EQ(Original(1)->data(0, CSelectionView::roleImage).toInt(), 2);
+    EXPECT_EQ(Original(1)->data(0, CSelectionView::roleImage).toInt(), CSelectionView::imageOriginal);
     EXPECT_EQ(m_view->OriginalsCount(), 2);
     EXPECT_EQ(m_view->ProcessedCount(), 0);
     EXPECT_EQ(Current(), Original(0));
@@ -242,7 +242,7 @@ TEST_F(SelectionViewTest, FillListsTheCopiesTheProcessedFolderHoldsUnderTheirPic
     EXPECT_EQ(Names(Original(1)), QStringList({"B.JPG"}));  // named as on disk
     EXPECT_EQ(Names(Original(2)), QStringList({"c.jpg"}));
     EXPECT_EQ(ItemKind(Original(1)->child(0)), kindProcessed);
-    EXPECT_EQ(Original(1)->data(0, CSelectionView::roleImage).toInt(), 6);
+    EXPECT_EQ(Original(1)->data(0, CSelectionView::roleImage).toInt(), CSelectionView::imageOriginalProcessed);
     EXPECT_EQ(m_view->ProcessedCount(), 2);
     EXPECT_EQ(m_view->OriginalsCount(), 3);
     EXPECT_EQ(Current(), Original(0));
@@ -385,7 +385,7 @@ TEST_F(SelectionViewTest, ResizeAllListsEachCopyUnderItsOwnPictureWhateverTheTre
     for (const QString name : {"a.jpg", "b.jpg", "c2.jpg", "d.jpg"}) {
         QTreeWidgetItem* pOriginal = Original(Names(Folder()).indexOf(name));
         EXPECT_EQ(Names(pOriginal), QStringList({name == "d.jpg" ? "D.JPG" : name}));
-        EXPECT_EQ(pOriginal->data(0, CSelectionView::roleImage).toInt(), 6) << name.toStdString();
+        EXPECT_EQ(pOriginal->data(0, CSelectionView::roleImage).toInt(), CSelectionView::imageOriginalProcessed) << name.toStdString();
     }
     EXPECT_EQ(Original(1)->childCount(), 0);  // c.jpg: declined
     EXPECT_EQ(Original(5)->childCount(), 0);  // e.jpg: unreadable

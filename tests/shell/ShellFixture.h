@@ -13,9 +13,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -30,7 +29,8 @@ protected:
         ASSERT_TRUE(m_dir.isValid());
         // Settings of the test's own, so nothing a test saves (the recent list, the folders)
         // reaches the next one when they run in one process.
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.filePath("config"));
+        m_previousConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.filePath("config")));
         m_previousHook = SetMessageBoxHook([this](const QString& text, unsigned) {
             m_messages << text;
             return int(IDOK);
@@ -40,8 +40,7 @@ protected:
     {
         Stop();
         SetMessageBoxHook(m_previousHook);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                           QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+        qputenv("XDG_CONFIG_HOME", m_previousConfig);
     }
 
     // A folder under the test's own folder holding copies of a small photo under the names.
@@ -111,4 +110,5 @@ protected:
     std::unique_ptr<CTrimletApp> m_app;
     QStringList m_messages;
     MessageBoxHook m_previousHook;
+    QByteArray m_previousConfig;
 };

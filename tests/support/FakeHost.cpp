@@ -34,7 +34,6 @@ void FakeHost::ClearRecords()
 {
     hints.clear();
     posted.clear();
-    sent.clear();
     boxes.clear();
     saveDialogs.clear();
     rotateDialogs.clear();
@@ -42,7 +41,6 @@ void FakeHost::ClearRecords()
     selectedOriginals.clear();
     progress.clear();
     statusMessages.clear();
-    updateWindowCalls = 0;
     waitBegins = 0;
     log.clear();
 }
@@ -72,20 +70,6 @@ void FakeHost::PostCommand(int nID)
     log << QStringLiteral("post %1").arg(nID);
     if (onPost)
         onPost(nID);
-}
-
-void FakeHost::SendCommand(int nID)
-{
-    sent.push_back(nID);
-    log << QStringLiteral("send %1").arg(nID);
-    if (onSend)
-        onSend(nID);
-}
-
-void FakeHost::UpdateWindow()
-{
-    ++updateWindowCalls;
-    log << QStringLiteral("update window");
 }
 
 int FakeHost::MessageBox(const QString& text, unsigned nType)

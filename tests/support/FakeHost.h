@@ -25,7 +25,6 @@ public:
     // What happened, in order.
     std::vector<Hint> hints;
     std::vector<int> posted;
-    std::vector<int> sent;
     std::vector<Box> boxes;
     std::vector<SaveDialogFields> saveDialogs;      // the fields as each dialog received them
     std::vector<RotateDialogFields> rotateDialogs;
@@ -33,11 +32,10 @@ public:
     std::vector<QString> selectedOriginals;  // SelectOriginal's names
     std::vector<std::pair<int, int>> progress;  // ShowProgress's figures
     QStringList statusMessages;
-    int updateWindowCalls = 0;
     int waitBegins = 0;
     int waitDepth = 0;     // wait cursors still shown
-    QStringList log;       // one line per call: "hint 1 <path>", "post 102", "send 32775",
-                           // "box <text>", "dialog save|rotate|bulk", "wait begin|end", "update window",
+    QStringList log;       // one line per call: "hint 1 <path>", "post 102",
+                           // "box <text>", "dialog save|rotate|bulk", "wait begin|end",
                            // "select <name>", "batch begin|end"
     // While a batch runs: what its Stop button would call.
     std::function<void()> stopBatch;
@@ -56,7 +54,6 @@ public:
     // (for example select a picture when the first-picture command is sent).
     std::function<void(UpdateHint nHint, const QString* pObject)> onUpdate;
     std::function<void(int nID)> onPost;
-    std::function<void(int nID)> onSend;
     std::function<void(const QString& name)> onSelectOriginal;
     std::function<void(int nCurrent, int nTotal)> onProgress;
 
@@ -71,8 +68,6 @@ public:
 
     void UpdateAllViews(UpdateHint nHint, const QString* pObject = nullptr) override;
     void PostCommand(int nID) override;
-    void SendCommand(int nID) override;
-    void UpdateWindow() override;
     int MessageBox(const QString& text, unsigned nType = MB_OK) override;
     bool RunDialog(SaveDialogFields& fields) override;
     bool RunDialog(RotateDialogFields& fields) override;

@@ -40,4 +40,16 @@ QByteArray WithChunks(QByteArray png, const QByteArray& chunks)
     return png.insert(png.size() - 12, chunks);  // the end chunk is 12 bytes
 }
 
+QByteArray AfterHeader(const QByteArray& png, const QByteArray& chunks)
+{
+    return png.left(33) + chunks + png.mid(33);  // signature and header chunk
+}
+
+QByteArray Animated(const QByteArray& png, std::uint32_t frames)
+{
+    QByteArray control(8, '\0');
+    PutBigEndian32(control, 0, frames);
+    return AfterHeader(png, Chunk("acTL", control));
+}
+
 }  // namespace pngchunks

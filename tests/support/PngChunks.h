@@ -1,5 +1,6 @@
 #pragma once
-// PNG chunks made by tests: headers that claim other sizes, and text put into a file.
+// PNG files changed chunk by chunk, for tests: headers that claim other sizes, text put into a
+// file, and chunks other programs write that ours must not lose or mangle.
 #include <QByteArray>
 #include <cstdint>
 
@@ -18,5 +19,12 @@ QByteArray CompressedText(const QByteArray& keyword, const QByteArray& text);
 
 // png with chunks put in just before its end chunk.
 QByteArray WithChunks(QByteArray png, const QByteArray& chunks);
+
+// png with chunks put right after its header chunk.
+QByteArray AfterHeader(const QByteArray& png, const QByteArray& chunks);
+
+// png made an animation of frames pictures, as animated PNG files start: readers that know
+// no animation show its first picture.
+QByteArray Animated(const QByteArray& png, std::uint32_t frames);
 
 }  // namespace pngchunks

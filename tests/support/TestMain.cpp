@@ -1,5 +1,7 @@
 // Runs every test with a throw-away home folder, so no test reads or writes the user's
 // settings or pictures, on Qt's offscreen platform so no display is needed.
+#include "core/LibrarySetup.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -30,6 +32,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
     QApplication app(argc, argv);
+    SetUpPictureLibraries();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,4 +1,4 @@
-#include "DocHost.h"
+#include "ShellDocHost.h"
 
 #include "MainFrame.h"
 #include "SelectionView.h"
@@ -38,18 +38,6 @@ void CShellDocHost::PostCommand(int nID)
 {
     if (m_pFrame)
         m_pFrame->PostCommand(nID);
-}
-
-void CShellDocHost::SendCommand(int nID)
-{
-    if (m_pFrame)
-        m_pFrame->SendCommand(nID);
-}
-
-void CShellDocHost::UpdateWindow()
-{
-    if (m_pFrame)
-        m_pFrame->repaint();
 }
 
 void CShellDocHost::ShowProgress(int nCurrent, int nTotal)

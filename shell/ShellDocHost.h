@@ -12,8 +12,6 @@ public:
 
     void UpdateAllViews(UpdateHint nHint, const QString* pObject = nullptr) override;
     void PostCommand(int nID) override;
-    void SendCommand(int nID) override;
-    void UpdateWindow() override;
     int MessageBox(const QString& text, unsigned nType = MB_OK) override;
     bool RunDialog(SaveDialogFields& fields) override;
     bool RunDialog(RotateDialogFields& fields) override;

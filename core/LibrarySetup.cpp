@@ -1,0 +1,13 @@
+#include "core/LibrarySetup.h"
+
+#include "core/PictureMetadata.h"
+#include "core/StoredPictureReader.h"
+
+#include <libheif/heif.h>
+
+void SetUpPictureLibraries()
+{
+    PrepareExiv2();
+    heif_init(nullptr);
+    LimitQtImageAllocation();
+}

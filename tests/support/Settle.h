@@ -1,0 +1,11 @@
+#pragma once
+// Lets every job of the thread pool finish and every report it posted arrive.
+#include "framework/PoolJob.h"
+
+#include <QCoreApplication>
+
+inline void Settle()
+{
+    CPoolJob::Pool().waitForDone();
+    QCoreApplication::processEvents();
+}
