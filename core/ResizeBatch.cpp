@@ -97,9 +97,10 @@ bool CResizeBatch::QueueNext()
         m_done.emplace(nIndex, ResizeResult{});
         return true;
     }
-    // A read-only copy is not asked about: its write fails and stops the batch.
+    // A read-only copy is not asked about: its write fails and stops the batch. The batch asks
+    // with the file's name first, unlike Save Picture's question.
     if (m_settings.bAskOverwrite && target.nState == fileWritable &&
-        m_host.MessageBox(ReplaceQuestion(target.name), MB_YESNO) != IDYES) {
+        m_host.MessageBox("File exists: " + target.name + "\nDo you want to replace it?", MB_YESNO) != IDYES) {
         ++m_summary.nSkipped;
         m_done.emplace(nIndex, ResizeResult{});
         return true;

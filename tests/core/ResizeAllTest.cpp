@@ -329,8 +329,8 @@ TEST_F(ResizeAll, AsksInOrderBeforeReplacingACopyAndKeepsItOnNo)
     Run(true);
 
     const QStringList questions = BoxTexts().mid(0, 4);
-    const QString replace = "File exists. Do you want to replace it?\n";
-    EXPECT_EQ(questions, (QStringList{replace + "a.jpg", replace + "b.jpg", replace + "d.jpg", replace + "e.jpg"}));
+    EXPECT_EQ(questions, (QStringList{"File exists: a.jpg\nDo you want to replace it?", "File exists: b.jpg\nDo you want to replace it?",
+                                      "File exists: d.jpg\nDo you want to replace it?", "File exists: e.jpg\nDo you want to replace it?"}));
     EXPECT_EQ(m_host.boxes[0].nType & MB_TYPEMASK, unsigned(MB_YESNO));
     EXPECT_EQ(BoxTexts().value(4), Summary("Resize All is done.", 3, 2));
     EXPECT_EQ(Contents(Copy("a.jpg")), "old copy a.jpg");
@@ -547,7 +547,7 @@ TEST_F(ResizeAll, ReplacesACopyWhoseNameDiffersOnlyInCase)
     Run(true);
 
     ASSERT_EQ(m_host.boxes.size(), 2u);  // the question and the summary
-    EXPECT_EQ(m_host.boxes[0].text, "File exists. Do you want to replace it?\nbluesquare.jpg");
+    EXPECT_EQ(m_host.boxes[0].text, "File exists: bluesquare.jpg\nDo you want to replace it?");
     EXPECT_EQ(QDir(m_strProcessed).entryList(QDir::Files), QStringList{"bluesquare.jpg"});
     EXPECT_EQ(SizeOf(Copy("bluesquare.jpg")), QSize(600, 400));
     EXPECT_EQ(ProcessedHints(), std::vector<QString>{"BlueSquare.jpg"}) << "the hint names the picture copied";
