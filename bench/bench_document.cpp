@@ -7,6 +7,7 @@
 #include "support/FakeHost.h"
 #include "support/MadePictures.h"
 #include "support/TestData.h"
+#include "ProcessMemory.h"
 #include "ThrowAwayHome.h"
 
 #include <QFile>
@@ -42,23 +43,6 @@ BenchFiles& Files()
         return f;
     }();
     return files;
-}
-
-// Resident and peak memory of this process in kilobytes, from /proc/self/status.
-long StatusKb(const std::string& key)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(key + ":", 0) == 0)
-            return std::stol(line.substr(key.size() + 1));
-    return 0;
-}
-
-// Starts a new peak: the kernel sets the peak back to the memory in use now.
-void ResetPeak()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 void BM_PlainDecode(benchmark::State& state)

@@ -11,6 +11,7 @@
 #include "support/FakeHost.h"
 #include "support/MadePictures.h"
 #include "PictureError.h"
+#include "ProcessMemory.h"
 #include "ThrowAwayHome.h"
 #include "framework/PoolJob.h"
 #include "support/Settle.h"
@@ -142,17 +143,6 @@ void BM_SwitchPrepared(benchmark::State& state)
     Settle();
     if (d.doc.GetState() != stateOriginal || d.doc.GetPictureSize(false) != QSize(1200, 800))
         state.SkipWithError("the picture did not show as expected");
-}
-
-// Resident and peak memory of this process in kilobytes, from /proc/self/status.
-long StatusKb(const std::string& key)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(key + ":", 0) == 0)
-            return std::stol(line.substr(key.size() + 1));
-    return 0;
 }
 
 void PrintQuality()

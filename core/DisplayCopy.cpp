@@ -5,7 +5,6 @@
 #include "core/FitGeometry.h"
 #include "core/FittedPicture.h"
 #include "core/PictureDamage.h"
-#include "core/PictureIO.h"
 
 QSize DisplaySize(QSize sizeFull, const CRect& rcView, double& dScale)
 {
@@ -43,7 +42,10 @@ void MakeDisplayCopy(fipImage& img, QSize size, fipImage& copy)
 bool LoadDisplayCopy(DisplayCopy& copy, const QString& path, const CRect& rcView)
 {
     // Reduced for the view turned either way, which covers the fit of the view as it stands.
-    if (!LoadPictureReduced(copy.full, path, rcView.Width(), rcView.Height()))
+    PictureRead read = ReadPicture(path, QSize(rcView.Width(), rcView.Height()));
+    copy.report = read.report;
+    SwapPictures(copy.full, read.img);
+    if (!copy.full.isValid())
         return false;
     copy.sizeFull = FullPictureSize(copy.full);
     MakeDisplayCopy(copy.full, DisplaySize(copy.sizeFull, rcView, copy.dScale), copy.img);

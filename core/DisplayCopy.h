@@ -1,6 +1,7 @@
 #pragma once
 // The copy of a picture shown in Size to Fit, made from a reduced-size decode: it is ready
 // long before the full picture is.
+#include "core/PictureReader.h"
 #include "core/PictureSwap.h"
 #include "framework/Rect.h"
 
@@ -13,6 +14,7 @@ struct DisplayCopy {
     fipImage full;      // the full picture, when the decode was full size already; else empty
     QSize sizeFull;     // the full picture's size, upright
     double dScale = 0;  // img's size / the full size, as the document's m_dScale
+    ReadReport report;  // what reading the file found: its format, size on disk, any problem
 };
 
 // Exchanges two display copies without copying their pixels.
@@ -22,6 +24,7 @@ inline void SwapDisplayCopies(DisplayCopy& a, DisplayCopy& b)
     SwapPictures(a.full, b.full);
     std::swap(a.sizeFull, b.sizeFull);
     std::swap(a.dScale, b.dScale);
+    std::swap(a.report, b.report);
 }
 
 // The size of the display copy of a picture of sizeFull in rcView, and its factor in dScale:
@@ -34,5 +37,6 @@ QSize DisplaySize(QSize sizeFull, const CRect& rcView, double& dScale);
 void MakeDisplayCopy(fipImage& img, QSize size, fipImage& copy);
 
 // Reads the picture at path at the smallest JPEG scale that still covers its fitted size and
-// shrinks it to exactly that size. False when the file is not a readable picture.
+// shrinks it to exactly that size. False, with the reason in copy.report, when the file is not
+// a readable picture.
 bool LoadDisplayCopy(DisplayCopy& copy, const QString& path, const CRect& rcView);

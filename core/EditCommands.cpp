@@ -4,6 +4,7 @@
 #include "core/Paths.h"
 #include "core/PictureDamage.h"
 #include "core/PictureFormats.h"
+#include "core/PictureReader.h"
 #include "core/PictureIO.h"
 #include "core/PictureSwap.h"
 #include "core/PngTiffTurn.h"
@@ -104,7 +105,13 @@ void TurnPicture(CTrimletDoc& doc, bool bLeft)
         doc.ReloadPicture();
         return;
     }
-    const PictureFormat format = FormatOfName(path);
+    // The file is turned by the rules of the format it holds, whatever its name ends in.
+    const std::optional<PictureFormat> found = FormatOfFile(path);
+    if (!found) {
+        ReportTurnFailure(doc, path + ": The file cannot be read as a picture.");
+        return;
+    }
+    const PictureFormat format = *found;
     if (format == PictureFormat::heif || format == PictureFormat::webp) {
         TurnOnScreenOnly(doc, dAngle);
         return;

@@ -306,3 +306,25 @@ bool DecodesWithinDeclared(const HeifLayout& layout, quint64 declaredPixels)
     const bool bCovered = layout.gridTiles == 0 || canvasPixels <= layout.gridTiles * layout.largestCodedPixels;
     return canvasPixels <= declaredPixels && bCovered;
 }
+
+std::optional<quint64> DeclaredHeifPixels(QByteArrayView metaBody)
+{
+    if (metaBody.size() < 4)
+        return std::nullopt;
+    const QByteArrayView iprp = Body(Boxes(metaBody.sliced(4)), "iprp");  // after the version and flags
+    quint64 pixels = 0;
+    bool bDeclared = false;
+    for (const Box& box : Boxes(Body(Boxes(iprp), "ipco"))) {
+        if (box.type != "ispe")
+            continue;
+        FieldReader reader(box.body);
+        reader.Field(4);  // version and flags
+        const quint64 width = reader.Field(4);
+        const quint64 height = reader.Field(4);
+        if (reader.Failed())
+            return std::nullopt;
+        pixels += width * height;
+        bDeclared = true;
+    }
+    return bDeclared ? std::optional(pixels) : std::nullopt;
+}

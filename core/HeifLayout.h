@@ -5,6 +5,8 @@
 // decodes and converts every pixel of both, whatever size the file declares for the picture,
 // so a few damaged bytes can cost minutes and gigabytes; they are compared with it first.
 #include <QByteArray>
+#include <QByteArrayView>
+#include <optional>
 #include <QtGlobal>
 
 struct HeifLayout {
@@ -23,3 +25,8 @@ bool ReadHeifLayout(const QByteArray& file, HeifLayout& layout);
 // canvas holds no more (its sides may be swapped) and a grid's tiles can cover it, and no coded
 // picture holds more than four times as many, or as a phone's 512 x 512 tile, whichever is more.
 bool DecodesWithinDeclared(const HeifLayout& layout, quint64 declaredPixels);
+
+// The pixels of all the pictures the item properties of a meta box declare (their spatial
+// extents), from the meta box's body; nothing when it cannot be read. A file far larger than
+// they can fill holds no such pictures.
+std::optional<quint64> DeclaredHeifPixels(QByteArrayView metaBody);

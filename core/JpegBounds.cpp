@@ -39,7 +39,7 @@ bool ParseFrame(QByteArrayView payload, JpegFrame& frame)
         const int v = p[7 + 3 * i] & 0x0F;
         blocks += CeilDiv(CeilDiv(qint64(width) * h, hMax), 8) * CeilDiv(CeilDiv(qint64(height) * v, vMax), 8);
     }
-    frame = {width, height, blocks};
+    frame = {width, height, blocks, p[0], false};
     return true;
 }
 
@@ -52,8 +52,12 @@ FrameSearch ReadJpegFrame(QByteArrayView head, JpegFrame& frame)
         return FrameSearch::invalid;
     JpegSegment segment;
     while (walk.Next(segment)) {
-        if (IsJpegFrameHeader(segment.marker))
-            return ParseFrame(segment.payload, frame) ? FrameSearch::found : FrameSearch::invalid;
+        if (IsJpegFrameHeader(segment.marker)) {
+            if (!ParseFrame(segment.payload, frame))
+                return FrameSearch::invalid;
+            frame.bLossless = (segment.marker & 3) == 3;  // SOF3, SOF7, SOF11 and SOF15
+            return FrameSearch::found;
+        }
         if (segment.marker == kJpegSos || segment.marker == kJpegEoi)
             return FrameSearch::invalid;  // image data or the end before any frame header
     }

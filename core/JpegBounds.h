@@ -6,11 +6,15 @@
 #include <QByteArrayView>
 #include <QtGlobal>
 
-// The frame header: the declared size and the 8 x 8 blocks of all components together.
+// The frame header: the declared size and the 8 x 8 blocks of all components together, the
+// bits of each sample and whether the coding is lossless (the decoder reads 8-bit samples of
+// the DCT codings only).
 struct JpegFrame {
     unsigned width = 0;
     unsigned height = 0;
     qint64 blocks = 0;
+    int precision = 8;
+    bool bLossless = false;
 };
 
 enum class FrameSearch {

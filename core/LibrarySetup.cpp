@@ -1,7 +1,7 @@
 #include "core/LibrarySetup.h"
 
-#include "core/OtherFormatReader.h"
 #include "core/PictureMetadata.h"
+#include "core/StoredPictureReader.h"
 
 #include <libheif/heif.h>
 

@@ -1,6 +1,6 @@
 #include "core/LoadJob.h"
 
-#include "core/PictureIO.h"
+#include "core/PictureReader.h"
 
 #include <QCoreApplication>
 
@@ -59,7 +59,10 @@ void CLoadTask::Decode()
     DisplayCopy result;
     bool bOk = false;
     if (m_kind == taskFullPicture) {
-        bOk = LoadPicture(result.full, m_strPath);
+        PictureRead read = ReadPicture(m_strPath);
+        result.report = read.report;
+        SwapPictures(result.full, read.img);
+        bOk = result.full.isValid();
         result.sizeFull = QSize(int(result.full.getWidth()), int(result.full.getHeight()));
     } else {
         bOk = LoadDisplayCopy(result, m_strPath, m_rcView);

@@ -1,6 +1,8 @@
 #include "core/PictureFormats.h"
 
+#include <QList>
 #include <QStringList>
+#include <algorithm>
 
 namespace {
 
@@ -34,6 +36,81 @@ PictureFormat FormatOfName(const QString& path)
             return entry.format;
     }
     return PictureFormat::jpeg;
+}
+
+namespace {
+
+bool StartsWith(QByteArrayView head, qsizetype at, QByteArrayView magic)
+{
+    return head.size() >= at + magic.size() && head.sliced(at, magic.size()) == magic;
+}
+
+// The brands of an ISO base media file's first box (ftyp): its major brand, then the
+// compatible ones. Empty when the file does not start with one.
+QList<QByteArrayView> Brands(QByteArrayView head)
+{
+    if (!StartsWith(head, 4, "ftyp") || head.size() < 16)
+        return {};
+    const quint32 size = quint32(uchar(head[0])) << 24 | quint32(uchar(head[1])) << 16 | quint32(uchar(head[2])) << 8 | uchar(head[3]);
+    QList<QByteArrayView> brands{head.sliced(8, 4)};
+    for (qsizetype at = 16; at + 4 <= std::min<qsizetype>(size, head.size()); at += 4)
+        brands.append(head.sliced(at, 4));
+    return brands;
+}
+
+bool HasBrand(const QList<QByteArrayView>& brands, std::initializer_list<const char*> wanted)
+{
+    for (const QByteArrayView brand : brands)
+        for (const char* name : wanted)
+            if (brand == QByteArrayView(name))
+                return true;
+    return false;
+}
+
+// HEIF pictures coded in HEVC, which libheif reads; AV1-coded ones (AVIF) are a kind of their own.
+bool IsHeic(const QList<QByteArrayView>& brands)
+{
+    if (brands.isEmpty() || HasBrand({brands.first()}, {"avif", "avis"}))
+        return false;
+    return HasBrand(brands, {"heic", "heix", "heim", "heis", "hevc", "hevx"})
+        || (HasBrand(brands, {"mif1", "msf1"}) && !HasBrand(brands, {"avif", "avis"}));
+}
+
+}  // namespace
+
+std::optional<PictureFormat> FormatOfContent(QByteArrayView head)
+{
+    if (StartsWith(head, 0, "\xFF\xD8\xFF"))
+        return PictureFormat::jpeg;
+    if (StartsWith(head, 0, "\x89PNG\r\n\x1A\n"))
+        return PictureFormat::png;
+    if (StartsWith(head, 0, QByteArrayView("II*\0", 4)) || StartsWith(head, 0, QByteArrayView("MM\0*", 4)))
+        return PictureFormat::tiff;
+    if (StartsWith(head, 0, "RIFF") && StartsWith(head, 8, "WEBP"))
+        return PictureFormat::webp;
+    if (IsHeic(Brands(head)))
+        return PictureFormat::heif;
+    return std::nullopt;
+}
+
+QString ForeignPictureKind(QByteArrayView head)
+{
+    if (StartsWith(head, 0, "GIF87a") || StartsWith(head, 0, "GIF89a"))
+        return QStringLiteral("a GIF picture");
+    if (StartsWith(head, 0, "BM") && StartsWith(head, 6, QByteArrayView("\0\0\0\0", 4)))
+        return QStringLiteral("a BMP picture");
+    if (StartsWith(head, 0, QByteArrayView("II+\0", 4)) || StartsWith(head, 0, QByteArrayView("MM\0+", 4)))
+        return QStringLiteral("a BigTIFF picture");
+    if (StartsWith(head, 0, "\xFF\x0A") || StartsWith(head, 4, "JXL "))
+        return QStringLiteral("a JPEG XL picture");
+    if (StartsWith(head, 4, "jP  ") || StartsWith(head, 0, "\xFF\x4F\xFF\x51"))
+        return QStringLiteral("a JPEG 2000 picture");
+    if (StartsWith(head, 0, "8BPS"))
+        return QStringLiteral("a Photoshop document");
+    const QList<QByteArrayView> brands = Brands(head);
+    if (HasBrand(brands, {"avif", "avis"}))
+        return QStringLiteral("an AVIF picture");
+    return {};
 }
 
 QString CopyName(const QString& name)

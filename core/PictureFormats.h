@@ -1,9 +1,10 @@
 #pragma once
-// The file formats pictures are read from, told by the ending of their names (in any letter
-// case). A file's content must be of the format its name says; a JPEG is read by the JPEG
-// loader, everything else by the reader of its format (OtherFormatReader). The endings are
-// listed once, in PictureFormats.cpp: the folder's listing and the readers both follow them.
+// The file formats pictures are read from. Which files a folder lists is told by the ending of
+// their names (in any letter case), listed once in PictureFormats.cpp; how a file is read is
+// told by its first bytes, so that a PNG named .jpg or a JPEG named .heic is read as what it is.
+#include <QByteArrayView>
 #include <QString>
+#include <optional>
 
 enum class PictureFormat { jpeg, heif, png, tiff, webp };
 
@@ -12,8 +13,17 @@ enum class PictureFormat { jpeg, heif, png, tiff, webp };
 // formats come in one natural order ("*.jpg|*.jpeg|*.heic|...").
 extern const QString kPictureFiles;
 
-// The format of the file at path: by its ending, JPEG for any ending not named here.
+// The format of the file at path by its ending, JPEG for any ending not named here.
 PictureFormat FormatOfName(const QString& path);
+
+// The format of a file from its first bytes (kFormatHeadBytes are enough); none when they are
+// not the start of a file of any format read here.
+inline constexpr qsizetype kFormatHeadBytes = 64;
+std::optional<PictureFormat> FormatOfContent(QByteArrayView head);
+
+// The kind of picture a file holds that no reader here reads, named for the user from its
+// first bytes ("a GIF picture"); empty when they are not the start of a picture known here.
+QString ForeignPictureKind(QByteArrayView head);
 
 // The name of the JPEG copy of the picture named name: name itself for a JPEG, else name with
 // its ending replaced by ".jpg" ("IMG_1234.HEIC" gives "IMG_1234.jpg").

@@ -1,27 +1,10 @@
 #pragma once
-// Reading and writing picture files. Every read of a picture goes through LoadPicture or
-// LoadPictureReduced, every write through WriteJpeg (the document's SavePicture uses it).
+// Reading and writing picture files. Every read of a picture goes through ReadPicture
+// (PictureReader.h), every write of a JPEG through WriteJpeg (the document's SavePicture uses it).
+#include "core/PictureReader.h"
+
 #include <FreeImagePlus.h>
 #include <QString>
-
-// The largest picture read: a side of 65535 pixels (sizes are 16-bit) and 250 megapixels.
-// Larger pictures are refused from their header, before any pixel is decoded.
-inline constexpr unsigned kMaxPictureSide = 65535;
-inline constexpr unsigned long long kMaxPicturePixels = 250'000'000ULL;
-
-// Loads a picture upright, turned and flipped as its Exif orientation says, carrying its
-// metadata blocks and, for a JPEG, the quality it was encoded with for WriteJpeg. The format is
-// the one its name ends in (FormatOfName): HEIC/HEIF, PNG, TIFF and WebP files are read by
-// ReadOtherFormat, every other name must hold a JPEG. A JPEG the decoder warned about (cut
-// short, corrupt data) is read as far as it goes and marked damaged (PictureDamage). False,
-// with img emptied, when the file is missing, not of its format, too damaged to decode, or
-// over the limit.
-bool LoadPicture(fipImage& img, const QString& path);
-
-// The same, but may decode a JPEG at a half, quarter or eighth of its size, never smaller
-// than needed to fit it (in either orientation) into a box of nMinWidth by nMinHeight.
-// Pictures of other formats are read at their full size.
-bool LoadPictureReduced(fipImage& img, const QString& path, int nMinWidth, int nMinHeight);
 
 // The JPEG quality the library uses when none is asked for, and the lowest a size limit may reach.
 inline constexpr int kDefaultJpegQuality = 75;

@@ -1,6 +1,6 @@
 #include "core/PictureLoader.h"
 
-CPictureLoader::CPictureLoader(std::function<void(bool, fipImage&)> onLoaded) : m_onLoaded(std::move(onLoaded)) {}
+CPictureLoader::CPictureLoader(std::function<void(bool, DisplayCopy&)> onLoaded) : m_onLoaded(std::move(onLoaded)) {}
 
 CPictureLoader::~CPictureLoader()
 {
@@ -34,6 +34,6 @@ bool CPictureLoader::Deliver()
 {
     const std::shared_ptr<CLoadTask> task = std::move(m_task);
     const bool bOk = task->Wait();
-    m_onLoaded(bOk, task->Result().full);
+    m_onLoaded(bOk, task->Result());
     return bOk;
 }

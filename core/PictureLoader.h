@@ -12,9 +12,10 @@
 
 class CPictureLoader {
 public:
-    // onLoaded receives the full picture, or false when it could not be decoded, on the
-    // window's thread: when its job reports back, or at once from Wait.
-    explicit CPictureLoader(std::function<void(bool bOk, fipImage& img)> onLoaded);
+    // onLoaded receives the full picture in result.full, or false when it could not be decoded
+    // (the reason in result.report), on the window's thread: when its job reports back, or at
+    // once from Wait.
+    explicit CPictureLoader(std::function<void(bool bOk, DisplayCopy& result)> onLoaded);
     ~CPictureLoader();
     CPictureLoader(const CPictureLoader&) = delete;
     CPictureLoader& operator=(const CPictureLoader&) = delete;
@@ -33,7 +34,7 @@ public:
 private:
     bool Deliver();
 
-    const std::function<void(bool, fipImage&)> m_onLoaded;
+    const std::function<void(bool, DisplayCopy&)> m_onLoaded;
     std::shared_ptr<CLoadTask> m_task;
     QSize m_sizeFull;
     unsigned m_nSerial = 0;  // counts the loads started

@@ -1,6 +1,6 @@
 #include "core/PngTiffTurn.h"
 
-#include "core/OtherFormatReader.h"
+#include "core/StoredPictureReader.h"
 #include "framework/FileReplace.h"
 
 #include <QBuffer>
@@ -152,6 +152,21 @@ bool IsAnimatedPng(const QByteArray& file)
     return false;
 }
 
+// Why a PNG's text keeps it from being written again: more of it, or more compressed, than the
+// readers keep, so a turn would drop the rest; or, when Exiv2 could not write the metadata,
+// metadata in the text chunks Qt's writer carried over that Exiv2 cannot make sense of. Empty
+// when neither.
+QString TextProblem(const QByteArray& file, const QImage& stored, bool bMetadataUnwritable)
+{
+    if (!PngTextWithinLimits(file))
+        return QStringLiteral("is more, or more compressed, than a turn keeps");
+    if (!bMetadataUnwritable)
+        return {};
+    QStringList keys = stored.textKeys();
+    keys.removeIf([](const QString& key) { return !key.startsWith("Raw profile type") && key != "XML:com.adobe.xmp"; });
+    return keys.isEmpty() ? QString() : QStringLiteral("(%1) holds metadata that cannot be read").arg(keys.join(", "));
+}
+
 }  // namespace
 
 QByteArray TurnPngOrTiff(const QByteArray& file, PictureFormat format, const PictureTurn& turn, QString* pProblem)
@@ -178,16 +193,12 @@ QByteArray TurnPngOrTiff(const QByteArray& file, PictureFormat format, const Pic
     DescribeUprightPicture(metadata, unsigned(edited.width()), unsigned(edited.height()));
     const QByteArray encoded = Encoded(edited, format);
     const QByteArray turned = encoded.isEmpty() ? QByteArray() : WithExifAndXmp(encoded, metadata);
-    if (!encoded.isEmpty() && turned.isEmpty()) {
-        // Qt's writer carries the file's text chunks over, the metadata some keep included;
-        // Exiv2 cannot make sense of it.
-        QStringList keys = stored.textKeys();
-        keys.removeIf([](const QString& key) { return !key.startsWith("Raw profile type") && key != "XML:com.adobe.xmp"; });
-        return refuse(keys.isEmpty()
-                          ? QStringLiteral("The file's Exif or XMP data cannot be read, so it cannot be written again.")
-                          : QStringLiteral("The file's text (%1) holds metadata that cannot be read, so it cannot be "
-                                           "written again.").arg(keys.join(", ")));
-    }
+    const bool bMetadataUnwritable = !encoded.isEmpty() && turned.isEmpty();
+    const QString textProblem = TextProblem(file, stored, bMetadataUnwritable);
+    if (!textProblem.isEmpty())
+        return refuse(QStringLiteral("The file's text %1, so it cannot be written again.").arg(textProblem));
+    if (bMetadataUnwritable)
+        return refuse(QStringLiteral("The file's Exif or XMP data cannot be read, so it cannot be written again."));
     if (turned.isEmpty() || !ReadsBackAs(turned, format, edited))
         return refuse(QStringLiteral("The turned picture cannot be written in the file's format without loss."));
     return turned;
@@ -196,11 +207,16 @@ QByteArray TurnPngOrTiff(const QByteArray& file, PictureFormat format, const Pic
 bool TurnPngOrTiffFile(const QString& path, PictureFormat format, const PictureTurn& turn, QString* pCause)
 {
     QString problem;
-    const QByteArray file = ReadPictureFile(path);
+    QFile source;
+    ReadReport report;
+    report.format = format;
+    report.problem = OpenPictureFile(source, path);
+    report.nFileSize = source.size();
+    const QByteArray file = report.problem == ReadProblem::none ? ReadStoredFile(source, report) : QByteArray();
     const QByteArray turned = file.isEmpty() ? QByteArray() : TurnPngOrTiff(file, format, turn, &problem);
     if (turned.isEmpty()) {
         if (pCause)
-            *pCause = path + ": " + (file.isEmpty() ? QStringLiteral("The file cannot be read.") : problem);
+            *pCause = path + ": " + (file.isEmpty() ? (QStringLiteral("The file cannot be read. ") + ReadProblemText(report)).trimmed() : problem);
         return false;
     }
     return ReplaceFile(path, turned, pCause);

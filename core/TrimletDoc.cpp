@@ -17,6 +17,7 @@
 #include "framework/StringTable.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 #include <climits>
 
@@ -38,7 +39,7 @@ CRect ScaleRect(const CRect& rc, double factor)
 
 CTrimletDoc::CTrimletDoc(CDocHost& host)
     : m_host(host),
-      m_pLoader(std::make_unique<CPictureLoader>([this](bool bOk, fipImage& img) { OnFullPictureLoaded(bOk, img); })),
+      m_pLoader(std::make_unique<CPictureLoader>([this](bool bOk, DisplayCopy& result) { OnFullPictureLoaded(bOk, result); })),
       m_pCache(std::make_unique<CPictureCache>())
 {
     ReadSettings();
@@ -86,12 +87,12 @@ void CTrimletDoc::SelectPicture(TreeItemKind nKind, const QString& name)
     if (nKind == kindFolder) {
         ClearPicture();
         m_strPicturePath.clear();
+        m_readReport = {};
         m_nFileSize = 0;
         nState = m_pList->Count(kPictureFiles, 0) == 0 ? stateNoPictures : stateNone;
     } else if (LoadSelectedPicture(nKind, name)) {
         nState = nKind == kindOriginal ? stateOriginal : stateProcessed;
     } else {
-        m_nFileSize = 0;
         ClearPicture();
     }
     m_nState = nState;
@@ -113,27 +114,36 @@ bool CTrimletDoc::LoadSelectedPicture(TreeItemKind nKind, const QString& name)
     // Named even when it cannot be read, so the caption never shows the previous picture.
     m_strPicturePath = JoinPath(nKind == kindOriginal ? m_strOriginals : m_strProcessed, name);
     const QString path = m_strPicturePath;
-    if (GetFileState(path, &m_nFileSize) == fileCannotOpen)
-        return false;
     // Taken before the read, so that a change while reading also counts as a change.
     m_idPicture = ReadFileIdentity(path);
     // True Size shows the full picture itself; Size to Fit its display copy until it follows.
     // While a batch runs, each picture is only glanced at, fitted to the view: as the batch
     // read it, else from a reduced read.
+    DisplayCopy copy;
+    bool bRead = false;
+    if (m_pBatch && nKind == kindOriginal && m_pBatch->TakeRead(name, copy.full)) {
+        copy.report.nFileSize = QFileInfo(path).size();
+        bRead = true;
+    } else if (m_pBatch || !m_bSizeToFit) {
+        PictureRead read = ReadPicture(path, m_pBatch ? QSize(m_rcView.Width(), m_rcView.Height()) : QSize());
+        copy.report = read.report;
+        SwapPictures(copy.full, read.img);
+        bRead = copy.full.isValid();
+    } else {
+        bRead = m_pCache->Take(path, m_rcView, copy) || LoadDisplayCopy(copy, path, m_rcView);
+    }
+    m_readReport = copy.report;
+    m_nFileSize = int(std::min<qint64>(copy.report.nFileSize, INT_MAX));
+    if (!bRead)
+        return false;
     if (m_pBatch) {
-        if (!(nKind == kindOriginal && m_pBatch->TakeRead(name, m_imgFull)) &&
-            !LoadPictureReduced(m_imgFull, path, m_rcView.Width(), m_rcView.Height()))
-            return false;
+        SwapPictures(m_imgFull, copy.full);
         m_strDamage = DamageOf(m_imgFull);
         FitDisplayCopy();
     } else if (!m_bSizeToFit) {
-        if (!LoadPicture(m_imgFull, path))
-            return false;
+        SwapPictures(m_imgFull, copy.full);
         m_strDamage = DamageOf(m_imgFull);
     } else {
-        DisplayCopy copy;
-        if (!m_pCache->Take(path, m_rcView, copy) && !LoadDisplayCopy(copy, path, m_rcView))
-            return false;
         m_strDamage = DamageOf(copy.img);
         SwapPictures(m_imgFit, copy.img);
         m_dScale = copy.dScale;
@@ -166,10 +176,10 @@ bool CTrimletDoc::IsLoadingFullPicture() const
     return m_pLoader->IsLoading();
 }
 
-void CTrimletDoc::OnFullPictureLoaded(bool bOk, fipImage& img)
+void CTrimletDoc::OnFullPictureLoaded(bool bOk, DisplayCopy& result)
 {
     if (bOk) {
-        SwapPictures(m_imgFull, img);
+        SwapPictures(m_imgFull, result.full);
         // The full decode may find damage the reduced one did not reach.
         if (m_strDamage.isEmpty() && !DamageOf(m_imgFull).isEmpty()) {
             m_strDamage = DamageOf(m_imgFull);
@@ -177,8 +187,10 @@ void CTrimletDoc::OnFullPictureLoaded(bool bOk, fipImage& img)
         }
         return;
     }
-    // As when the selected file is not a readable picture: its path stays.
-    m_nFileSize = 0;
+    // As when the selected file is not a readable picture: its path stays, and what the read
+    // found is shown with it.
+    m_readReport = result.report;
+    m_nFileSize = int(std::min<qint64>(result.report.nFileSize, INT_MAX));
     ClearPicture();
     m_nState = stateInvalid;
     m_host.UpdateAllViews(hintRedraw);

@@ -2,6 +2,7 @@
 // The picture document: the current picture (full size and a copy fitted to the view), the
 // crop rectangle, the display mode, the picture state, the processing settings and the list
 // of pictures in the Originals folder. It reaches the user only through its host.
+#include "core/DisplayCopy.h"
 #include "core/DocHost.h"
 #include "core/PictureIO.h"
 #include "core/PictureList.h"
@@ -55,6 +56,8 @@ public:
     CRect GetCropInPicture() const;
     QString GetCaption() const;
     int GetFileSize() const { return m_nFileSize; }
+    // Why the selected file cannot be viewed, as one line for the user; empty when it can.
+    QString GetReadProblem() const { return ReadProblemText(m_readReport); }
     // Why the current picture is damaged (PictureDamage): it decoded with warnings, so it is
     // never written back over its file. Empty for a whole picture.
     const QString& GetDamage() const { return m_strDamage; }
@@ -119,6 +122,7 @@ public:
     int m_bResize = 1;  // the "Resize" setting as read: non-zero means on
     QString m_strPicturePath;
     FileIdentity m_idPicture;  // the picture's file as it was when read
+    ReadReport m_readReport;   // what reading the picture's file found
     SizeUnits m_nUnits = unitsPixels;
     bool m_bGoToNext = true;
     double m_dScale = 1.0;
@@ -138,7 +142,7 @@ public:
 
 private:
     bool LoadSelectedPicture(TreeItemKind nKind, const QString& name);
-    void OnFullPictureLoaded(bool bOk, fipImage& img);
+    void OnFullPictureLoaded(bool bOk, DisplayCopy& result);
     // The full picture's size, known from its header while it is still being decoded.
     QSize FullSize() const;
     // A rectangle of displayed pixels in full-picture pixels at the fit factor, cut to the picture.

@@ -9,3 +9,10 @@
 // file closed, for anything else (missing, a folder, a FIFO, a device, a socket, a dangling
 // link or a link loop) and when it cannot be read. Never blocks.
 bool OpenRegularFile(QFile& file, const QString& path);
+
+// Why OpenRegularFile failed.
+enum class OpenFailure { none, missing, denied, notRegular, other };
+
+// The same, telling why it failed: missing (the file or a folder on its path is not there),
+// denied (no permission to read it or to reach it), notRegular, or other.
+OpenFailure OpenRegularFileOrSayWhy(QFile& file, const QString& path);

@@ -1,5 +1,5 @@
-// Feeds arbitrary bytes to the picture loader as a file named FUZZ_FILE_NAME, whose ending
-// chooses the reader, and a PNG or TIFF also to the turn that rewrites it: each must refuse or
+// Feeds arbitrary bytes to the picture loader as a file named FUZZ_FILE_NAME (its first bytes
+// choose the reader, its ending the seeds), and a PNG or TIFF also to the turn that rewrites it: each must refuse or
 // read each one without crashing, hanging or reading out of bounds. Built with clang's
 // libFuzzer (`make fuzz`); seed it with real files of the format.
 #include "core/PictureIO.h"

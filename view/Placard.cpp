@@ -78,21 +78,27 @@ void PaintNoPictures(QPainter& painter)
              CardFont(12));
 }
 
-void PaintInvalid(QPainter& painter)
+constexpr char kInvalidText[] = "There is a problem with this image. It cannot be viewed.";
+
+void PaintInvalid(QPainter& painter, const QString& reason)
 {
-    DrawText(painter, QRectF(6, 4, 106, 60), "There is a problem with this image. It cannot be viewed.", CardFont(12),
-             Qt::AlignCenter | Qt::TextWordWrap);
+    if (reason.isEmpty()) {
+        DrawText(painter, QRectF(6, 4, 106, 60), kInvalidText, CardFont(12), Qt::AlignCenter | Qt::TextWordWrap);
+        return;
+    }
+    DrawText(painter, QRectF(8, 6, 284, 34), kInvalidText, CardFont(12), Qt::AlignCenter | Qt::TextWordWrap);
+    DrawText(painter, QRectF(8, 44, 284, 38), reason, CardFont(12, false, true), Qt::AlignCenter | Qt::TextWordWrap, kSubtle);
 }
 
 }  // namespace
 
-QSize PlacardSize(PictureState nState)
+QSize PlacardSize(PictureState nState, const QString& reason)
 {
     switch (nState) {
     case stateNoPictures:
         return {239, 81};
     case stateInvalid:
-        return {118, 68};
+        return reason.isEmpty() ? QSize(118, 68) : QSize(300, 88);
     default:
         return {516, 314};
     }
@@ -110,7 +116,7 @@ QColor PlacardBackground(PictureState nState)
     }
 }
 
-void PaintPlacard(QPainter& painter, PictureState nState, const QRect& rcFill, QPoint origin, double scale)
+void PaintPlacard(QPainter& painter, PictureState nState, const QRect& rcFill, QPoint origin, double scale, const QString& reason)
 {
     painter.fillRect(rcFill, PlacardBackground(nState));
     painter.save();
@@ -118,13 +124,13 @@ void PaintPlacard(QPainter& painter, PictureState nState, const QRect& rcFill, Q
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.translate(origin);
     painter.scale(scale, scale);
-    painter.setClipRect(QRect(QPoint(0, 0), PlacardSize(nState)), Qt::IntersectClip);
+    painter.setClipRect(QRect(QPoint(0, 0), PlacardSize(nState, reason)), Qt::IntersectClip);
     switch (nState) {
     case stateNoPictures:
         PaintNoPictures(painter);
         break;
     case stateInvalid:
-        PaintInvalid(painter);
+        PaintInvalid(painter, reason);
         break;
     default:
         PaintWelcome(painter);

@@ -7,14 +7,18 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QString>
 
 class QPainter;
 
-// The card's size in pixels on a 96 dots-per-inch screen.
-QSize PlacardSize(PictureState nState);
+// The card's size in pixels on a 96 dots-per-inch screen; the card of an unreadable picture
+// grows to hold the reason when one is given.
+QSize PlacardSize(PictureState nState, const QString& reason = {});
 // The colour of the card, which also fills the rest of the view.
 QColor PlacardBackground(PictureState nState);
 
 // Fills rcFill with the card's colour, then draws the card of the picture state with its
-// top-left corner at origin, enlarged by scale (the screen's dots per inch / 96).
-void PaintPlacard(QPainter& painter, PictureState nState, const QRect& rcFill, QPoint origin, double scale);
+// top-left corner at origin, enlarged by scale (the screen's dots per inch / 96). The card of an
+// unreadable picture says why below its text when reason is given.
+void PaintPlacard(QPainter& painter, PictureState nState, const QRect& rcFill, QPoint origin, double scale,
+                  const QString& reason = {});

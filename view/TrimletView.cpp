@@ -171,7 +171,7 @@ void CTrimletView::paintEvent(QPaintEvent* pEvent)
     QPainter painter(viewport());
     if (!HasPicture()) {
         PaintPlacard(painter, m_doc.GetState(), viewport()->rect(), -ScrollPosition() / Ratio(),
-                     viewport()->logicalDpiX() / 96.0);
+                     viewport()->logicalDpiX() / 96.0, m_doc.GetReadProblem());
         return;
     }
     // The picture is painted in device pixels, one to each of its pixels.

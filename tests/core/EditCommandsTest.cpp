@@ -6,7 +6,7 @@
 #include "support/PictureCompare.h"
 #include "support/PngChunks.h"
 #include "support/TestData.h"
-#include "core/OtherFormatReader.h"
+#include "core/StoredPictureReader.h"
 #include "core/PictureIO.h"
 #include "core/TrimletDoc.h"
 #include "framework/CommandIds.h"
@@ -402,7 +402,7 @@ TEST_F(EditCommands, TheDocumentHandlesTheEditingCommandsAndResizeAll)
 TEST_F(EditCommands, ATurnOfAHeicOrWebpPictureLeavesItsFileAndSaysACopyCanBeSaved)
 {
     for (const auto& [fixture, name] : {std::pair{"rotated.heic", "IMG_1.HEIC"}, {"exif6.webp", "web.webp"},
-                                        {"lossless.webp", "drawn.WEBP"}}) {
+                                        {"lossless.webp", "drawn.WEBP"}, {"plain.heic", "IMG_2.jpg"}}) {
         SCOPED_TRACE(name);
         OpenFixture(fixture, name);
         const QByteArray before = Contents(m_strPath);
@@ -421,9 +421,28 @@ TEST_F(EditCommands, ATurnOfAHeicOrWebpPictureLeavesItsFileAndSaysACopyCanBeSave
     }
 }
 
+TEST_F(EditCommands, AJpegNamedAsAHeicIsTurnedAsAJpeg)
+{
+    m_strPath = testdata::copyPhoto("orientation/Landscape_0.jpg", m_dir.path(), "IMG_3.heic");
+    const fipImage original = Loaded(m_strPath);
+    m_doc.m_strOriginals = m_dir.path();
+    m_doc.m_rcView = CRect(0, 0, 900, 600);
+    m_doc.SelectPicture(kindOriginal, "IMG_3.heic");
+    ASSERT_EQ(m_doc.GetState(), stateOriginal);
+    m_doc.WaitForFullPicture();
+
+    m_doc.OnRotateRight();
+    EXPECT_TRUE(m_host.boxes.empty());
+    EXPECT_TRUE(Contents(m_strPath).startsWith("\xFF\xD8\xFF"));
+    const fipImage turned = Loaded(m_strPath);
+    ASSERT_EQ(turned.getWidth(), 1200u);
+    EXPECT_LT(LookDifference(turned, Turned(original, -90.0)), 2.0);
+}
+
 TEST_F(EditCommands, ATurnedPngOrTiffIsRewrittenInItsOwnFormatAsTheScreenShowsIt)
 {
-    for (const auto& [fixture, name, signature] : {std::tuple{"exif6.png", "scan.png", "\x89PNG"}, {"rgb.tif", "scan.TIF", "II*"}}) {
+    for (const auto& [fixture, name, signature] : {std::tuple{"exif6.png", "scan.png", "\x89PNG"}, {"rgb.tif", "scan.TIF", "II*"},
+                                                   {"exif6.png", "transfer.jpg", "\x89PNG"}}) {
         SCOPED_TRACE(name);
         OpenFixture(fixture, name);
         const fipImage expected = Turned(m_doc.m_imgFull, -90.0);

@@ -1,5 +1,6 @@
 // Pictures stored as HEIC, PNG, TIFF and WebP, read through the one loader.
 #include "support/FileContents.h"
+#include "support/PngChunks.h"
 #include "support/StoredMetadata.h"
 #include "core/PictureFormats.h"
 #include "core/PictureIO.h"
@@ -7,6 +8,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+using pngchunks::Crc32;
+using pngchunks::PutBigEndian32;
 
 namespace {
 
@@ -38,23 +42,6 @@ std::string YellowCorner(const fipImage& img)
         if (IsYellow(PixelAt(img, x, y)))
             corners += name;
     return corners;
-}
-
-std::uint32_t Crc32(const QByteArray& data)
-{
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (const char byte : data) {
-        crc ^= std::uint8_t(byte);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-void PutBigEndian32(QByteArray& data, qsizetype at, std::uint32_t value)
-{
-    for (int i = 0; i < 4; ++i)
-        data[at + i] = char(value >> (24 - 8 * i));
 }
 
 // The fixture with its header changed to claim width by height pixels.
@@ -226,7 +213,7 @@ TEST(OtherFormats, ExifAndXmpGoIntoTheJpegWrittenFromThem)
     EXPECT_EQ(StoredMetadataValue(dir.filePath("titled.jpg"), "Xmp.dc.title"), "lang=\"x-default\" Beach");
 }
 
-TEST(OtherFormats, DamagedOrMisnamedFilesAreRefused)
+TEST(OtherFormats, DamagedFilesAreRefused)
 {
     QTemporaryDir dir;
     struct Case {
@@ -238,13 +225,10 @@ TEST(OtherFormats, DamagedOrMisnamedFilesAreRefused)
         {"half.tif", Contents(Fixture("cmyk.tif")).left(Contents(Fixture("cmyk.tif")).size() / 2)},
         {"half.webp", Contents(Fixture("exif6.webp")).left(Contents(Fixture("exif6.webp")).size() / 2)},
         {"empty.png", QByteArray()},
-        {"jpeg.png", Contents(QStringLiteral(VELLUMO_FIXTURES "/malformed-exif.jpg"))},  // the name says PNG
-        {"png.heic", Contents(Fixture("alpha.png"))},
         {"grid.heic", HeicWithGridMoved()},
         {"canvas.heic", HeicGrid(10000, 64, 4000, 4000)},  // within every side limit, 25 times the pixels declared
         {"tiles.heic", HeicGrid(1000, 1000, 1000, 1000)},  // more than its one tile covers
         {"coded.heic", HeicCodedBeyondDeclared()},
-        {"png.jpg", Contents(Fixture("alpha.png"))},  // the name says JPEG
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -177,13 +177,11 @@ TEST(PictureIO, RefusesFilesItCannotReadAndEmptiesThePicture)
     text.write("not a picture at all");
     text.close();
     QFile(dir.filePath("empty.jpg")).open(QIODevice::WriteOnly);
-    // Pictures of other formats, though the library reads them, are not read: only JPEG is.
+    // Pictures of formats no reader here reads are not read, though the library reads them.
     fipImage other = madepictures::Gradient(8, 8);
-    ASSERT_TRUE(other.save(FIF_PNG, QFile::encodeName(dir.filePath("png.jpg")).constData()));
     ASSERT_TRUE(other.save(FIF_BMP, QFile::encodeName(dir.filePath("bmp.jpg")).constData()));
     for (const QString& path : {dir.filePath("missing.jpg"), dir.filePath("notes.jpg"), dir.filePath("empty.jpg"),
-                                dir.path(), testdata::photo("codec/monkey12.jpg"), dir.filePath("png.jpg"),
-                                dir.filePath("bmp.jpg")}) {
+                                dir.path(), testdata::photo("codec/monkey12.jpg"), dir.filePath("bmp.jpg")}) {
         SCOPED_TRACE(path.toStdString());
         fipImage img = madepictures::Gradient(8, 8);
         EXPECT_FALSE(LoadPicture(img, path));

@@ -132,7 +132,8 @@ TEST_F(PictureLoading, FullPictureThatFailsToDecodeGivesTheInvalidState)
             Settle();
         }
         EXPECT_EQ(doc->GetState(), stateInvalid);
-        EXPECT_EQ(doc->GetFileSize(), 0);
+        EXPECT_EQ(doc->GetFileSize(), 22);  // the damaged file's size on disk
+        EXPECT_EQ(doc->GetReadProblem(), "The file is not a picture of any kind this program reads.");
         EXPECT_EQ(doc->m_strPicturePath, path);
         EXPECT_EQ(doc->GetCaption(), "0 X 0  photo.jpg");
         EXPECT_FALSE(doc->m_imgFull.isValid());

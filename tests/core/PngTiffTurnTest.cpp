@@ -1,7 +1,7 @@
 // Quarter turns of PNG and TIFF files, rewritten in their own format without loss.
 #include "support/FileContents.h"
 #include "support/PngChunks.h"
-#include "core/OtherFormatReader.h"
+#include "core/StoredPictureReader.h"
 #include "core/PngTiffTurn.h"
 
 #include <QColor>
@@ -96,7 +96,9 @@ TEST(PngTiffTurn, FilesThatCannotBeWrittenAgainWithoutLossAreRefused)
           {"two pages", Fixture("pages.tif"), PictureFormat::tiff, "holds 2 pictures"},
           {"truncated", truncated, PictureFormat::tiff, "cannot be read"},
           {"misnamed", Fixture("lossless.webp"), PictureFormat::png, "cannot be read"},
-          {"WebP", Fixture("lossless.webp"), PictureFormat::webp, "cannot be read"}}) {
+          {"WebP", Fixture("lossless.webp"), PictureFormat::webp, "cannot be read"},
+          {"compressed comments", pngchunks::WithChunks(Fixture("exif6.png"), pngchunks::CompressedText("Comment", "left out")),
+           PictureFormat::png, "The file's text is more, or more compressed, than a turn keeps, so it cannot be written again."}}) {
         SCOPED_TRACE(name);
         QString reason;
         EXPECT_TRUE(TurnPngOrTiff(file, format, {true}, &reason).isEmpty());

@@ -2,6 +2,7 @@
 #include "DocFixture.h"
 #include "core/Paths.h"
 #include "framework/CommandIds.h"
+#include "support/FileContents.h"
 #include "support/TestData.h"
 
 #include <QFileInfo>
@@ -43,7 +44,7 @@ TEST_F(DocState, EverySelectionSetsItsStateRedrawsAndRefreshesTheFolderBar)
         {kindFolder, "", stateNone, false, "", 0},
         {kindProcessed, "p.jpg", stateProcessed, true, processed + "/p.jpg", int(QFileInfo(processed + "/p.jpg").size())},
         {kindOriginal, "gone.jpg", stateInvalid, false, originals + "/gone.jpg", 0},
-        {kindOriginal, "broken.jpg", stateInvalid, false, originals + "/broken.jpg", 0},
+        {kindOriginal, "broken.jpg", stateInvalid, false, originals + "/broken.jpg", 18},  // its size on disk
         {kindOriginal, "locked.jpg", stateOriginal, true, locked, int(QFileInfo(locked).size())},
         {kindOriginal, "b.jpg", stateOriginal, true, originals + "/b.jpg", int(QFileInfo(originals + "/b.jpg").size())},
         {kindProcessed, "gone.jpg", stateInvalid, false, processed + "/gone.jpg", 0},
@@ -67,6 +68,38 @@ TEST_F(DocState, EverySelectionSetsItsStateRedrawsAndRefreshesTheFolderBar)
         // The full picture follows from its load job.
         doc->WaitForFullPicture();
         EXPECT_EQ(doc->m_imgFull.isValid(), step.bPicture);
+    }
+}
+
+TEST_F(DocState, AnUnreadableSelectionSaysWhyAndShowsTheFileSizeOnDisk)
+{
+    AddPicture("good.jpg", 320, 200);
+    ASSERT_TRUE(WriteContents(originals + "/notes.jpg", "shopping list"));
+    ASSERT_TRUE(WriteContents(originals + "/empty.jpg", ""));
+    ASSERT_TRUE(WriteContents(originals + "/moved.jpg", "soon gone"));
+    ASSERT_TRUE(doc->OpenFolder(originals));
+    ASSERT_TRUE(QFile::remove(originals + "/moved.jpg"));
+    struct Case {
+        const char* name;
+        int nFileSize;
+        const char* reason;
+    } const cases[] = {
+        {"notes.jpg", 13, "The file is not a picture of any kind this program reads."},
+        {"empty.jpg", 0, "The file is empty."},
+        {"moved.jpg", 0, "The file is gone."},
+    };
+    for (const bool bSizeToFit : {true, false}) {
+        doc->m_bSizeToFit = bSizeToFit;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << (bSizeToFit ? " in Size to Fit" : " in True Size"));
+            doc->SelectPicture(kindOriginal, c.name);
+            EXPECT_EQ(doc->GetState(), stateInvalid);
+            EXPECT_EQ(doc->GetFileSize(), c.nFileSize);
+            EXPECT_EQ(doc->GetReadProblem(), c.reason);
+            doc->SelectPicture(kindOriginal, "good.jpg");
+            EXPECT_EQ(doc->GetState(), stateOriginal);
+            EXPECT_EQ(doc->GetReadProblem(), "");
+        }
     }
 }
 

@@ -174,6 +174,22 @@ TEST_F(ViewTest, CardsFillTheViewWithTheirColourAndCarryText)
     }
 }
 
+TEST_F(ViewTest, TheUnreadablePicturesCardSaysWhyInASecondLine)
+{
+    doc.m_nState = stateInvalid;
+    for (const bool bReason : {false, true}) {
+        SCOPED_TRACE(bReason ? "with a reason" : "without");
+        doc.m_readReport.problem = bReason ? ReadProblem::empty : ReadProblem::none;
+        host.UpdateAllViews(hintRedraw);
+        const QImage shown = Shown(Viewport());
+        int nText = 0;
+        for (int y = 44; y < 82; ++y)  // below the first text, and right of it as it stands alone
+            for (int x = 120; x < 300; ++x)
+                nText += shown.pixel(x, y) != PlacardBackground(stateInvalid).rgb();
+        EXPECT_EQ(nText > 30, bReason) << nText;
+    }
+}
+
 TEST_F(ViewTest, CardKeepsTheLastPicturesScrollRangeAndTheCropRectangle)
 {
     ShowPicture(1000, 700);

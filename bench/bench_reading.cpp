@@ -1,0 +1,114 @@
+// What reading costs when the file is not what it claims: a PNG of 64 x 48 pixels with a
+// thousand compressed comments, and sparse files of 1970 MB holding a small picture of each
+// format, each read by the picture reader, against 50 ms and 20 MB; and the memory a
+// 240-megapixel picture's read takes above the idle program, against its 24-bit size. The files
+// are made at start; no reference tool takes part.
+#include "ProcessMemory.h"
+#include "ThrowAwayHome.h"
+#include "core/PictureIO.h"
+#include "support/FileContents.h"
+#include "support/MadePictures.h"
+#include "support/PngChunks.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImageWriter>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+// The peak memory of what runs, in MB above the memory in use before it, and its time in ms.
+struct Cost {
+    double ms = 0;
+    double mb = 0;
+};
+
+template <typename Run>
+Cost Measure(Run run)
+{
+    ResetPeak();
+    const long before = StatusKb("VmRSS");
+    QElapsedTimer timer;
+    timer.start();
+    run();
+    const double ms = timer.nsecsElapsed() / 1e6;
+    return {ms, (StatusKb("VmHWM") - before) / 1024.0};
+}
+
+QString Fixture(const char* name)
+{
+    return QStringLiteral(VELLUMO_FIXTURES "/formats/") + name;
+}
+
+void PrintRefusals(const QTemporaryDir& dir)
+{
+    QByteArray comments;
+    const QByteArray comment = pngchunks::CompressedText("Comment", QByteArray(4 << 20, 'a'));
+    for (int i = 0; i < 1000; ++i)
+        comments += comment;
+    const QString textPng = dir.filePath("comments.png");
+    WriteContents(textPng, pngchunks::WithChunks(Contents(Fixture("alpha.png")), comments));
+    Cost text;
+    for (int i = 0; i < 3; ++i) {
+        const Cost cost = Measure([&] { ReadPicture(textPng); });
+        text = {i == 0 ? cost.ms : std::min(text.ms, cost.ms), std::max(text.mb, cost.mb)};
+    }
+    Cost sparse;
+    for (const char* name : {"alpha.png", "rgb.tif", "lossless.webp", "plain.heic"}) {
+        const QString path = dir.filePath(QStringLiteral("sparse-") + name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(Contents(Fixture(name))) < 0 || !file.resize(1970LL << 20))
+            std::fprintf(stderr, "cannot make the sparse file %s\n", name);
+        file.close();
+        const Cost cost = Measure([&] { ReadPicture(path); });
+        sparse = {std::max(sparse.ms, cost.ms), std::max(sparse.mb, cost.mb)};
+        QFile::remove(path);
+    }
+    std::printf("PNG of 64 x 48 with 1000 compressed comments of 4 MB read in %.1f ms and %.1f MB; sparse files of "
+                "1970 MB refused in at most %.1f ms and %.1f MB: ratio %.3f of 50 ms and 20 MB (target at most 1)\n",
+                text.ms, text.mb, sparse.ms, sparse.mb,
+                std::max({text.ms / 50, text.mb / 20, sparse.ms / 50, sparse.mb / 20}));
+}
+
+void PrintLargePicture(const QTemporaryDir& dir)
+{
+    constexpr unsigned kWidth = 20000;
+    constexpr unsigned kHeight = 12000;
+    const QString jpeg = dir.filePath("large.jpg");
+    const QString png = dir.filePath("large.png");
+    {
+        fipImage mosaic = madepictures::PhotoMosaic(kWidth, kHeight);
+        if (!WriteJpeg(mosaic, jpeg, nullptr, {90}))
+            std::fprintf(stderr, "cannot make the 240 MP JPEG\n");
+    }
+    {
+        fipImage mosaic;
+        LoadPicture(mosaic, jpeg);
+        QImage image(mosaic.accessPixels(), int(kWidth), int(kHeight), int(mosaic.getScanWidth()), QImage::Format_BGR888);
+        QImageWriter writer(png, "png");
+        writer.setCompression(1);
+        if (!writer.write(image.mirrored()))
+            std::fprintf(stderr, "cannot make the 240 MP PNG\n");
+    }
+    const double picture = double(kWidth) * kHeight * 3 / (1 << 20);
+    for (const QString& path : {jpeg, png}) {
+        fipImage img;
+        const Cost cost = Measure([&] { LoadPicture(img, path); });
+        std::printf("memory while reading a 240 MP %s %.0f MB above the idle program in %.1f s, 24-bit picture "
+                    "%.0f MB: ratio %.2f (target at most 2)\n", path.endsWith("jpg") ? "JPEG" : "PNG", cost.mb,
+                    cost.ms / 1000, picture, cost.mb / picture);
+    }
+}
+
+}  // namespace
+
+int main()
+{
+    const ThrowAwayHome home;
+    QTemporaryDir dir;
+    PrintRefusals(dir);
+    PrintLargePicture(dir);
+    return 0;
+}

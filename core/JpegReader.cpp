@@ -1,0 +1,148 @@
+#include "core/JpegReader.h"
+
+#include "core/JpegBounds.h"
+#include "core/JpegQuality.h"
+#include "core/JpegSegments.h"
+#include "core/PictureBudget.h"
+#include "core/PictureDamage.h"
+#include "core/PictureMetadata.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// A stream over bytes in memory for the image library, handing out whole blocks: the
+// library's own memory stream copies a byte at a time, which slows a decode by a tenth.
+struct ByteStream {
+    const QByteArray& data;
+    qsizetype pos = 0;
+};
+
+unsigned DLL_CALLCONV ReadBytes(void* buffer, unsigned size, unsigned count, fi_handle handle)
+{
+    auto* stream = static_cast<ByteStream*>(handle);
+    if (size == 0)
+        return 0;
+    const unsigned n = unsigned(std::min<qsizetype>(count, (stream->data.size() - stream->pos) / size));
+    std::memcpy(buffer, stream->data.constData() + stream->pos, size_t(n) * size);
+    stream->pos += qsizetype(n) * size;
+    return n;
+}
+
+int DLL_CALLCONV SeekBytes(fi_handle handle, long offset, int origin)
+{
+    auto* stream = static_cast<ByteStream*>(handle);
+    const qsizetype base = origin == SEEK_SET ? 0 : origin == SEEK_CUR ? stream->pos : stream->data.size();
+    if (base + offset < 0 || base + offset > stream->data.size())
+        return -1;
+    stream->pos = base + offset;
+    return 0;
+}
+
+long DLL_CALLCONV TellBytes(fi_handle handle)
+{
+    return long(static_cast<ByteStream*>(handle)->pos);
+}
+
+// Decodes the JPEG in data with the library's load flags; null when it cannot.
+FIBITMAP* DecodeJpeg(const QByteArray& data, int flags)
+{
+    FreeImageIO io = {ReadBytes, nullptr, SeekBytes, TellBytes};
+    ByteStream stream{data};
+    return FreeImage_LoadFromHandle(FIF_JPEG, &io, &stream, flags);
+}
+
+// The longer side a JPEG of width by height may be decoded to and still fill box in either
+// orientation (the stored orientation may differ from the upright one); 0 for the full size.
+int ReducedSide(unsigned width, unsigned height, QSize box)
+{
+    const double w = width;
+    const double h = height;
+    const double scale = std::max(std::min(box.width() / w, box.height() / h), std::min(box.width() / h, box.height() / w));
+    if (scale <= 0.0 || scale >= 1.0)
+        return 0;
+    return static_cast<int>(std::ceil(std::max(w, h) * scale));
+}
+
+// Why the decoder would not read a picture of frame: a kind it does not read, or the pixel
+// limit. none when it would.
+ReadProblem FrameProblem(const JpegFrame& frame, QString& kind)
+{
+    if (frame.bLossless)
+        kind = QStringLiteral("a lossless JPEG");
+    else if (frame.precision != 8)
+        kind = QStringLiteral("a %1-bit JPEG").arg(frame.precision);
+    if (!kind.isEmpty())
+        return ReadProblem::foreignKind;
+    return WithinPixelLimit(frame.width, frame.height) ? ReadProblem::none : ReadProblem::overPixelLimit;
+}
+
+}  // namespace
+
+QByteArray ReadBoundedJpeg(QFile& source, ReadReport& report, QSize* pSize)
+{
+    const qint64 size = source.size();
+    QByteArray bytes;
+    JpegFrame frame;
+    for (qint64 headSize = 64 * 1024;; headSize *= 2) {
+        bytes += source.read(std::min(size, headSize) - bytes.size());
+        const FrameSearch search = ReadJpegFrame(bytes, frame);
+        if (search == FrameSearch::found)
+            break;
+        if (search == FrameSearch::invalid || bytes.size() >= std::min(size, kMaxJpegMetadataBytes)) {
+            report.problem = ReadProblem::damaged;
+            return {};
+        }
+    }
+    report.problem = FrameProblem(frame, report.kind);
+    if (report.problem == ReadProblem::none && size > MaxJpegFileSize(frame))
+        report.problem = ReadProblem::overBudget;
+    if (report.problem == ReadProblem::none && size < MinJpegFileSize(frame))
+        report.problem = ReadProblem::damaged;
+    if (report.problem != ReadProblem::none)
+        return {};
+    bytes += source.read(size - bytes.size());
+    if (bytes.size() != size || CountJpegScans(bytes) > kMaxJpegScans) {
+        report.problem = ReadProblem::damaged;
+        return {};
+    }
+    if (pSize)
+        *pSize = QSize(int(frame.width), int(frame.height));
+    return bytes;
+}
+
+void CJpegReader::Read(QFile& file, QSize box, PictureRead& picture) const
+{
+    ReadReport& report = picture.report;
+    // The library decodes the file without its metadata (its parsers of Exif and IPTC data
+    // have flaws); the metadata module reads that instead. The file's own bytes go before the
+    // decode, so that only one copy of them is held beside the picture.
+    QByteArray decodable;
+    PictureMetadata metadata;
+    JpegEncoding encoding;
+    QSize size;
+    {
+        const QByteArray bytes = ReadBoundedJpeg(file, report, &size);
+        if (bytes.isEmpty() || !DecodableJpeg(bytes, decodable)) {
+            if (report.problem == ReadProblem::none)
+                report.problem = ReadProblem::damaged;
+            return;
+        }
+        metadata = ReadJpegMetadata(bytes);
+        encoding = ReadJpegEncoding(bytes);
+    }
+    fipImage& img = picture.img;
+    const CDecodeWarnings warnings;
+    img = DecodeJpeg(decodable, ReducedSide(unsigned(size.width()), unsigned(size.height()), box) << 16);
+    decodable = QByteArray();  // not held through a turn upright, which copies the picture
+    if (!img.isValid() || !MakeUpright(img, ExifOrientation(metadata))) {
+        img.clear();
+        report.problem = ReadProblem::damaged;
+        return;
+    }
+    AttachMetadata(img, metadata);
+    AttachEncoding(img, encoding);
+    MarkDamaged(img, warnings.Damage());
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The reader of JPEG files: through the image library, which decodes at a half, quarter or
+// eighth of the size directly, after the file's markers were checked (JpegBounds) and its
+// metadata taken out for the metadata module (JpegSegments).
+#include "core/PictureReader.h"
+
+#include <QByteArray>
+
+class CJpegReader : public CFormatReader {
+public:
+    void Read(QFile& file, QSize box, PictureRead& picture) const override;
+};
+
+// The bytes of the JPEG file open in source (at its start), read whole only when the frame
+// header, read first from as little of the file as holds it, declares a picture within the
+// pixel limit that the decoder reads and whose size fits the file's size, and the file has no
+// more scans than encoders write. Empty, with the problem (and kind) in report, when not; the
+// picture's declared size in *pSize when given.
+QByteArray ReadBoundedJpeg(QFile& source, ReadReport& report, QSize* pSize = nullptr);
