@@ -2,6 +2,7 @@
 
 #include "core/StoredPictureReader.h"
 #include "framework/FileReplace.h"
+#include "framework/ShownName.h"
 
 #include <QBuffer>
 #include <QColorSpace>
@@ -216,7 +217,7 @@ bool TurnPngOrTiffFile(const QString& path, PictureFormat format, const PictureT
     const QByteArray turned = file.isEmpty() ? QByteArray() : TurnPngOrTiff(file, format, turn, &problem);
     if (turned.isEmpty()) {
         if (pCause)
-            *pCause = path + ": " + (file.isEmpty() ? (QStringLiteral("The file cannot be read. ") + ReadProblemText(report)).trimmed() : problem);
+            *pCause = ShownName(path) + ": " + (file.isEmpty() ? (QStringLiteral("The file cannot be read. ") + ReadProblemText(report)).trimmed() : problem);
         return false;
     }
     return ReplaceFile(path, turned, pCause);

@@ -7,6 +7,7 @@
 #include "core/TrimletDoc.h"
 #include "core/WriteTarget.h"
 #include "framework/FileIdentity.h"
+#include "framework/ShownName.h"
 #include "framework/StringTable.h"
 
 #include <QFileInfo>
@@ -31,7 +32,7 @@ QString CountedNames(const QString& caption, const QStringList& names)
 {
     QString text = QStringLiteral("\n%1: %2").arg(caption).arg(names.size());
     for (const QString& name : names.mid(0, kMaxNamesShown))
-        text += "\n    " + name;
+        text += "\n    " + ShownName(name);
     if (names.size() > kMaxNamesShown)
         text += QStringLiteral("\n    and %1 more").arg(names.size() - kMaxNamesShown);
     return text;

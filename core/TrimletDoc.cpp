@@ -14,6 +14,7 @@
 #include "framework/FileReplace.h"
 #include "framework/CommandIds.h"
 #include "framework/FileProbe.h"
+#include "framework/ShownName.h"
 #include "framework/StringTable.h"
 
 #include <QDir>
@@ -259,7 +260,7 @@ QString CTrimletDoc::GetCaption() const
     if (name.isEmpty())
         return LoadString(AFX_IDS_APP_TITLE);
     const QSize size = FullSize();
-    return QString::asprintf("%d X %d  %s", size.width(), size.height(), name.toUtf8().constData());
+    return QString::asprintf("%d X %d  %s", size.width(), size.height(), ShownName(name).toUtf8().constData());
 }
 
 QSize CTrimletDoc::GetPictureSize(bool bFull) const
@@ -276,15 +277,15 @@ bool CTrimletDoc::SavePicture(fipImage& img, const QString& path, QString* pCaus
     const QString folder = GetFolderPart(path);
     const FileState nFileState = GetFileState(path);
     if (!QDir::isAbsolutePath(path))
-        cause = path + ": The path is not a full path.";  // never relative to the working folder
+        cause = ShownName(path) + ": The path is not a full path.";  // never relative to the working folder
     else if (nFileState == fileReadOnly)
-        cause = FolderWriteProblem(folder).isEmpty() ? path + ": The file is read-only." : FolderWriteProblem(folder);
+        cause = FolderWriteProblem(folder).isEmpty() ? ShownName(path) + ": The file is read-only." : FolderWriteProblem(folder);
     else if (nFileState == fileCannotOpen && !CreateFolderPath(folder))
-        cause = FolderSettingProblem(folder).isEmpty() ? folder + ": The folder cannot be made." : FolderSettingProblem(folder);
+        cause = FolderSettingProblem(folder).isEmpty() ? ShownName(folder) + ": The folder cannot be made." : FolderSettingProblem(folder);
     else if (WriteJpeg(img, path, &cause, options, pWritten))
         return true;
     else if (cause.isEmpty())
-        cause = path + ": The picture cannot be encoded as JPEG.";
+        cause = ShownName(path) + ": The picture cannot be encoded as JPEG.";
     if (pCause)
         *pCause = cause;
     return false;

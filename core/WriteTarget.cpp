@@ -4,6 +4,7 @@
 #include "framework/FileIdentity.h"
 #include "framework/FileProbe.h"
 #include "framework/FileReplace.h"
+#include "framework/ShownName.h"
 #include "framework/StringTable.h"
 
 #include <QDir>
@@ -12,7 +13,7 @@
 
 QString ReplaceQuestion(const QString& name)
 {
-    return LoadString(IDS_FILE_EXISTS) + "\n" + name;
+    return LoadString(IDS_FILE_EXISTS) + "\n" + ShownName(name);
 }
 
 QString ExistingSpelling(const QString& folder, const QString& name)
@@ -48,9 +49,9 @@ bool IsValidFileName(const QString& name)
 WriteTarget ResolveCopyTarget(const QString& folder, const QString& name)
 {
     if (!QDir::isAbsolutePath(folder))
-        return Refused(folder + ": The folder is not a full path.");
+        return Refused(ShownName(folder) + ": The folder is not a full path.");
     if (!IsValidFileName(name))
-        return Refused(name + ": This is not a valid file name.");
+        return Refused(ShownName(name) + ": This is not a valid file name.");
     WriteTarget target;
     target.name = ExistingSpelling(folder, name);
     target.path = JoinPath(folder, target.name);
@@ -72,15 +73,15 @@ QString FolderSettingProblem(const QString& folder)
     if (folder.isEmpty())
         return QStringLiteral("No folder is given.");
     if (!QDir::isAbsolutePath(folder))
-        return folder + ": The folder must be a full path, beginning with \"/\".";
+        return ShownName(folder) + ": The folder must be a full path, beginning with \"/\".";
     const QString cleaned = QDir::cleanPath(folder);
     QString existing = cleaned;
     while (!QFileInfo::exists(existing))
         existing = GetFolderPart(existing);
     if (!QFileInfo(existing).isDir())
-        return existing + ": This is a file, not a folder.";
+        return ShownName(existing) + ": This is a file, not a folder.";
     if (existing != cleaned && !FolderWriteProblem(existing).isEmpty())
-        return cleaned + ": The folder cannot be made. " + FolderWriteProblem(existing);
+        return ShownName(cleaned) + ": The folder cannot be made. " + FolderWriteProblem(existing);
     return {};
 }
 

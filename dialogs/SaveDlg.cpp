@@ -3,6 +3,7 @@
 #include "core/WriteTarget.h"
 #include "framework/DataExchange.h"
 #include "framework/MessageBox.h"
+#include "framework/ShownName.h"
 #include "framework/StringTable.h"
 
 #include <QCheckBox>
@@ -90,7 +91,7 @@ void CSaveDlg::OnOK()
             return;
         break;
     case fileReadOnly:
-        AfxMessageBox(LoadString(IDS_CANNOT_OVERWRITE) + "\n" + target.name, MB_OK, this);
+        AfxMessageBox(LoadString(IDS_CANNOT_OVERWRITE) + "\n" + ShownName(target.name), MB_OK, this);
         return;
     case fileCannotOpen:
         break;

@@ -1,5 +1,7 @@
 #include "FileReplace.h"
 
+#include "ShownName.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -23,7 +25,7 @@ QByteArray Encoded(const QString& path)
 
 QString Because(const QString& path, const QString& reason)
 {
-    return path + ": " + reason;
+    return ShownName(path) + ": " + reason;
 }
 
 QString SystemReason(int error)

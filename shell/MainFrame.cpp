@@ -10,6 +10,7 @@
 #include "framework/CommandTable.h"
 #include "framework/FileProbe.h"
 #include "framework/HelpWindow.h"
+#include "framework/ShownName.h"
 #include "framework/MessageBox.h"
 #include "framework/PopupMenu.h"
 #include "framework/ShellOpen.h"
@@ -287,8 +288,8 @@ void CMainFrame::OnPreviousPicture()
 void CMainFrame::OnRefreshFolderBar()
 {
     const int nSize = m_doc.GetFileSize();
-    m_wndFolderBar->SetDlgItemText(IDC_ORIGINALS_FOLDER, m_doc.m_strOriginals);
-    m_wndFolderBar->SetDlgItemText(IDC_PROCESSED_FOLDER, m_doc.m_strProcessed);
+    m_wndFolderBar->SetDlgItemText(IDC_ORIGINALS_FOLDER, ShownName(m_doc.m_strOriginals));
+    m_wndFolderBar->SetDlgItemText(IDC_PROCESSED_FOLDER, ShownName(m_doc.m_strProcessed));
     m_wndFolderBar->SetDlgItemText(IDC_PICTURE_CAPTION, m_doc.GetCaption());
     m_wndFolderBar->SetDlgItemText(IDC_FILE_SIZE, QString::asprintf("File Size (bytes): %d  Download (56K): %d seconds",
                                                                      nSize, DownloadSeconds(nSize)));

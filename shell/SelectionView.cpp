@@ -8,6 +8,7 @@
 #include "framework/CommandTable.h"
 #include "framework/MainWnd.h"
 #include "framework/PopupMenu.h"
+#include "framework/ShownName.h"
 
 #include <QContextMenuEvent>
 #include <QDir>
@@ -20,6 +21,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSet>
+#include <QStyledItemDelegate>
 #include <QToolTip>
 #include <memory>
 
@@ -76,6 +78,13 @@ QString LeftOutMessage(int nLeftOut)
         .arg(nLeftOut);
 }
 
+// Draws and measures each name as ShownName writes it; the items hold the names themselves.
+class CShownNameDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QString displayText(const QVariant& value, const QLocale&) const override { return ShownName(value.toString()); }
+};
+
 QTreeWidgetItem* NewItem(const QString& text, TreeItemKind nKind)
 {
     auto* pItem = new QTreeWidgetItem(QStringList{text});
@@ -105,6 +114,7 @@ CSelectionView::CSelectionView(CTrimletDoc& doc, QWidget* pParent) : QTreeWidget
     setDragDropMode(QAbstractItemView::NoDragDrop);
     setUniformRowHeights(true);
     setIconSize(QSize(16, 16));
+    setItemDelegate(new CShownNameDelegate(this));
 
     for (int i = 0; i < kImageCount; ++i) {
         const QString path = QStringLiteral(":/icons/tree/%1.svg").arg(QLatin1String(kImageNames[i]));
@@ -393,7 +403,7 @@ bool CSelectionView::viewportEvent(QEvent* pEvent)
     const auto* pHelp = static_cast<QHelpEvent*>(pEvent);
     const QTreeWidgetItem* pItem = itemAt(pHelp->pos());
     if (pItem && ItemLabelRect(pItem).right() > visualItemRect(pItem).right())
-        QToolTip::showText(pHelp->globalPos(), pItem->text(0), viewport(), visualItemRect(pItem));
+        QToolTip::showText(pHelp->globalPos(), ShownName(pItem->text(0)), viewport(), visualItemRect(pItem));
     else
         QToolTip::hideText();
     return true;

@@ -5,6 +5,7 @@
 #include "support/RawNames.h"
 
 #include <QStatusBar>
+#include <QStyledItemDelegate>
 
 namespace {
 
@@ -82,6 +83,30 @@ TEST_F(FileNamesTest, NamesThatAreNotUtf8AreCountedInTheStatusBar)
     }
     Press(Qt::Key_F5);
     EXPECT_EQ(Frame()->statusBar()->currentMessage(), "");
+}
+
+// A name may hold a line break or another control character: the tree, the folder bar and
+// the messages show it escaped, on one line, while the file itself is read as it is named.
+TEST_F(FileNamesTest, ControlCharactersInANameAreShownEscaped)
+{
+    const QString name = QString("two\nlines") + QChar(0x1B) + ".jpg";
+    const QString shown = "two\\nlines\\x1B.jpg";
+    const QString path = testdata::copyPhoto("codec/testorig.jpg", Originals(), name);
+    StartOnOriginals();
+    ASSERT_EQ(SelectedName(), name);
+    ASSERT_EQ(Doc().GetState(), stateOriginal);
+    auto* pDelegate = qobject_cast<QStyledItemDelegate*>(Tree()->itemDelegate());
+    ASSERT_NE(pDelegate, nullptr);
+    EXPECT_EQ(pDelegate->displayText(Tree()->currentItem()->text(0), QLocale()), shown);
+    EXPECT_TRUE(FolderBarText(IDC_PICTURE_CAPTION).endsWith("  " + shown)) << qPrintable(FolderBarText(IDC_PICTURE_CAPTION));
+
+    // A turn that cannot be written names the file on one line.
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner));
+    ScriptedMessageBoxes boxes;
+    Press(Qt::Key_L, Qt::ControlModifier);
+    ASSERT_EQ(boxes.m_texts.size(), 1);
+    EXPECT_TRUE(boxes.m_texts[0].contains(Originals() + "/" + shown + ": The file is read-only."))
+        << qPrintable(boxes.m_texts[0]);
 }
 
 // Pictures of every format are listed together in one natural order and counted; the one
