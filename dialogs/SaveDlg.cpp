@@ -16,22 +16,35 @@ namespace {
 
 enum { IDC_NAME = 1000, IDC_GO_TO_NEXT = 1002, IDC_SAVE_IN = 1003, IDC_FOR_WEB = 1009 };
 
+constexpr int kMaxNameChars = 50;
+
+// name cut to nChars characters before its ending, which stays whole when it leaves room.
+QString CutBeforeEnding(const QString& name, int nChars)
+{
+    if (name.size() <= nChars)
+        return name;
+    const qsizetype dot = name.lastIndexOf('.');
+    const QString ending = dot > 0 && name.size() - dot < nChars ? name.mid(dot) : QString();
+    qsizetype nKeep = nChars - ending.size();
+    if (name.at(nKeep - 1).isHighSurrogate())
+        --nKeep;  // never half a character
+    return name.left(nKeep) + ending;
+}
+
 }  // namespace
 
-QString NormalizeFileName(const QString& name)
+QString NormalizeFileName(const QString& name, bool bJpegEnding)
 {
     const qsizetype dot = name.lastIndexOf('.');
     if (name.isEmpty() || dot == 0)
         return {};
-    if (dot == name.size() - 1)
-        return name + "jpg";
     if (dot < 0)
         return name + ".jpg";
-    const QString lower = name.toLower();
-    const qsizetype lowerDot = lower.lastIndexOf('.');
-    if (lower.mid(lowerDot).startsWith(".jpg"))
-        return lower;
-    return lower.left(lowerDot) + ".jpg";
+    const QString ending = name.mid(dot + 1);
+    if (ending.compare(QLatin1String("jpg"), Qt::CaseInsensitive) == 0 ||
+        (bJpegEnding && ending.compare(QLatin1String("jpeg"), Qt::CaseInsensitive) == 0))
+        return name;
+    return name.left(dot) + ".jpg";
 }
 
 CSaveDlg::CSaveDlg(QWidget* pParent) : CDialog(pParent, "Save Picture", 182, 86)
@@ -51,12 +64,14 @@ void CSaveDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Check(pDX, IDC_GO_TO_NEXT, m_bGoToNext);
     DDX_Check(pDX, IDC_FOR_WEB, m_bForWeb);
     DDX_Text(pDX, IDC_NAME, m_strName);
-    DDV_MaxChars(pDX, m_strName, 50);
+    DDV_MaxChars(pDX, m_strName, kMaxNameChars);
     DDX_CBIndex(pDX, IDC_SAVE_IN, m_nSaveIn);
 }
 
 bool CSaveDlg::OnInitDialog()
 {
+    m_bJpegEnding = m_strName.endsWith(QLatin1String(".jpeg"), Qt::CaseInsensitive);
+    m_strName = CutBeforeEnding(m_strName, kMaxNameChars);
     CDialog::OnInitDialog();
     if (m_bCropped)
         setWindowTitle("Save Cropped Area");
@@ -68,7 +83,7 @@ void CSaveDlg::OnOK()
     if (!UpdateData(true))
         return;
     // The edit keeps what was typed; each OK normalises it again.
-    m_strName = NormalizeFileName(m_strName);
+    m_strName = NormalizeFileName(m_strName, m_bJpegEnding);
     // A name must stay inside the chosen folder and be listed there: a separator would write
     // elsewhere, a dot first would make a hidden file.
     if (!IsValidFileName(m_strName)) {

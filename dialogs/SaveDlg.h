@@ -12,12 +12,18 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
+    // Offers the name cut to the edit's limit before its ending, so that it can be taken as
+    // it stands.
     bool OnInitDialog() override;
     void OnOK() override;
+
+private:
+    bool m_bJpegEnding = false;  // the offered name ends in ".jpeg", which the copy may keep
 };
 
-// Forces the ".jpg" extension onto a typed file name: "Beach" and "Beach." get it appended
-// (case kept); a name whose last dot is its first character (".jpg", ".") becomes empty;
-// otherwise the name is lower-cased and everything from its last dot on becomes ".jpg"
-// unless it already begins with ".jpg" ("IMG_1.JPG" -> "img_1.jpg", "a.b.c" -> "a.b.jpg").
-QString NormalizeFileName(const QString& name);
+// Gives a typed file name the ending of a JPG copy, keeping its letter case: "Beach" gets
+// ".jpg", and everything from the last dot on that is not ".jpg" (nor ".jpeg" where
+// bJpegEnding allows it), in any letter case, becomes ".jpg" ("Beach." and "Beach.jpgx" ->
+// "Beach.jpg", "a.b.c" -> "a.b.jpg", "IMG_1.JPG" stays). A name whose last dot is its first
+// character (".jpg", ".") becomes empty.
+QString NormalizeFileName(const QString& name, bool bJpegEnding);

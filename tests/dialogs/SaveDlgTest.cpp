@@ -22,28 +22,33 @@ const QString kInvalidName = "Please enter a valid file name";
 const QString kReplace = "File exists. Do you want to replace it?";
 const QString kCannotOverwrite = "File exists and cannot be overwritten. Try saving it to a different folder.";
 
-TEST(NormalizeFileName, ForcesTheJpgExtension)
+TEST(NormalizeFileName, GivesTheJpgEndingAndKeepsTheLetterCase)
 {
-    const std::pair<QString, QString> cases[] = {
-        {"", ""},                            // empty stays empty
-        {".jpg", ""},                        // the last dot first: emptied
-        {".hidden", ""},
-        {".", ""},
-        {"Beach.", "Beach.jpg"},             // the last dot last: "jpg" appended, case kept
-        {"Beach", "Beach.jpg"},              // no dot: ".jpg" appended, case kept
-        {"Holiday", "Holiday.jpg"},
-        {"IMG_0012.JPG", "img_0012.jpg"},    // otherwise lower case ...
-        {"Holiday.JPG", "holiday.jpg"},
-        {"Beach.png", "beach.jpg"},          // ... and the extension replaced
-        {"a.b.c", "a.b.jpg"},
-        {"My.Trip.Photo", "my.trip.jpg"},
-        {"Beach.jpeg", "beach.jpg"},
-        {"Beach.jpgx", "beach.jpgx"},        // begins with ".jpg": left as it is
-        {"..", "..jpg"},
-        {"Ärger.PNG", "ärger.jpg"},
+    struct Case {
+        QString typed;
+        bool bJpegEnding;  // the picture's own name ends in ".jpeg"
+        QString expected;
+    } const cases[] = {
+        {"", false, ""},                         // empty stays empty
+        {".jpg", false, ""},                     // the last dot first: emptied
+        {".hidden", false, ""},
+        {".", false, ""},
+        {"Beach.", false, "Beach.jpg"},
+        {"Beach", false, "Beach.jpg"},
+        {"P0059.JPG", false, "P0059.JPG"},       // the picture's own spelling stays
+        {"Holiday.Jpg", false, "Holiday.Jpg"},
+        {"Beach.png", false, "Beach.jpg"},       // any other ending becomes ".jpg"
+        {"My.Trip.Photo", false, "My.Trip.jpg"},
+        {"Beach.jpgx", false, "Beach.jpg"},      // would be listed nowhere
+        {"Beach.jpg.png", false, "Beach.jpg.jpg"},
+        {"Beach.jpeg", false, "Beach.jpg"},      // ".jpeg" only where the picture has it
+        {"Beach.JPEG", true, "Beach.JPEG"},
+        {"Beach.jpegx", true, "Beach.jpg"},
+        {"..", false, "..jpg"},
+        {"Ärger.PNG", false, "Ärger.jpg"},
     };
-    for (const auto& [typed, expected] : cases)
-        EXPECT_EQ(NormalizeFileName(typed), expected) << qPrintable(typed);
+    for (const Case& c : cases)
+        EXPECT_EQ(NormalizeFileName(c.typed, c.bJpegEnding), c.expected) << qPrintable(c.typed);
 }
 
 struct SaveDlgTest : ::testing::Test {
@@ -107,8 +112,8 @@ TEST_F(SaveDlgTest, PathIsTheChosenFolderOneSeparatorAndTheName)
         TreeItemKind nSavedIn;
     };
     for (const Case& c : {Case{folderProcessed, "Processed", "Holiday", "Processed/Holiday.jpg", kindProcessed},
-                          Case{folderOriginals, "Originals", "Holiday.JPG", "Originals/holiday.jpg", kindOriginal},
-                          Case{folderProcessed, "Processed/", "My.Trip.Photo", "Processed/my.trip.jpg", kindProcessed}}) {
+                          Case{folderOriginals, "Originals", "Holiday.JPG", "Originals/Holiday.JPG", kindOriginal},
+                          Case{folderProcessed, "Processed/", "My.Trip.Photo", "Processed/My.Trip.jpg", kindProcessed}}) {
         CSaveDlg dlg;
         dlg.m_strOriginals = temp.filePath("Originals");
         dlg.m_strProcessed = temp.filePath(c.folder);
@@ -139,7 +144,7 @@ TEST_F(SaveDlgTest, OkReturnsTheOptionsAndTheFolderChosen)
     EXPECT_FALSE(dlg.m_bForWeb);
     EXPECT_EQ(dlg.m_nSaveIn, folderOriginals);
     EXPECT_EQ(dlg.m_nSavedIn, kindOriginal);
-    EXPECT_EQ(dlg.m_strPath, temp.filePath("Originals/img_0012.jpg"));
+    EXPECT_EQ(dlg.m_strPath, temp.filePath("Originals/IMG_0012.JPG"));
 }
 
 TEST_F(SaveDlgTest, NamesThatAreNoFileNamesAreRefused)
@@ -168,13 +173,36 @@ TEST_F(SaveDlgTest, NamesAreLimitedTo50Characters)
         typeName(QString(60, 'n'));
         EXPECT_EQ(nameEdit()->text(), QString(50, 'n'));
     });
+    EXPECT_TRUE(boxes.m_texts.isEmpty());
+}
 
-    CSaveDlg longName;
-    longName.m_strProcessed = temp.filePath("Processed");
-    longName.m_strName = QString(60, 'n') + ".jpg";  // longer than the limit before the dialog opens
-    const int result = RunModal(longName, [&] { QTest::keyClick(longName.findChild<QWidget*>("IDOK"), Qt::Key_Space); });
-    EXPECT_EQ(result, IDCANCEL);
-    EXPECT_EQ(boxes.m_texts, QStringList{"Please enter no more than 50 characters."});
+// A picture's name may be longer than the edit takes: the name offered is cut before its
+// ending, whole characters only, and is taken as offered.
+TEST_F(SaveDlgTest, ALongNameIsOfferedCutBeforeItsEnding)
+{
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x8C\x85");  // two UTF-16 units
+    struct Case {
+        QString name;
+        QString offered;
+    } const cases[] = {
+        {QString(251, 'n') + ".jpg", QString(46, 'n') + ".jpg"},                   // 255 bytes
+        {QString(60, 'x') + ".jpeg", QString(45, 'x') + ".jpeg"},
+        {"a" + emoji.repeated(30) + ".jpg", "a" + emoji.repeated(22) + ".jpg"},  // never half a character
+        {QString(70, 'z'), QString(50, 'z')},                                       // no ending
+    };
+    for (const Case& c : cases) {
+        ScriptedMessageBoxes boxes;
+        CSaveDlg dlg;
+        dlg.m_strProcessed = temp.filePath("Processed");
+        dlg.m_strName = c.name;
+        const int result = RunModal(dlg, [&] {
+            EXPECT_EQ(dlg.findChild<QLineEdit*>("edit1000")->text(), c.offered);
+            QTest::mouseClick(dlg.findChild<QWidget*>("IDOK"), Qt::LeftButton);
+        });
+        EXPECT_EQ(result, IDOK) << qPrintable(c.name);
+        EXPECT_TRUE(boxes.m_texts.isEmpty()) << qPrintable(boxes.m_texts.join('|'));
+        EXPECT_EQ(QFileInfo(dlg.m_strPath).fileName(), NormalizeFileName(c.offered, c.name.endsWith(".jpeg")));
+    }
 }
 
 TEST_F(SaveDlgTest, AnExistingFileIsReplacedOnlyAfterYes)

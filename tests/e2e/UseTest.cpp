@@ -113,8 +113,8 @@ TEST_F(UseTest, DraggedCropIsSavedIntoTheProcessedFolderAtItsSize)
     });
     Press(Qt::Key_F8);
     EXPECT_EQ(title, "Save Cropped Area");
-    const QString written = Processed() + "/landscape_1.jpg";
-    EXPECT_EQ(FilesIn(Processed()), QStringList{"landscape_1.jpg"});
+    const QString written = Processed() + "/Landscape_1.jpg";
+    EXPECT_EQ(FilesIn(Processed()), QStringList{"Landscape_1.jpg"});
     EXPECT_EQ(StoredSize(written), cropped);
     EXPECT_EQ(SelectedName(), "Landscape_6.jpg");
     EXPECT_EQ(Doc().m_bResize, 0);
@@ -135,7 +135,7 @@ TEST_F(UseTest, DraggedCropIsSavedIntoTheProcessedFolderAtItsSize)
     EXPECT_EQ(StoredSize(Originals() + "/Landscape_1.jpg"), QSize(1800, 1200));
     QTreeWidgetItem* pPicture = Tree()->FolderItem()->child(2);
     ASSERT_EQ(pPicture->childCount(), 2);
-    EXPECT_EQ(pPicture->child(0)->text(0), "landscape_1.jpg");
+    EXPECT_EQ(pPicture->child(0)->text(0), "Landscape_1.jpg");
     EXPECT_EQ(pPicture->child(1)->text(0), "Web.jpg");
 }
 
