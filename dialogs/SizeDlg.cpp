@@ -100,7 +100,10 @@ void CSizeDlg::ApplyUnitPresets()
 
 void CSizeDlg::OnDeltapos(CSpinButtonCtrl* pSpin, int nPos, int nDelta)
 {
-    const int nValue = std::clamp(nPos + nDelta, pSpin->Lower(), pSpin->Upper());
+    // A typed value outside the range is brought into it only in the arrow's direction; the
+    // other arrow leaves it where it is.
+    const int nStepped = std::clamp(nPos + nDelta, pSpin->Lower(), pSpin->Upper());
+    const int nValue = nDelta > 0 ? std::max(nPos, nStepped) : std::min(nPos, nStepped);
     pSpin->GetBuddy()->setText(FormatPosition(nValue));
 }
 

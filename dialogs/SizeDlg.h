@@ -28,7 +28,7 @@ private:
     // Sets both arrows' range and position and both edits to the selected unit's presets.
     void ApplyUnitPresets();
     // An arrow step from the value in the edit: writes the stepped value, kept within the
-    // arrows' range, into the edit.
+    // arrows' range, into the edit; never moves the value against the arrow.
     void OnDeltapos(CSpinButtonCtrl* pSpin, int nPos, int nDelta);
     bool InPixels() const;
     QString FormatPosition(int nPos) const;

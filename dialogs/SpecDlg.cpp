@@ -70,10 +70,8 @@ void CSpecDlg::DoDataExchange(CDataExchange* pDX)
     DDV_MaxChars(pDX, m_strProcessed, 255);
     DDX_Check(pDX, IDC_AUTO_PROCESSED, m_bAutoProcessed);
     DDX_Check(pDX, IDC_REMOVE_PRIVATE, m_bRemovePrivate);
-    DDX_Text(pDX, IDC_QUALITY, m_nJpegQuality);
-    DDV_MinMaxDouble(pDX, m_nJpegQuality, 40, 100);
-    DDX_Text(pDX, IDC_MAX_KB, m_nMaxKB);
-    DDV_MinMaxDouble(pDX, m_nMaxKB, 0, 1000000);
+    DDX_WholeNumber(pDX, IDC_QUALITY, m_nJpegQuality, 40, 100);
+    DDX_WholeNumber(pDX, IDC_MAX_KB, m_nMaxKB, 0, 1000000);
 }
 
 bool CSpecDlg::OnInitDialog()
@@ -111,8 +109,9 @@ void CSpecDlg::OnBrowse()
         AfxMessageBox(IDS_SAME_AS_ORIGINALS, MB_OK, this);
         return;
     }
+    // Only the folder changes: whatever else was typed or ticked stays as it is.
     m_strProcessed = folder;
-    UpdateData(false);
+    GetDlgItem<QLineEdit>(IDC_PROCESSED)->setText(folder);
 }
 
 void CSpecDlg::OnOK()
@@ -122,7 +121,10 @@ void CSpecDlg::OnOK()
     // Copies written to an empty or relative folder would land relative to the working folder,
     // and copies written to the Originals folder over the originals.
     if (const QString problem = FolderSettingProblem(m_strProcessed); !problem.isEmpty()) {
-        AfxMessageBox("Please enter the full path of a folder for the Processed Folder.\n" + problem, MB_OK, this);
+        const QString request = QDir::isAbsolutePath(m_strProcessed)
+                                    ? QStringLiteral("This folder cannot be the Processed Folder.")
+                                    : QStringLiteral("Please enter the full path of a folder for the Processed Folder.");
+        AfxMessageBox(request + "\n" + problem, MB_OK, this);
         return;
     }
     if (IsSameFile(m_strProcessed, m_strOriginals)) {

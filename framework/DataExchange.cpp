@@ -100,6 +100,23 @@ void DDX_Text(CDataExchange* pDX, int nID, double& value)
         pDX->Fail(LoadString(AFX_IDP_PARSE_INT));
 }
 
+void DDX_WholeNumber(CDataExchange* pDX, int nID, int& value, int nMin, int nMax)
+{
+    if (pDX->Failed())
+        return;
+    auto* pEdit = qobject_cast<QLineEdit*>(pDX->PrepareCtrl(nID));
+    if (!pDX->m_bSaveAndValidate) {
+        pEdit->setText(QString::number(value));
+        return;
+    }
+    bool ok = false;
+    const int read = PlainNumbers().toInt(pEdit->text().trimmed(), &ok);
+    if (ok && read >= nMin && read <= nMax)
+        value = read;
+    else
+        pDX->Fail(QStringLiteral("Please enter a whole number from %1 to %2.").arg(nMin).arg(nMax));
+}
+
 void DDX_Check(CDataExchange* pDX, int nID, bool& value)
 {
     if (pDX->Failed())

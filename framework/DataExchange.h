@@ -40,6 +40,9 @@ std::optional<double> ReadNumber(const QString& text);
 void DDX_Text(CDataExchange* pDX, int nID, QString& value);
 void DDX_Text(CDataExchange* pDX, int nID, int& value);
 void DDX_Text(CDataExchange* pDX, int nID, double& value);
+// Edit text as a whole number from nMin to nMax; anything else, a fraction included, gives
+// "Please enter a whole number from %1 to %2.".
+void DDX_WholeNumber(CDataExchange* pDX, int nID, int& value, int nMin, int nMax);
 // A check box's state.
 void DDX_Check(CDataExchange* pDX, int nID, bool& value);
 // A combo box's selected index (-1: none). Filling the combo box notifies no handler.

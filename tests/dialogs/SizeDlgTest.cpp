@@ -120,9 +120,11 @@ TEST_F(SizeDlgTest, ArrowsAndArrowKeysStepFromATypedValue)
         int nDelta;  // +1 up, -1 down
         QString expected;
     };
-    for (const Case& c : {Case{2, "800", 1, "801"}, Case{2, "1600", 1, "1000"}, Case{2, "1600", -1, "1000"},
-                          Case{2, " 75 ", -1, "74"}, Case{2, "10", -1, "30"}, Case{0, "4.3", 1, " 4.4"},
-                          Case{0, "4.36", -1, " 4.3"}, Case{1, "0.2", 1, " 1.5"}}) {
+    // Outside the arrows' range a value moves into it only in the arrow's direction.
+    for (const Case& c : {Case{2, "800", 1, "801"}, Case{2, "1600", 1, "1600"}, Case{2, "1600", -1, "1000"},
+                          Case{2, " 75 ", -1, "74"}, Case{2, "25", -1, "25"}, Case{2, "25", 1, "30"},
+                          Case{0, "4.3", 1, " 4.4"}, Case{0, "4.36", -1, " 4.3"}, Case{1, "0.2", 1, " 1.5"},
+                          Case{1, "0.2", -1, " 0.2"}, Case{0, "12.5", 1, "12.5"}}) {
         for (const bool bKey : {false, true}) {
             CSizeDlg dlg;
             dlg.m_nWidth = 6000;

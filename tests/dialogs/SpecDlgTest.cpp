@@ -7,6 +7,7 @@
 #include "support/FakeHost.h"
 #include "support/QtPrinters.h"
 #include "support/ScopedMount.h"
+#include "framework/FileReplace.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -120,6 +121,9 @@ TEST_F(SpecDlgTest, OkRefusesAFolderThatCannotTakeCopiesAndStaysOpen)
     std::vector<Case> cases = {
         {"", kFullPath + "No folder is given."},
         {"Processed", kFullPath + "Processed: The folder must be a full path, beginning with \"/\"."},
+        // a full path, which cannot be made: said so, with the reason
+        {"/proc/vellumo/Processed", "This folder cannot be the Processed Folder.\n/proc/vellumo/Processed: The folder "
+                                    "cannot be made. " + FolderWriteProblem("/proc")},
         {originals + "/", kSameAsOriginals},
         {temp.filePath("Other/../Originals"), kSameAsOriginals},
         {temp.filePath("link"), kSameAsOriginals},
@@ -168,18 +172,36 @@ TEST_F(SpecDlgTest, BrowseRefusesTheOriginalsFolderByAnySpelling)
     }
 }
 
-TEST_F(SpecDlgTest, BrowseTakesAnotherFolderAndResetsTheCheckBox)
+// Browse changes the folder only: what was typed or ticked elsewhere is kept, and OK hands
+// it back.
+TEST_F(SpecDlgTest, BrowseTakesAnotherFolderAndKeepsEveryOtherField)
 {
     ScriptedMessageBoxes boxes;
     dlg.m_bAutoProcessed = true;
-    RunModal(dlg, [&] {
+    dlg.m_bRemovePrivate = true;
+    const int result = RunModal(dlg, [&] {
         QTest::mouseClick(autoCheck(), Qt::LeftButton);
+        QTest::mouseClick(dlg.findChild<QCheckBox*>("check1034"), Qt::LeftButton);
+        for (auto [name, typed] : {std::pair{"edit1035", "90"}, std::pair{"edit1036", "200"}}) {
+            auto* pEdit = dlg.findChild<QLineEdit*>(name);
+            pEdit->selectAll();
+            QTest::keyClicks(pEdit, typed);
+        }
         PickFolder(temp.filePath("Other"));
         click(dlg, "button1018");
         EXPECT_EQ(folderEdit()->text(), temp.filePath("Other"));
-        EXPECT_TRUE(autoCheck()->isChecked()) << "back to its state at opening";
+        EXPECT_FALSE(autoCheck()->isChecked());
+        EXPECT_EQ(dlg.findChild<QLineEdit*>("edit1035")->text(), "90");
+        EXPECT_EQ(dlg.findChild<QLineEdit*>("edit1036")->text(), "200");
+        click(dlg, "IDOK");
     });
+    EXPECT_EQ(result, IDOK);
     EXPECT_TRUE(boxes.m_texts.isEmpty());
+    EXPECT_EQ(dlg.m_strProcessed, temp.filePath("Other"));
+    EXPECT_FALSE(dlg.m_bAutoProcessed);
+    EXPECT_FALSE(dlg.m_bRemovePrivate);
+    EXPECT_EQ(dlg.m_nJpegQuality, 90);
+    EXPECT_EQ(dlg.m_nMaxKB, 200);
 }
 
 TEST_F(SpecDlgTest, BrowseOpensAtTheFolderTheEditShows)
@@ -318,18 +340,26 @@ TEST_F(ProcessingOptionsTest, WebCopySettingsAreShownCheckedAndApplied)
         EXPECT_TRUE(pDlg->findChild<QCheckBox*>("check1034")->isChecked());
         EXPECT_EQ(pQuality->text(), "75");
         EXPECT_EQ(pMaxKB->text(), "0");
-        pQuality->selectAll();
-        QTest::keyClicks(pQuality, "30");
-        click(*pDlg, "IDOK");  // refused: the dialog stays open
-        EXPECT_TRUE(pDlg->isVisible());
-        pQuality->selectAll();
-        QTest::keyClicks(pQuality, "85");
-        pMaxKB->selectAll();
-        QTest::keyClicks(pMaxKB, "60");
+        const auto type = [&](const char* quality, const char* maxKB) {
+            pQuality->selectAll();
+            QTest::keyClicks(pQuality, quality);
+            pMaxKB->selectAll();
+            QTest::keyClicks(pMaxKB, maxKB);
+        };
+        // Refused, each keeping the dialog open: a fraction, a number out of range, and a
+        // fraction of a kilobyte.
+        for (auto [quality, maxKB] : {std::pair{"85.5", "0"}, std::pair{"30", "0"}, std::pair{"85", "1.5"}}) {
+            type(quality, maxKB);
+            click(*pDlg, "IDOK");
+            EXPECT_TRUE(pDlg->isVisible()) << quality << " " << maxKB;
+        }
+        type("85", "60");
         QTest::mouseClick(pDlg->findChild<QWidget*>("check1034"), Qt::LeftButton);
         click(*pDlg, "IDOK");
     });
-    EXPECT_EQ(boxes.m_texts, QStringList{"Please enter a number between 40 and 100."});
+    EXPECT_EQ(boxes.m_texts, QStringList({"Please enter a whole number from 40 to 100.",
+                                          "Please enter a whole number from 40 to 100.",
+                                          "Please enter a whole number from 0 to 1000000."}));
     EXPECT_FALSE(doc.m_bRemovePrivate);
     EXPECT_EQ(doc.m_nJpegQuality, 85);
     EXPECT_EQ(doc.m_nMaxKB, 60);
