@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QTimer>
 
 CFrameWnd::CFrameWnd(QWidget* pParent) : QMainWindow(pParent)
@@ -101,7 +102,10 @@ QAction* CFrameWnd::CommandAction(int nID)
     // A menu draws a checkable item's icon in a sunken frame instead of its check mark; the
     // tool bar button keeps the icon.
     pAction->setIconVisibleInMenu(!pAction->isCheckable());
-    connect(pAction, &QAction::triggered, this, [this, nID] { SendCommand(nID); });
+    connect(pAction, &QAction::triggered, this, [this, nID] {
+        ClearStatusMessage();
+        SendCommand(nID);
+    });
     return pAction;
 }
 
@@ -158,8 +162,14 @@ bool CFrameWnd::eventFilter(QObject* pWatched, QEvent* pEvent)
             for (const auto& [pView, pViewWidget] : m_views)
                 if (pViewWidget == pWidget || pViewWidget->isAncestorOf(pWidget))
                     SetActiveView(pView);
+            if (pWidget->window() == this)
+                ClearStatusMessage();
         }
         ScheduleIdleUpdate();
+        break;
+    case QEvent::KeyPress:
+        if (auto* pWidget = qobject_cast<QWidget*>(pWatched); pWidget && pWidget->window() == this)
+            ClearStatusMessage();
         break;
     case QEvent::MouseButtonRelease:
     case QEvent::MouseMove:
@@ -172,6 +182,12 @@ bool CFrameWnd::eventFilter(QObject* pWatched, QEvent* pEvent)
         break;
     }
     return QMainWindow::eventFilter(pWatched, pEvent);
+}
+
+void CFrameWnd::ClearStatusMessage()
+{
+    if (auto* pBar = findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly))
+        pBar->clearMessage();
 }
 
 void CFrameWnd::ScheduleIdleUpdate()

@@ -62,6 +62,9 @@ protected:
 
 private:
     void ActivateNextPane(int nStep);
+    // A message in the status bar stays until the user's next command: a click or a key in
+    // this window, or a command's menu item, button or key.
+    void ClearStatusMessage();
     void ScheduleIdleUpdate();
 
     CCmdTarget* m_pDocument = nullptr;

@@ -4,7 +4,9 @@
 #include "EndToEndFixture.h"
 #include "view/PicturePixel.h"
 
+#include <QCheckBox>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QSplitter>
 #include <QSplitterHandle>
 
@@ -196,6 +198,47 @@ TEST_F(UseTest, FolderBarFollowsALastPictureSaveAndATurn)
     EXPECT_EQ(FolderBarText(IDC_PICTURE_CAPTION), Caption(name));
     EXPECT_EQ(FolderBarText(IDC_FILE_SIZE),
               QStringLiteral("File Size (bytes): %1  Download (56K): %2 seconds").arg(nSize).arg(DownloadSeconds(nSize)));
+}
+
+// A message in the status bar outlives what its own command posted (the step to the next
+// picture after a save) and goes with the user's next command: a step, a save, a change of
+// the settings, a click in the tree.
+TEST_F(UseTest, AStatusMessageGoesWithTheNextCommand)
+{
+    Doc().m_nMaxKB = 1;  // no copy of a photo fits
+    const QString kOverLimit = "A copy is larger than 1 KB even at the lowest quality, 40.";
+    const std::pair<const char*, std::function<void()>> commands[] = {
+        {"step", [this] { Press(Qt::Key_F3); }},
+        {"save", [this] {
+             AnswerNextDialog([](CDialog* pDialog) {
+                 TypeInto(pDialog, 1000, "Other");
+                 Click(pDialog, IDC_FOR_WEB);  // a full-size copy has no limit
+             });
+             Press(Qt::Key_F8);
+         }},
+        {"settings", [this] {
+             AnswerNextDialog({}, Qt::Key_Escape);
+             Press(Qt::Key_P, Qt::ControlModifier);
+         }},
+        {"tree click", [this] {
+             QTreeWidgetItem* pItem = Tree()->FolderItem()->child(0);
+             QTest::mouseClick(Tree()->viewport(), Qt::LeftButton, {}, Tree()->visualItemRect(pItem).center());
+         }},
+    };
+    for (const auto& [what, command] : commands) {
+        SCOPED_TRACE(what);
+        Tree()->setCurrentItem(Tree()->ListedOriginal("Landscape_1.jpg"));
+        AnswerNextDialog([what = what](CDialog* pDialog) {
+            TypeInto(pDialog, 1000, what);
+            if (!pDialog->GetDlgItem<QCheckBox>(IDC_FOR_WEB)->isChecked())
+                Click(pDialog, IDC_FOR_WEB);
+        });
+        Press(Qt::Key_F8);
+        ASSERT_EQ(SelectedName(), "Landscape_6.jpg") << "went on to the next picture";
+        EXPECT_EQ(Frame()->statusBar()->currentMessage(), kOverLimit);
+        command();
+        EXPECT_EQ(Frame()->statusBar()->currentMessage(), "");
+    }
 }
 
 TEST_F(UseTest, ProcessingOptionsConfirmedUnchangedKeepTheUsersPlace)
