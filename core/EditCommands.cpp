@@ -13,6 +13,7 @@
 #include "framework/CommandIds.h"
 #include "framework/FileIdentity.h"
 #include "framework/FileProbe.h"
+#include "framework/ShownName.h"
 #include "framework/StringTable.h"
 
 #include <QFileInfo>
@@ -33,9 +34,20 @@ void FlipPicture(CTrimletDoc& doc, BOOL (fipImage::*flip)(), int nFlip)
     doc.Host().UpdateAllViews(hintRedraw);
 }
 
+// After a quarter turn: a crop rectangle no longer frames what it framed, and in Size to Fit
+// the turned picture is fitted into the view again.
+void ShowTurnedPicture(CTrimletDoc& doc)
+{
+    doc.m_rcCrop.SetRectEmpty();
+    if (doc.m_bSizeToFit)
+        doc.FitDisplayCopy();
+    doc.Host().UpdateAllViews(hintRedraw);
+    doc.Host().PostCommand(ID_REFRESH_FOLDER_BAR);  // the picture's sides swapped
+}
+
 void ReportTurnFailure(CTrimletDoc& doc, const QString& cause)
 {
-    doc.Host().MessageBox(WithCause("Sorry - Cannot save the turned picture to " + doc.m_strPicturePath +
+    doc.Host().MessageBox(WithCause("Sorry - Cannot save the turned picture to " + ShownName(doc.m_strPicturePath) +
                                         "\nThe picture and its file were left as they were.",
                                     cause));
 }
@@ -72,20 +84,23 @@ Turned TurnPictureAndFile(CTrimletDoc& doc, PictureFormat format, bool bLeft, co
 
 // Turns the picture of a HEIC or WebP file on the screen only: such a file is never written
 // again (most cannot be encoded again without loss, and the copies the program writes are
-// JPEG). The user is told so, and that a turned copy can be saved with Crop/Save.
-void TurnOnScreenOnly(CTrimletDoc& doc, double dAngle)
+// JPEG). The turn stays through levelling and flips until the picture is read again. The
+// status bar says so, and that a turned copy can be saved with Crop/Save, once for each
+// picture.
+void TurnOnScreenOnly(CTrimletDoc& doc, bool bLeft)
 {
-    doc.m_imgFull.rotate(dAngle);
-    if (doc.m_bSizeToFit)
-        doc.m_imgFit.rotate(dAngle);
-    doc.Host().UpdateAllViews(hintRedraw);
-    doc.Host().PostCommand(ID_REFRESH_FOLDER_BAR);  // the picture's sides swapped
-    doc.Host().MessageBox(GetNamePart(doc.m_strPicturePath) +
-                              ": HEIC and WebP files are not turned in the file, since most of them cannot be "
-                              "written again without losing quality. The file was left as it was, and the "
-                              "picture is turned on the screen only.\nTo keep it turned, save a turned copy "
-                              "with Crop/Save Picture.",
-                          MB_OK | MB_ICONINFORMATION);
+    if (!doc.m_imgFull.rotate(bLeft ? 90.0 : -90.0)) {
+        doc.Host().MessageBox("Sorry - Cannot turn the picture " + ShownName(doc.m_strPicturePath) +
+                              "\nThe picture was left as it was.");
+        return;
+    }
+    doc.m_nTurns = (doc.m_nTurns + (bLeft ? 1 : 3)) % 4;
+    ShowTurnedPicture(doc);
+    if (doc.m_strTurnTold == doc.m_strPicturePath)
+        return;
+    doc.m_strTurnTold = doc.m_strPicturePath;
+    doc.Host().ShowStatusMessage(ShownName(GetNamePart(doc.m_strPicturePath)) +
+                                 ": turned on the screen only, not in the file. Crop/Save Picture saves a turned copy.");
 }
 
 // Turns the picture by a quarter to the left or right and writes it into its file at once:
@@ -98,10 +113,9 @@ void TurnPicture(CTrimletDoc& doc, bool bLeft)
     if (!doc.WaitForFullPicture())
         return;
     CWaitCursor wait(doc.Host());
-    const double dAngle = bLeft ? 90.0 : -90.0;
     const QString path = doc.m_strPicturePath;
     if (ReadFileIdentity(path) != doc.m_idPicture) {
-        ReportTurnFailure(doc, path + ": The file was changed or deleted since it was read; it is shown as it is now.");
+        ReportTurnFailure(doc, ShownName(path) + ": The file was changed or deleted since it was read; it is shown as it is now.");
         doc.ReloadPicture();
         return;
     }
@@ -113,7 +127,7 @@ void TurnPicture(CTrimletDoc& doc, bool bLeft)
     }
     const PictureFormat format = *found;
     if (format == PictureFormat::heif || format == PictureFormat::webp) {
-        TurnOnScreenOnly(doc, dAngle);
+        TurnOnScreenOnly(doc, bLeft);
         return;
     }
     // A turn reads the file it rewrites; one that cannot be read is not rewritten from memory.
@@ -124,14 +138,14 @@ void TurnPicture(CTrimletDoc& doc, bool bLeft)
     // A damaged picture written back would make its damage permanent and hide it from every
     // other program.
     if (!doc.GetDamage().isEmpty()) {
-        ReportTurnFailure(doc, path + ": " + doc.GetDamage() + ". A damaged picture is not written over its file; "
+        ReportTurnFailure(doc, ShownName(path) + ": " + doc.GetDamage() + ". A damaged picture is not written over its file; "
                                                               "a turned copy can be saved with Crop/Save Picture.");
         return;
     }
     // A turn writes a new file and renames it over one name: other names of the file would
     // keep the old picture, and writing the file in place could leave it torn by a crash.
     if (const int nNames = LinkCount(path); nNames > 1) {
-        ReportTurnFailure(doc, path + QStringLiteral(": The file has %1 names (hard links); a turn would give the turned "
+        ReportTurnFailure(doc, ShownName(path) + QStringLiteral(": The file has %1 names (hard links); a turn would give the turned "
                                                      "picture to this name only.").arg(nNames));
         return;
     }
@@ -146,7 +160,7 @@ void TurnPicture(CTrimletDoc& doc, bool bLeft)
     // A JPEG picture changed since it was read, or one whose sides are not whole blocks, is
     // encoded again at the file's own quality; a PNG or TIFF file is turned without loss or
     // not at all.
-    QString cause = turned.cause.isEmpty() ? path + ": The picture cannot be turned." : turned.cause;
+    QString cause = turned.cause.isEmpty() ? ShownName(path) + ": The picture cannot be turned." : turned.cause;
     const bool bSaved = turned.bWritten || (format == PictureFormat::jpeg && doc.SavePicture(turned.img, target, &cause));
     if (!turned.img.isValid() || !bSaved) {
         ReportTurnFailure(doc, cause);
@@ -154,15 +168,12 @@ void TurnPicture(CTrimletDoc& doc, bool bLeft)
     }
     doc.m_idPicture = ReadFileIdentity(path);
     SwapPictures(doc.m_imgFull, turned.img);
-    if (doc.m_bSizeToFit)
-        doc.m_imgFit.rotate(dAngle);
     // The file now holds the levelled and flipped picture, so neither must be applied again.
     doc.m_nAngle = 0;
     doc.m_nFlips = 0;
     // The file changed size on disk, and the picture's sides swapped: the folder bar shows both.
     GetFileState(doc.m_strPicturePath, &doc.m_nFileSize);
-    doc.Host().UpdateAllViews(hintRedraw);
-    doc.Host().PostCommand(ID_REFRESH_FOLDER_BAR);
+    ShowTurnedPicture(doc);
 }
 
 }  // namespace
@@ -231,17 +242,23 @@ void CTrimletDoc::OnAdjustRotation()
     fipImage imgRead;
     const FileIdentity idRead = ReadFileIdentity(m_strPicturePath);
     if (!LoadPicture(imgRead, m_strPicturePath)) {
-        m_host.MessageBox(LoadString(IDS_CANNOT_READ_AGAIN).arg(m_strPicturePath));
+        m_host.MessageBox(LoadString(IDS_CANNOT_READ_AGAIN).arg(ShownName(m_strPicturePath)));
         return;
     }
     m_idPicture = idRead;  // what is shown now comes from the file as it is now
     m_strDamage = DamageOf(imgRead);
     m_nAngle = std::clamp(fields.m_nAngle, -10, 10);
+    // A turn on the screen only stays: the angle levels the picture as the user sees it.
+    if (m_nTurns != 0)
+        imgRead.rotate(90.0 * m_nTurns);
     if (m_nAngle != 0)
         imgRead.rotate(m_nAngle);
     m_imgFull = imgRead;
     m_nFlips = 0;
+    // The canvas grew: a crop rectangle no longer frames what it framed.
+    m_rcCrop.SetRectEmpty();
     if (m_bSizeToFit)
         FitDisplayCopy();
     m_host.UpdateAllViews(hintRedraw);
+    m_host.PostCommand(ID_REFRESH_FOLDER_BAR);  // the picture's size changed
 }

@@ -1,10 +1,26 @@
 #include "core/PendingEdits.h"
 
-QString PendingEditsText(int nFlips, int nAngle)
+#include <QStringList>
+#include <cstdlib>
+
+QString PendingEditsText(int nTurns, int nFlips, int nAngle)
 {
-    QString text = nFlips != 0 ? QStringLiteral("Flipped") : QString();
+    QStringList edits;
+    switch (nTurns) {
+    case 1: edits << QStringLiteral("turned left"); break;
+    case 2: edits << QStringLiteral("turned upside down"); break;
+    case 3: edits << QStringLiteral("turned right"); break;
+    default: break;
+    }
+    if (nFlips != 0)
+        edits << QStringLiteral("flipped");
     if (nAngle != 0)
-        text += (text.isEmpty() ? QStringLiteral("Levelled") : QStringLiteral(", levelled")) +
-                QStringLiteral(" %1 degrees").arg(nAngle);
+        edits << QStringLiteral("levelled %1 %2 %3")
+                     .arg(std::abs(nAngle))
+                     .arg(std::abs(nAngle) == 1 ? QStringLiteral("degree") : QStringLiteral("degrees"))
+                     .arg(nAngle > 0 ? QStringLiteral("left") : QStringLiteral("right"));
+    QString text = edits.join(QStringLiteral(", "));
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
     return text;
 }

@@ -155,6 +155,7 @@ bool CTrimletDoc::LoadSelectedPicture(TreeItemKind nKind, const QString& name)
     }
     m_nAngle = 0;
     m_nFlips = 0;
+    m_nTurns = 0;
     return true;
 }
 

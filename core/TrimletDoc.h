@@ -134,6 +134,10 @@ public:
     int m_nMaxKB = 0;
     int m_nAngle = 0;
     int m_nFlips = 0;  // FlipBits of the flips not yet written into the file
+    // Quarter turns, counter-clockwise (0 to 3), of a picture whose file is never written
+    // again (HEIC, WebP): on the screen and in its copies only.
+    int m_nTurns = 0;
+    QString m_strTurnTold;  // the picture whose turn on the screen only was explained
     std::unique_ptr<CPictureList> m_pList;
     PictureState m_nState = stateNone;
     // The Resize All that runs, if any: meanwhile pictures are shown from its reads, for

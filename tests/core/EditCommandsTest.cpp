@@ -7,6 +7,7 @@
 #include "support/PngChunks.h"
 #include "support/TestData.h"
 #include "core/StoredPictureReader.h"
+#include "core/PendingEdits.h"
 #include "core/PictureIO.h"
 #include "core/TrimletDoc.h"
 #include "framework/CommandIds.h"
@@ -188,8 +189,8 @@ TEST_F(EditCommands, TurnsAreWrittenIntoTheFileAndRestoreShowsThem)
 
         (m_doc.*turn.command)();
         EXPECT_TRUE(SamePixels(m_doc.m_imgFull, expected));
-        EXPECT_EQ(m_doc.m_imgFit.getWidth(), 600u);  // the fitted copy turns along
-        EXPECT_EQ(m_doc.m_imgFit.getHeight(), 900u);
+        EXPECT_EQ(m_doc.m_imgFit.getWidth(), 400u);  // the turned picture fitted into the view again
+        EXPECT_EQ(m_doc.m_imgFit.getHeight(), 600u);
         EXPECT_TRUE(m_host.boxes.empty());
         EXPECT_EQ(m_host.Hints(), std::vector<UpdateHint>{hintRedraw});
         // The folder bar shows the file's new size.
@@ -399,7 +400,9 @@ TEST_F(EditCommands, TheDocumentHandlesTheEditingCommandsAndResizeAll)
     EXPECT_FALSE(m_doc.m_bSizeToFit);
 }
 
-TEST_F(EditCommands, ATurnOfAHeicOrWebpPictureLeavesItsFileAndSaysACopyCanBeSaved)
+// Such a picture turns on the screen only; the status bar says so once for each picture, and
+// shows the turn among the edits the file does not hold.
+TEST_F(EditCommands, ATurnOfAHeicOrWebpPictureLeavesItsFileAndSaysOnceACopyCanBeSaved)
 {
     for (const auto& [fixture, name] : {std::pair{"rotated.heic", "IMG_1.HEIC"}, {"exif6.webp", "web.webp"},
                                         {"lossless.webp", "drawn.WEBP"}, {"plain.heic", "IMG_2.jpg"}}) {
@@ -412,10 +415,17 @@ TEST_F(EditCommands, ATurnOfAHeicOrWebpPictureLeavesItsFileAndSaysACopyCanBeSave
         EXPECT_EQ(Contents(m_strPath), before);
         EXPECT_TRUE(SamePixels(m_doc.m_imgFull, expected));  // turned on the screen only
         EXPECT_EQ(m_host.posted, std::vector<int>{ID_REFRESH_FOLDER_BAR});  // its sides swapped there
-        ASSERT_EQ(m_host.boxes.size(), 1u);
-        EXPECT_TRUE(m_host.boxes[0].text.startsWith(QString(name) + ": HEIC and WebP files are not turned in the file"));
-        EXPECT_TRUE(m_host.boxes[0].text.contains("turned on the screen only"));
-        EXPECT_TRUE(m_host.boxes[0].text.contains("save a turned copy with Crop/Save Picture"));
+        EXPECT_TRUE(m_host.boxes.empty());
+        ASSERT_EQ(m_host.statusMessages.size(), 1);
+        EXPECT_EQ(m_host.statusMessages[0], QString(name) + ": turned on the screen only, not in the file. "
+                                                            "Crop/Save Picture saves a turned copy.");
+        EXPECT_EQ(PendingEditsText(m_doc.m_nTurns, m_doc.m_nFlips, m_doc.m_nAngle), "Turned right");
+
+        for (int i = 0; i < 3; ++i)
+            m_doc.OnRotateRight();
+        EXPECT_TRUE(m_host.boxes.empty());
+        EXPECT_EQ(m_host.statusMessages.size(), 1) << "said once for the picture";
+        EXPECT_EQ(m_doc.m_nTurns, 0);
         EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files).size(), 1);  // nothing written beside it
         QFile::remove(m_strPath);
     }
@@ -437,6 +447,69 @@ TEST_F(EditCommands, AJpegNamedAsAHeicIsTurnedAsAJpeg)
     const fipImage turned = Loaded(m_strPath);
     ASSERT_EQ(turned.getWidth(), 1200u);
     EXPECT_LT(LookDifference(turned, Turned(original, -90.0)), 2.0);
+}
+
+// The turn of such a picture lives only in the document: levelling, which reads the file
+// again, and flips keep it, and a copy saved afterwards is turned.
+TEST_F(EditCommands, LevellingAndFlipsKeepATurnOnTheScreenOnly)
+{
+    OpenFixture("rotated.heic", "IMG_1.HEIC");
+    ASSERT_EQ(m_doc.GetPictureSize(true), QSize(48, 64));
+    m_doc.OnRotateRight();
+    AdjustRotation(1);
+    const QSize levelled = m_doc.GetPictureSize(true);
+    EXPECT_GT(levelled.width(), levelled.height()) << "still turned";
+    EXPECT_GT(levelled.width(), 64);
+    EXPECT_EQ(PendingEditsText(m_doc.m_nTurns, m_doc.m_nFlips, m_doc.m_nAngle), "Turned right, levelled 1 degree left");
+
+    m_doc.OnFlipHorizontal();
+    EXPECT_EQ(m_doc.GetPictureSize(true), levelled);
+    EXPECT_EQ(PendingEditsText(m_doc.m_nTurns, m_doc.m_nFlips, m_doc.m_nAngle),
+              "Turned right, flipped, levelled 1 degree left");
+
+    const QString copy = m_dir.filePath("copy.jpg");
+    m_host.AnswerSave(copy, 2, false, false);
+    m_doc.OnCropSave();
+    const fipImage saved = Loaded(copy);
+    EXPECT_EQ(QSize(int(saved.getWidth()), int(saved.getHeight())), levelled);
+}
+
+// A quarter turn swaps the picture's sides and levelling grows its canvas: a crop rectangle
+// set before frames nothing of what it did and goes at once, so a save straight after (before
+// any repaint) writes the whole picture; in Size to Fit the picture is fitted into the view
+// again, and the folder bar shows the new size.
+TEST_F(EditCommands, TurnsAndLevellingDropTheCropRefitAndRefreshTheFolderBar)
+{
+    const std::pair<const char*, std::function<void()>> commands[] = {
+        {"left", [this] { m_doc.OnRotateLeft(); }},
+        {"right", [this] { m_doc.OnRotateRight(); }},
+        {"levelled", [this] { AdjustRotation(3); }},
+        {"on the screen only", [this] { m_doc.OnRotateLeft(); }},
+    };
+    for (const auto& [what, command] : commands) {
+        SCOPED_TRACE(what);
+        if (QString(what) == "on the screen only")
+            OpenFixture("lossless.webp", "picture.webp");
+        else
+            Open("orientation/Landscape_1.jpg");
+        m_doc.m_rcCrop = CRect(100, 50, 500, 250);
+        command();
+        EXPECT_TRUE(m_doc.m_rcCrop.IsRectEmpty());
+        const QSize full = m_doc.GetPictureSize(true);
+        const QSize fitted = m_doc.GetPictureSize(false);
+        EXPECT_TRUE(fitted.width() <= 900 && fitted.height() <= 600) << fitted.width() << " x " << fitted.height();
+        EXPECT_TRUE(fitted.width() == 900 || fitted.height() == 600 || fitted == full);
+        EXPECT_TRUE(m_doc.GetCaption().startsWith(QString("%1 X %2  ").arg(full.width()).arg(full.height())));
+        EXPECT_NE(std::find(m_host.posted.begin(), m_host.posted.end(), ID_REFRESH_FOLDER_BAR), m_host.posted.end());
+
+        const QString copy = m_dir.filePath("copy.jpg");
+        m_host.AnswerSave(copy, 2, false, false);
+        m_doc.OnCropSave();
+        const fipImage saved = Loaded(copy);
+        EXPECT_EQ(QSize(int(saved.getWidth()), int(saved.getHeight())), full);
+        QFile::remove(copy);
+        QFile::remove(m_strPath);
+    }
 }
 
 TEST_F(EditCommands, ATurnedPngOrTiffIsRewrittenInItsOwnFormatAsTheScreenShowsIt)
