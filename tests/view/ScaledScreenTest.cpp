@@ -126,8 +126,8 @@ using ScreenChange = ViewTest;
 TEST_F(ScreenChange, ScrollRangeAndFitRoomFollowTheNewScale)
 {
     const QList<QScreen*> screens = QGuiApplication::screens();
-    if (screens.size() < 2 || screens.last()->devicePixelRatio() != 2.0)
-        GTEST_SKIP() << "needs a second screen scaled 2x";
+    ASSERT_TRUE(screens.size() >= 2 && screens.last()->devicePixelRatio() == 2.0)
+        << "runs on a second screen scaled 2x, as its own registration sets up";
     ShowPicture(1000, 700);
     ASSERT_EQ(Viewport()->devicePixelRatio(), 1.0);
     view->windowHandle()->setScreen(screens.last());
