@@ -468,7 +468,7 @@ TEST_F(EditCommands, LevellingAndFlipsKeepATurnOnTheScreenOnly)
               "Turned right, flipped, levelled 1 degree left");
 
     const QString copy = m_dir.filePath("copy.jpg");
-    m_host.AnswerSave(copy, 2, false, false);
+    m_host.AnswerSave(copy, kindProcessed, false, false);
     m_doc.OnCropSave();
     const fipImage saved = Loaded(copy);
     EXPECT_EQ(QSize(int(saved.getWidth()), int(saved.getHeight())), levelled);
@@ -503,7 +503,7 @@ TEST_F(EditCommands, TurnsAndLevellingDropTheCropRefitAndRefreshTheFolderBar)
         EXPECT_NE(std::find(m_host.posted.begin(), m_host.posted.end(), ID_REFRESH_FOLDER_BAR), m_host.posted.end());
 
         const QString copy = m_dir.filePath("copy.jpg");
-        m_host.AnswerSave(copy, 2, false, false);
+        m_host.AnswerSave(copy, kindProcessed, false, false);
         m_doc.OnCropSave();
         const fipImage saved = Loaded(copy);
         EXPECT_EQ(QSize(int(saved.getWidth()), int(saved.getHeight())), full);
