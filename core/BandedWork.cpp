@@ -47,7 +47,7 @@ private:
 // The named job of the thread pool that takes pieces alongside the calling thread.
 class CPieceJob : public CPoolJob {
 public:
-    explicit CPieceJob(std::shared_ptr<CPieces> pieces) : CPoolJob(nullptr), m_pieces(std::move(pieces)) {}
+    explicit CPieceJob(std::shared_ptr<CPieces> pieces) : m_pieces(std::move(pieces)) {}
 
 private:
     void Work() override { m_pieces->RunSome(); }
@@ -66,7 +66,7 @@ void RunPieces(int nPieces, const std::function<void(int nPiece)>& piece)
     // The calling thread is one of the hands.
     const int nHelpers = std::min(nPieces, CPoolJob::Pool().maxThreadCount()) - 1;
     for (int i = 0; i < nHelpers; ++i)
-        CPoolJob::Start(new CPieceJob(pieces));
+        CPoolJob::Start(new CPieceJob(pieces), JobPriority::waitedFor);
     pieces->RunSome();
     pieces->WaitForAll();
 }

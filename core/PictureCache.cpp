@@ -3,14 +3,20 @@
 #include <QFileInfo>
 #include <algorithm>
 
+// A prepared copy is taken when it is wanted, not delivered: its job's report has nothing to do.
+CPictureCache::CPictureCache(size_t nCapacity) : m_nCapacity(nCapacity), m_receiver([](std::shared_ptr<CLoadTask>&) {}) {}
+
 void CPictureCache::Prepare(const QString& path, const CRect& rcView)
 {
     if (Find(path, rcView) != m_entries.end())
         return;
     const QFileInfo file(path);
-    m_entries.push_back({CLoadTask::Start(CLoadTask::taskDisplayCopy, path, rcView), file.lastModified(), file.size()});
+    auto task = std::make_shared<CLoadTask>(CLoadTask::taskDisplayCopy, path, rcView);
+    const LoadReceiver::Address to = m_receiver.Issue();
+    m_entries.push_back({task, to.Ticket(), file.lastModified(), file.size()});
+    CLoadJob::Start(task, to, JobPriority::preparedAhead);
     while (m_entries.size() > m_nCapacity) {
-        m_entries.front().task->Cancel();
+        m_entries.front().ticket->Close();
         m_entries.pop_front();
     }
 }
@@ -23,10 +29,9 @@ bool CPictureCache::Take(const QString& path, const CRect& rcView, DisplayCopy& 
     const Entry entry = *it;
     m_entries.erase(it);
     const QFileInfo file(path);
-    if (file.lastModified() != entry.modified || file.size() != entry.nSize) {
-        entry.task->Cancel();
+    entry.ticket->Close();
+    if (file.lastModified() != entry.modified || file.size() != entry.nSize)
         return false;
-    }
     if (!entry.task->Wait())
         return false;
     SwapDisplayCopies(copy, entry.task->Result());
@@ -36,7 +41,7 @@ bool CPictureCache::Take(const QString& path, const CRect& rcView, DisplayCopy& 
 void CPictureCache::Clear()
 {
     for (const Entry& entry : m_entries)
-        entry.task->Cancel();
+        entry.ticket->Close();
     m_entries.clear();
 }
 

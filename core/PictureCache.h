@@ -7,10 +7,11 @@
 
 #include <QDateTime>
 #include <deque>
+#include <memory>
 
 class CPictureCache {
 public:
-    explicit CPictureCache(size_t nCapacity = 2) : m_nCapacity(nCapacity) {}
+    explicit CPictureCache(size_t nCapacity = 2);
     ~CPictureCache() { Clear(); }
     CPictureCache(const CPictureCache&) = delete;
     CPictureCache& operator=(const CPictureCache&) = delete;
@@ -28,6 +29,7 @@ public:
 private:
     struct Entry {
         std::shared_ptr<CLoadTask> task;
+        std::shared_ptr<CJobTicket> ticket;  // its job's: closed when the entry goes
         QDateTime modified;  // the file as it was when the preparation started
         qint64 nSize = 0;
     };
@@ -36,4 +38,5 @@ private:
 
     const size_t m_nCapacity;
     std::deque<Entry> m_entries;  // oldest first
+    LoadReceiver m_receiver;
 };

@@ -1,6 +1,9 @@
 #include "core/PictureLoader.h"
 
-CPictureLoader::CPictureLoader(std::function<void(bool, DisplayCopy&)> onLoaded) : m_onLoaded(std::move(onLoaded)) {}
+CPictureLoader::CPictureLoader(std::function<void(bool, DisplayCopy&)> onLoaded)
+    : m_onLoaded(std::move(onLoaded)), m_receiver([this](std::shared_ptr<CLoadTask>&) { Deliver(); })
+{
+}
 
 CPictureLoader::~CPictureLoader()
 {
@@ -9,19 +12,20 @@ CPictureLoader::~CPictureLoader()
 
 void CPictureLoader::Start(const QString& path, QSize sizeFull)
 {
+    // Only the latest load's ticket is open: a report of one started before is dropped.
     Cancel();
     m_sizeFull = sizeFull;
-    // A report names its load: one arriving for a load started before is not delivered.
-    m_task = CLoadTask::Start(CLoadTask::taskFullPicture, path, CRect(), [this, nSerial = ++m_nSerial] {
-        if (m_task && nSerial == m_nSerial)
-            Deliver();
-    });
+    m_task = std::make_shared<CLoadTask>(CLoadTask::taskFullPicture, path);
+    const LoadReceiver::Address to = m_receiver.Issue();
+    m_ticket = to.Ticket();
+    CLoadJob::Start(m_task, to, JobPriority::selected);
 }
 
 void CPictureLoader::Cancel()
 {
-    if (m_task)
-        m_task->Cancel();
+    if (m_ticket)
+        m_ticket->Close();
+    m_ticket.reset();
     m_task.reset();
 }
 
@@ -32,6 +36,9 @@ bool CPictureLoader::Wait()
 
 bool CPictureLoader::Deliver()
 {
+    // Delivered once: a report of the job still on its way is dropped.
+    m_ticket->Close();
+    m_ticket.reset();
     const std::shared_ptr<CLoadTask> task = std::move(m_task);
     const bool bOk = task->Wait();
     m_onLoaded(bOk, task->Result());

@@ -35,7 +35,8 @@ private:
     bool Deliver();
 
     const std::function<void(bool, DisplayCopy&)> m_onLoaded;
+    LoadReceiver m_receiver;
     std::shared_ptr<CLoadTask> m_task;
+    std::shared_ptr<CJobTicket> m_ticket;  // the job's on m_task
     QSize m_sizeFull;
-    unsigned m_nSerial = 0;  // counts the loads started
 };

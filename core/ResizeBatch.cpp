@@ -110,9 +110,9 @@ bool CResizeBatch::QueueNext()
         return true;
     }
     ++m_nInFlight;
-    CPoolJob::Start(new CResizeJob(
-        nIndex, JoinPath(m_settings.strOriginals, name), target.path, m_settings.rcBox, m_settings.jpeg, m_pStop, &m_context,
-        [this](int nDone, const ResizeResult& result) { OnJobDone(nDone, result); }));
+    CPoolJob::Start(new CResizeJob(nIndex, JoinPath(m_settings.strOriginals, name), target.path, m_settings.rcBox,
+                                   m_settings.jpeg, m_pStop, m_receiver.Issue()),
+                    JobPriority::batch);
     return true;
 }
 

@@ -65,7 +65,8 @@ private:
     const QStringList m_names;
     const Settings m_settings;
     std::shared_ptr<std::atomic_bool> m_pStop = std::make_shared<std::atomic_bool>(false);
-    QObject m_context;  // lives on the window's thread: jobs report to it
+    QObject m_context;  // lives on the window's thread: the display's timer runs in it
+    ResizeReceiver m_receiver{[this](ResizeReport& report) { OnJobDone(report.nIndex, report.result); }};
     QEventLoop m_loop;
     std::map<int, ResizeResult> m_done;  // outcomes not reported yet, by index
     std::set<QString> m_targets;  // the copies' paths this run has taken

@@ -23,9 +23,9 @@ ResizeResult ResizePicture(const QString& source, const QString& target, CRect r
 }
 
 CResizeJob::CResizeJob(int nIndex, QString source, QString target, CRect rcBox, JpegOptions jpeg,
-                       std::shared_ptr<std::atomic_bool> pStop, QObject* pReceiver, OnDone onDone)
-    : CPoolJob(pReceiver), m_nIndex(nIndex), m_strSource(std::move(source)), m_strTarget(std::move(target)),
-      m_rcBox(rcBox), m_jpeg(jpeg), m_pStop(std::move(pStop)), m_onDone(std::move(onDone))
+                       std::shared_ptr<std::atomic_bool> pStop, ResizeReceiver::Address to)
+    : CPoolJob(to.Ticket()), m_nIndex(nIndex), m_strSource(std::move(source)), m_strTarget(std::move(target)),
+      m_rcBox(rcBox), m_jpeg(jpeg), m_pStop(std::move(pStop)), m_to(std::move(to))
 {
 }
 
@@ -35,5 +35,5 @@ void CResizeJob::Work()
     // A failed write stops the batch at once: the jobs queued after it are dropped.
     if (result.outcome == outcomeWriteFailed)
         *m_pStop = true;
-    Report([onDone = m_onDone, nIndex = m_nIndex, result] { onDone(nIndex, result); });
+    Report(m_to.Delivery({m_nIndex, result}));
 }

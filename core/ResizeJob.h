@@ -1,14 +1,13 @@
 #pragma once
 // One picture of Resize All as a job for a worker thread: read the original fitted into the
 // size box, write the copy. It touches only its own picture and files, and hands its outcome
-// to a callback on the thread of a receiver object (the window's thread) by a queued call.
+// to the batch's receiver on the window's thread.
 #include "core/PictureIO.h"
 #include "framework/PoolJob.h"
 #include "framework/Rect.h"
 
 #include <QString>
 #include <atomic>
-#include <functional>
 #include <memory>
 
 enum ResizeOutcome : int {
@@ -33,14 +32,19 @@ struct ResizeResult {
 ResizeResult ResizePicture(const QString& source, const QString& target, CRect rcBox, const JpegOptions& jpeg,
                            bool bKeepRead = false);
 
+// What a job reports: the outcome of the batch's picture nIndex.
+struct ResizeReport {
+    int nIndex = 0;
+    ResizeResult result;
+};
+using ResizeReceiver = CJobReceiver<ResizeReport>;
+
 class CResizeJob : public CPoolJob {
 public:
-    using OnDone = std::function<void(int nIndex, const ResizeResult& result)>;
-
-    // pStop, once set, drops the job if it has not started yet; a failed write sets it.
-    // onDone runs on pReceiver's thread, unless pReceiver is gone by then.
+    // pStop, once set, drops the job if it has not started yet; a failed write sets it. Every
+    // job reports, dropped or not.
     CResizeJob(int nIndex, QString source, QString target, CRect rcBox, JpegOptions jpeg,
-               std::shared_ptr<std::atomic_bool> pStop, QObject* pReceiver, OnDone onDone);
+               std::shared_ptr<std::atomic_bool> pStop, ResizeReceiver::Address to);
 
 private:
     void Work() override;
@@ -51,5 +55,5 @@ private:
     CRect m_rcBox;
     JpegOptions m_jpeg;
     std::shared_ptr<std::atomic_bool> m_pStop;
-    OnDone m_onDone;
+    ResizeReceiver::Address m_to;
 };

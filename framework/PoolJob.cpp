@@ -1,6 +1,7 @@
 #include "framework/PoolJob.h"
 
 #include <QCoreApplication>
+#include <QObject>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -43,11 +44,11 @@ public:
         return *pDesk;
     }
 
-    void Leave(QPointer<QObject> pReceiver, std::function<void()> report)
+    void Leave(std::shared_ptr<CJobTicket> ticket, std::function<void()> report)
     {
         {
             const std::lock_guard lock(m_mutex);
-            m_inbox.push_back({std::move(pReceiver), std::move(report)});
+            m_inbox.push_back({std::move(ticket), std::move(report)});
         }
         QMetaObject::invokeMethod(this, "RunReports", Qt::QueuedConnection);
     }
@@ -59,14 +60,18 @@ public:
             const std::lock_guard lock(m_mutex);
             letters.swap(m_inbox);
         }
-        for (Letter& letter : letters)
-            if (letter.pReceiver)
-                letter.report();
+        // Delivering a report closes its ticket; one closed meanwhile is not delivered.
+        for (Letter& letter : letters) {
+            if (!letter.ticket->IsOpen())
+                continue;
+            letter.ticket->Close();
+            letter.report();
+        }
     }
 
 private:
     struct Letter {
-        QPointer<QObject> pReceiver;
+        std::shared_ptr<CJobTicket> ticket;
         std::function<void()> report;
     };
 
@@ -76,11 +81,11 @@ private:
 
 }  // namespace
 
-void CPoolJob::Start(CPoolJob* pJob)
+void CPoolJob::Start(CPoolJob* pJob, JobPriority priority)
 {
     CReportDesk::Instance();  // made before any report
     HandOver(pJob);
-    Pool().start(pJob);
+    Pool().start(pJob, int(priority));
 }
 
 QThreadPool& CPoolJob::Pool()
@@ -89,14 +94,20 @@ QThreadPool& CPoolJob::Pool()
     return pool;
 }
 
-CPoolJob::CPoolJob(QObject* pReceiver) : m_pReceiver(pReceiver)
+CPoolJob::CPoolJob()
+{
+    setAutoDelete(true);
+}
+
+CPoolJob::CPoolJob(std::shared_ptr<CJobTicket> ticket) : m_ticket(std::move(ticket))
 {
     setAutoDelete(true);
 }
 
 void CPoolJob::Report(std::function<void()> report)
 {
-    CReportDesk::Instance().Leave(m_pReceiver, std::move(report));
+    Q_ASSERT(m_ticket);
+    CReportDesk::Instance().Leave(m_ticket, std::move(report));
 }
 
 void CPoolJob::run()

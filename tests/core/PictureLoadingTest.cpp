@@ -2,6 +2,7 @@
 // from a load job, commands wait for it, and nothing of a picture already left arrives later.
 #include "DocFixture.h"
 #include "core/PictureIO.h"
+#include "core/PictureLoader.h"
 #include "framework/CommandIds.h"
 #include "support/PictureCompare.h"
 #include "support/PoolBlocker.h"
@@ -162,4 +163,35 @@ TEST_F(PictureLoading, StripedPhotoShowsAsAnEvenGreyFromItsReducedDecode)
         for (unsigned i = 0; i < shown.getLine(); ++i)
             ASSERT_NEAR(line[i], 128, 10) << "line " << y << " byte " << i;
     }
+}
+
+// Only the latest load is delivered, and only once: a report left by a load started before,
+// or by one a command already waited for, never reaches the document.
+TEST_F(PictureLoading, LoaderDeliversOnlyTheLatestLoadOnce)
+{
+    const QString a = AddPicture("a.jpg", 800, 600);
+    const QString b = AddPicture("b.jpg", 640, 480);
+    std::vector<QSize> delivered;
+    CPictureLoader loader([&](bool bOk, fipImage& img) {
+        EXPECT_TRUE(bOk);
+        delivered.push_back(SizeOf(img));
+    });
+    loader.Start(a, QSize(800, 600));
+    CPoolJob::Pool().waitForDone();  // a's report waits in the inbox
+    {
+        PoolBlocker blocker;
+        loader.Start(b, QSize(640, 480));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(delivered.empty());
+        EXPECT_EQ(loader.LoadingSize(), QSize(640, 480));
+    }
+    Settle();
+    EXPECT_EQ(delivered, std::vector<QSize>{QSize(640, 480)});
+
+    loader.Start(a, QSize(800, 600));
+    CPoolJob::Pool().waitForDone();
+    EXPECT_TRUE(loader.Wait());
+    Settle();
+    EXPECT_EQ(delivered, (std::vector<QSize>{QSize(640, 480), QSize(800, 600)}));
+    EXPECT_FALSE(loader.IsLoading());
 }

@@ -11,7 +11,7 @@ public:
     PoolBlocker() : m_nThreads(CPoolJob::Pool().maxThreadCount())
     {
         for (int i = 0; i < m_nThreads; ++i)
-            CPoolJob::Start(new BlockingJob(m_semaphores));
+            CPoolJob::Start(new BlockingJob(m_semaphores), JobPriority::waitedFor);
         m_semaphores->started.acquire(m_nThreads);
     }
     ~PoolBlocker() { Release(); }
@@ -29,7 +29,7 @@ private:
     // Shared with the blocking jobs, which may still be leaving it when the blocker is gone.
     class BlockingJob : public CPoolJob {
     public:
-        explicit BlockingJob(std::shared_ptr<Semaphores> semaphores) : CPoolJob(nullptr), m_semaphores(std::move(semaphores)) {}
+        explicit BlockingJob(std::shared_ptr<Semaphores> semaphores) : m_semaphores(std::move(semaphores)) {}
 
     private:
         void Work() override

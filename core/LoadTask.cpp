@@ -1,0 +1,55 @@
+#include "core/LoadTask.h"
+
+#include "core/PictureReader.h"
+
+CLoadTask::CLoadTask(Kind kind, const QString& path, const CRect& rcView) : m_kind(kind), m_strPath(path), m_rcView(rcView)
+{
+}
+
+bool CLoadTask::IsDone()
+{
+    const std::lock_guard lock(m_mutex);
+    return m_bDone;
+}
+
+bool CLoadTask::Wait()
+{
+    if (Claim()) {
+        Decode();
+    } else {
+        std::unique_lock lock(m_mutex);
+        m_cvDone.wait(lock, [this] { return m_bDone; });
+    }
+    const std::lock_guard lock(m_mutex);
+    return m_bOk;
+}
+
+bool CLoadTask::Run()
+{
+    if (!Claim())
+        return false;
+    Decode();
+    return true;
+}
+
+void CLoadTask::Decode()
+{
+    DisplayCopy result;
+    bool bOk = false;
+    if (m_kind == taskFullPicture) {
+        PictureRead read = ReadPicture(m_strPath);
+        result.report = read.report;
+        SwapPictures(result.full, read.img);
+        bOk = result.full.isValid();
+        result.sizeFull = QSize(int(result.full.getWidth()), int(result.full.getHeight()));
+    } else {
+        bOk = LoadDisplayCopy(result, m_strPath, m_rcView);
+    }
+    {
+        const std::lock_guard lock(m_mutex);
+        SwapDisplayCopies(m_result, result);
+        m_bOk = bOk;
+        m_bDone = true;
+    }
+    m_cvDone.notify_all();
+}

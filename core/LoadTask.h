@@ -1,0 +1,47 @@
+#pragma once
+// Decoding one picture off the window's thread: a load task, shared by the window's thread and
+// the load job that works on it. Whoever claims the task first decodes it: the job on a worker,
+// or the window's thread when it must wait for a job that has not started yet (the pool may be
+// busy with a batch). The window's thread alone makes and reads a task.
+#include "core/DisplayCopy.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+
+class CLoadTask {
+public:
+    enum Kind { taskFullPicture, taskDisplayCopy };
+
+    // The full picture at path, or its display copy for rcView.
+    CLoadTask(Kind kind, const QString& path, const CRect& rcView = {});
+    CLoadTask(const CLoadTask&) = delete;
+    CLoadTask& operator=(const CLoadTask&) = delete;
+
+    const QString& Path() const { return m_strPath; }
+    const CRect& View() const { return m_rcView; }
+
+    // Whether the result is there, without waiting.
+    bool IsDone();
+    // Waits for the result, decoding it on this thread when no job has started on it yet;
+    // true when the picture was read. The result is then the caller's to take.
+    bool Wait();
+    DisplayCopy& Result() { return m_result; }
+
+    // The job's part: claims the task and decodes it; false when it was claimed already.
+    bool Run();
+
+private:
+    bool Claim() { return !m_bClaimed.exchange(true); }
+    void Decode();
+
+    const Kind m_kind;
+    const QString m_strPath;
+    const CRect m_rcView;
+    std::atomic<bool> m_bClaimed{false};
+    std::mutex m_mutex;
+    std::condition_variable m_cvDone;
+    bool m_bDone = false;  // guarded by m_mutex, as the two below until it is set
+    bool m_bOk = false;
+    DisplayCopy m_result;
+};
