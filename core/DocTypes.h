@@ -27,6 +27,7 @@ enum class UpdateHint {
     hintAddProcessed = 2,  // a copy written into the Processed folder, named by the object
     hintRefill = 3,        // another folder or list: rebuild the tree
     hintAddOwnCopy = 4,    // the copy of the named original written by Resize All: listed under it
+    hintFullPicture = 5,   // the full picture of the one shown arrived; its display copy is as it was
 };
 using enum UpdateHint;
 

@@ -10,11 +10,10 @@ CPictureLoader::~CPictureLoader()
     Cancel();
 }
 
-void CPictureLoader::Start(const QString& path, QSize sizeFull)
+void CPictureLoader::Start(const QString& path)
 {
     // Only the latest load's ticket is open: a report of one started before is dropped.
     Cancel();
-    m_sizeFull = sizeFull;
     m_task = std::make_shared<CLoadTask>(CLoadTask::taskFullPicture, path);
     const LoadReceiver::Address to = m_receiver.Issue();
     m_ticket = to.Ticket();

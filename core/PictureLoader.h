@@ -5,7 +5,6 @@
 #include "core/LoadJob.h"
 
 #include <FreeImagePlus.h>
-#include <QSize>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -20,13 +19,11 @@ public:
     CPictureLoader(const CPictureLoader&) = delete;
     CPictureLoader& operator=(const CPictureLoader&) = delete;
 
-    // Starts decoding the picture at path, whose full size is sizeFull.
-    void Start(const QString& path, QSize sizeFull);
+    // Starts decoding the picture at path.
+    void Start(const QString& path);
     // Drops the picture being decoded, if any.
     void Cancel();
     bool IsLoading() const { return m_task != nullptr; }
-    // The size of the picture being decoded; 0 by 0 when none is.
-    QSize LoadingSize() const { return m_task ? m_sizeFull : QSize(0, 0); }
     // Delivers the picture being decoded now, waiting for it as long as it takes. False
     // when it could not be decoded.
     bool Wait();
@@ -38,5 +35,4 @@ private:
     LoadReceiver m_receiver;
     std::shared_ptr<CLoadTask> m_task;
     std::shared_ptr<CJobTicket> m_ticket;  // the job's on m_task
-    QSize m_sizeFull;
 };

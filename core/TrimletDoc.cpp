@@ -84,21 +84,22 @@ bool CTrimletDoc::OpenFolder(const QString& folder)
 void CTrimletDoc::SelectPicture(TreeItemKind nKind, const QString& name)
 {
     CWaitCursor wait(m_host);
-    PictureState nState = stateInvalid;
     if (nKind == kindFolder) {
         ClearPicture();
         m_strPicturePath.clear();
         m_readReport = {};
         m_nFileSize = 0;
-        nState = m_pList->Count(kPictureFiles, 0) == 0 ? stateNoPictures : stateNone;
-    } else if (LoadSelectedPicture(nKind, name)) {
-        nState = nKind == kindOriginal ? stateOriginal : stateProcessed;
-    } else {
-        ClearPicture();
+        EnterLoadState(LoadState::none, m_pList->Count(kPictureFiles, 0) == 0 ? stateNoPictures : stateNone, hintRedraw);
+        return;
     }
-    m_nState = nState;
-    m_host.UpdateAllViews(hintRedraw);
-    m_host.PostCommand(ID_REFRESH_FOLDER_BAR);
+    // A picture that cannot be read keeps its read report and size on disk for the folder bar.
+    const LoadState load = LoadSelectedPicture(nKind, name);
+    if (load == LoadState::failed) {
+        ClearPicture();
+        EnterLoadState(load, stateInvalid, hintRedraw);
+    } else {
+        EnterLoadState(load, nKind == kindOriginal ? stateOriginal : stateProcessed, hintRedraw);
+    }
 }
 
 void CTrimletDoc::ReloadPicture()
@@ -107,56 +108,78 @@ void CTrimletDoc::ReloadPicture()
         SelectPicture(m_nState == stateOriginal ? kindOriginal : kindProcessed, GetNamePart(m_strPicturePath));
 }
 
-bool CTrimletDoc::LoadSelectedPicture(TreeItemKind nKind, const QString& name)
+void CTrimletDoc::EnterLoadState(LoadState load, PictureState nState, UpdateHint nHint)
+{
+    m_load = load;
+    m_nState = nState;
+    m_host.UpdateAllViews(nHint);
+    // The caption and the counts follow a new selection; a full picture arriving changes neither.
+    if (nHint != hintFullPicture)
+        m_host.PostCommand(ID_REFRESH_FOLDER_BAR);
+}
+
+LoadState CTrimletDoc::LoadSelectedPicture(TreeItemKind nKind, const QString& name)
 {
     // The picture shown before is of no use any more, nor its full picture still being decoded.
     m_pLoader->Cancel();
     m_imgFull.clear();
+    m_sizeFull = QSize(0, 0);
     // Named even when it cannot be read, so the caption never shows the previous picture.
     m_strPicturePath = JoinPath(nKind == kindOriginal ? m_strOriginals : m_strProcessed, name);
     const QString path = m_strPicturePath;
     // Taken before the read, so that a change while reading also counts as a change.
     m_idPicture = ReadFileIdentity(path);
-    // True Size shows the full picture itself; Size to Fit its display copy until it follows.
-    // While a batch runs, each picture is only glanced at, fitted to the view: as the batch
-    // read it, else from a reduced read.
-    DisplayCopy copy;
-    bool bRead = false;
-    if (m_pBatch && nKind == kindOriginal && m_pBatch->TakeRead(name, copy.full)) {
-        copy.report.nFileSize = QFileInfo(path).size();
-        bRead = true;
-    } else if (m_pBatch || !m_bSizeToFit) {
-        PictureRead read = ReadPicture(path, m_pBatch ? QSize(m_rcView.Width(), m_rcView.Height()) : QSize());
-        copy.report = read.report;
-        SwapPictures(copy.full, read.img);
-        bRead = copy.full.isValid();
-    } else {
-        bRead = m_pCache->Take(path, m_rcView, copy) || LoadDisplayCopy(copy, path, m_rcView);
-    }
-    m_readReport = copy.report;
-    m_nFileSize = int(std::min<qint64>(copy.report.nFileSize, INT_MAX));
-    if (!bRead)
-        return false;
-    if (m_pBatch) {
-        SwapPictures(m_imgFull, copy.full);
-        m_strDamage = DamageOf(m_imgFull);
-        FitDisplayCopy();
-    } else if (!m_bSizeToFit) {
-        SwapPictures(m_imgFull, copy.full);
-        m_strDamage = DamageOf(m_imgFull);
-    } else {
-        m_strDamage = DamageOf(copy.img);
-        SwapPictures(m_imgFit, copy.img);
-        m_dScale = copy.dScale;
-        if (copy.full.isValid())
-            SwapPictures(m_imgFull, copy.full);  // decoded at full size already
-        else
-            m_pLoader->Start(path, copy.sizeFull);
-    }
     m_nAngle = 0;
     m_nFlips = 0;
     m_nTurns = 0;
-    return true;
+    // True Size shows the full picture itself; Size to Fit its display copy until it follows.
+    // While a batch runs, each picture is only glanced at, fitted to the view: as the batch
+    // read it, else from a reduced read; a command reads the full picture when it needs it.
+    if (m_pBatch) {
+        PictureRead read;
+        if (nKind == kindOriginal && m_pBatch->TakeRead(name, read.img))
+            read.report.nFileSize = QFileInfo(path).size();
+        else
+            read = ReadPicture(path, QSize(m_rcView.Width(), m_rcView.Height()));
+        NoteReadReport(read.report);
+        if (!read.img.isValid())
+            return LoadState::failed;
+        m_sizeFull = FullPictureSize(read.img);
+        m_strDamage = DamageOf(read.img);
+        MakeDisplayCopy(read.img, DisplaySize(m_sizeFull, m_rcView, m_dScale), m_imgFit);
+        return LoadState::displayCopy;
+    }
+    if (!m_bSizeToFit) {
+        PictureRead read = ReadPicture(path);
+        NoteReadReport(read.report);
+        if (!read.img.isValid())
+            return LoadState::failed;
+        SwapPictures(m_imgFull, read.img);
+        m_strDamage = DamageOf(m_imgFull);
+        m_sizeFull = FullPictureSize(m_imgFull);
+        return LoadState::fullPicture;
+    }
+    DisplayCopy copy;
+    const bool bRead = m_pCache->Take(path, m_rcView, copy) || LoadDisplayCopy(copy, path, m_rcView);
+    NoteReadReport(copy.report);
+    if (!bRead)
+        return LoadState::failed;
+    m_strDamage = DamageOf(copy.img);
+    SwapPictures(m_imgFit, copy.img);
+    m_dScale = copy.dScale;
+    m_sizeFull = copy.sizeFull;
+    if (copy.full.isValid()) {
+        SwapPictures(m_imgFull, copy.full);  // decoded at full size already
+        return LoadState::fullPicture;
+    }
+    m_pLoader->Start(path);
+    return LoadState::displayCopy;
+}
+
+void CTrimletDoc::NoteReadReport(const ReadReport& report)
+{
+    m_readReport = report;
+    m_nFileSize = int(std::min<qint64>(report.nFileSize, INT_MAX));
 }
 
 void CTrimletDoc::PreparePicture(TreeItemKind nKind, const QString& name)
@@ -167,43 +190,38 @@ void CTrimletDoc::PreparePicture(TreeItemKind nKind, const QString& name)
 
 bool CTrimletDoc::WaitForFullPicture()
 {
-    if (!m_pLoader->IsLoading())
+    if (m_load != LoadState::displayCopy)
         return true;
     CWaitCursor wait(m_host);
-    return m_pLoader->Wait();
-}
-
-bool CTrimletDoc::IsLoadingFullPicture() const
-{
-    return m_pLoader->IsLoading();
+    // A picture shown from a batch's read has no full decode under way: it is read now.
+    if (!m_pLoader->IsLoading())
+        m_pLoader->Start(m_strPicturePath);
+    m_pLoader->Wait();
+    return m_load == LoadState::fullPicture;
 }
 
 void CTrimletDoc::OnFullPictureLoaded(bool bOk, DisplayCopy& result)
 {
     if (bOk) {
         SwapPictures(m_imgFull, result.full);
-        // The full decode may find damage the reduced one did not reach.
-        if (m_strDamage.isEmpty() && !DamageOf(m_imgFull).isEmpty()) {
+        m_sizeFull = FullPictureSize(m_imgFull);
+        // The full decode may find damage the reduced one did not reach: then the views redraw.
+        const bool bNewDamage = m_strDamage.isEmpty() && !DamageOf(m_imgFull).isEmpty();
+        if (bNewDamage)
             m_strDamage = DamageOf(m_imgFull);
-            m_host.UpdateAllViews(hintRedraw);
-        }
+        EnterLoadState(LoadState::fullPicture, m_nState, bNewDamage ? hintRedraw : hintFullPicture);
         return;
     }
     // As when the selected file is not a readable picture: its path stays, and what the read
     // found is shown with it.
-    m_readReport = result.report;
-    m_nFileSize = int(std::min<qint64>(result.report.nFileSize, INT_MAX));
+    NoteReadReport(result.report);
     ClearPicture();
-    m_nState = stateInvalid;
-    m_host.UpdateAllViews(hintRedraw);
-    m_host.PostCommand(ID_REFRESH_FOLDER_BAR);
+    EnterLoadState(LoadState::failed, stateInvalid, hintRedraw);
 }
 
 QSize CTrimletDoc::FullSize() const
 {
-    if (m_imgFull.isValid())
-        return FullPictureSize(m_imgFull);  // a reduced read counts at its full size
-    return m_pLoader->LoadingSize();
+    return m_imgFull.isValid() ? FullPictureSize(m_imgFull) : m_sizeFull;
 }
 
 void CTrimletDoc::ClearPicture()
@@ -214,6 +232,7 @@ void CTrimletDoc::ClearPicture()
     m_strDamage.clear();
     m_imgFull.clear();
     m_imgFit.clear();
+    m_sizeFull = QSize(0, 0);
 }
 
 void CTrimletDoc::SetProcessedFolder(const QString& folder)

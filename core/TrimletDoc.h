@@ -19,6 +19,15 @@ class CPictureCache;
 class CPictureLoader;
 class CResizeBatch;
 
+// How far the selected picture has come. The document alone moves it from one state to the
+// next, telling the views with a hint at each step.
+enum class LoadState {
+    none,         // no picture is selected
+    displayCopy,  // its display copy is shown, the full picture is not there yet
+    fullPicture,  // the full picture is in m_imgFull
+    failed,       // the file is missing or not a readable picture
+};
+
 // Flips made to the picture in memory since it was read, as bits of m_nFlips.
 enum FlipBits : int {
     flipHorizontal = 1,
@@ -49,7 +58,8 @@ public:
     // invalid-picture state, as a selection of an unreadable file does, and gives false:
     // the command then does nothing more.
     bool WaitForFullPicture();
-    bool IsLoadingFullPicture() const;
+    bool IsLoadingFullPicture() const { return m_load == LoadState::displayCopy; }
+    LoadState GetLoadState() const { return m_load; }
     void SetProcessedFolder(const QString& folder);
     void ConvertCropRect(CRect& rcOut, bool bToPicture);
     // The crop rectangle in full-picture pixels, corners in order: the area a save cuts.
@@ -63,6 +73,8 @@ public:
     const QString& GetDamage() const { return m_strDamage; }
     const fipImage& GetDisplayImage() const { return m_bSizeToFit ? m_imgFit : m_imgFull; }
     PictureState GetState() const { return m_nState; }
+    // The crop rectangle drawn by the user, in displayed pixels; empty for none.
+    void SetCropRect(const CRect& rc) { m_rcCrop = rc; }
     QSize GetPictureSize(bool bFull) const;
     // Writes img as JPEG to path (an absolute path), making its folder first when the file
     // is new; a read-only file is never replaced. False, with the cause naming the file or
@@ -108,7 +120,10 @@ public:
     CDocHost& Host() { return m_host; }
     CPictureList& PictureList() { return *m_pList; }
 
-    fipImage m_imgFull;
+    // The selected picture: its file (m_strPicturePath, m_idPicture, m_nFileSize), its full
+    // picture once decoded and its display copy, the crop rectangle on it, the fit factor and
+    // the edits not yet in its file (m_nAngle, m_nFlips); how far it has come is m_load.
+    fipImage m_imgFull;  // the full picture, only in the load state fullPicture
     fipImage m_imgFit;
     QString m_strOriginals;
     QString m_strProcessed;
@@ -145,7 +160,13 @@ public:
     CResizeBatch* m_pBatch = nullptr;
 
 private:
-    bool LoadSelectedPicture(TreeItemKind nKind, const QString& name);
+    // Reads what is shown of the picture named (display copy or full picture) and gives the
+    // load state reached: displayCopy, fullPicture or failed.
+    LoadState LoadSelectedPicture(TreeItemKind nKind, const QString& name);
+    // Keeps what reading the picture's file found, and its size on disk, for the folder bar.
+    void NoteReadReport(const ReadReport& report);
+    // The one place the load state and the picture state change; nHint tells the views.
+    void EnterLoadState(LoadState load, PictureState nState, UpdateHint nHint);
     void OnFullPictureLoaded(bool bOk, DisplayCopy& result);
     // The full picture's size, known from its header while it is still being decoded.
     QSize FullSize() const;
@@ -159,6 +180,8 @@ private:
 
     CDocHost& m_host;
     QString m_strDamage;
+    LoadState m_load = LoadState::none;
+    QSize m_sizeFull{0, 0};  // the full picture's size, upright, as soon as it is known
     std::unique_ptr<CPictureLoader> m_pLoader;
     std::unique_ptr<CPictureCache> m_pCache;
 };

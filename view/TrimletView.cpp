@@ -87,8 +87,11 @@ void CTrimletView::OnInitialUpdate()
     m_doc.UpdatePixelBox();
 }
 
-void CTrimletView::OnUpdate(UpdateHint /*nHint*/, const QString* /*pObject*/)
+void CTrimletView::OnUpdate(UpdateHint nHint, const QString* /*pObject*/)
 {
+    // In Size to Fit the display copy stays on screen when its full picture arrives.
+    if (nHint == hintFullPicture && m_doc.m_bSizeToFit)
+        return;
     // The one conversion of the picture per document change; a card keeps the last
     // picture's scroll range.
     m_display.Reset();
@@ -192,7 +195,7 @@ void CTrimletView::PaintPicture(QPainter& painter, const QRegion& region)
         frame = CropFrameParts(m_doc.m_rcCrop);
         shade = CropShadeRegion(m_doc.m_rcCrop, m_display.Size());
     } else {
-        m_doc.m_rcCrop.SetRectEmpty();
+        m_doc.SetCropRect(CRect());
     }
 
     // Each rectangle is drawn clipped to itself: under the paint region's many-rectangle clip
@@ -356,7 +359,9 @@ void CTrimletView::OnMouseMove(QPoint point)
 void CTrimletView::OnLButtonUp()
 {
     if (m_bCapture) {
-        m_doc.m_rcCrop.NormalizeRect();  // the frame's pixels stay the same
+        CRect rc = m_doc.m_rcCrop;
+        rc.NormalizeRect();  // the frame's pixels stay the same
+        m_doc.SetCropRect(rc);
         m_bCapture = false;
         m_nDragZone = zoneNone;
     }
@@ -439,7 +444,7 @@ void CTrimletView::SetCrop(const CRect& rc)
     QRegion changed = CropFrameRegion(m_doc.m_rcCrop) + CropFrameRegion(rc);
     changed += CropShadeRegion(m_doc.m_rcCrop, picture).xored(CropShadeRegion(rc, picture));
     viewport()->update(ToLogical(changed.translated(-ScrollPosition())));
-    m_doc.m_rcCrop = rc;
+    m_doc.SetCropRect(rc);
 }
 
 void CTrimletView::SetScrollSizes(QSize sizeTotal)

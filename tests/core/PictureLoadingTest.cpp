@@ -60,8 +60,8 @@ TEST_F(PictureLoading, RapidStepsEndOnTheLastPictureWithNothingOfTheOthersAfterI
     fipImage expected;
     ASSERT_TRUE(LoadPicture(expected, originals + "/p9.jpg"));
     EXPECT_TRUE(SamePixels(doc->m_imgFull, expected));
-    // Only the last selection's own hint and folder bar refresh.
-    EXPECT_EQ(host.Hints(), std::vector<UpdateHint>{hintRedraw});
+    // Only the last selection's own hints (shown, then its full picture) and folder bar refresh.
+    EXPECT_EQ(host.Hints(), (std::vector<UpdateHint>{hintRedraw, hintFullPicture}));
     EXPECT_EQ(host.posted, std::vector<int>{ID_REFRESH_FOLDER_BAR});
 }
 
@@ -133,6 +133,7 @@ TEST_F(PictureLoading, FullPictureThatFailsToDecodeGivesTheInvalidState)
             Settle();
         }
         EXPECT_EQ(doc->GetState(), stateInvalid);
+        EXPECT_EQ(doc->GetLoadState(), LoadState::failed);
         EXPECT_EQ(doc->GetFileSize(), 22);  // the damaged file's size on disk
         EXPECT_EQ(doc->GetReadProblem(), "The file is not a picture of any kind this program reads.");
         EXPECT_EQ(doc->m_strPicturePath, path);
@@ -176,19 +177,18 @@ TEST_F(PictureLoading, LoaderDeliversOnlyTheLatestLoadOnce)
         EXPECT_TRUE(bOk);
         delivered.push_back(SizeOf(img));
     });
-    loader.Start(a, QSize(800, 600));
+    loader.Start(a);
     CPoolJob::Pool().waitForDone();  // a's report waits in the inbox
     {
         PoolBlocker blocker;
-        loader.Start(b, QSize(640, 480));
+        loader.Start(b);
         QCoreApplication::processEvents();
         EXPECT_TRUE(delivered.empty());
-        EXPECT_EQ(loader.LoadingSize(), QSize(640, 480));
     }
     Settle();
     EXPECT_EQ(delivered, std::vector<QSize>{QSize(640, 480)});
 
-    loader.Start(a, QSize(800, 600));
+    loader.Start(a);
     CPoolJob::Pool().waitForDone();
     EXPECT_TRUE(loader.Wait());
     Settle();

@@ -1,0 +1,129 @@
+// The selected picture's load states: the state each selection reaches, the hint the views get
+// at each step, and nothing of a picture arriving once it was left or delivered already.
+#include "DocFixture.h"
+#include "core/PictureIO.h"
+#include "framework/CommandIds.h"
+#include "support/PictureCompare.h"
+#include "support/PoolBlocker.h"
+
+#include <QCoreApplication>
+
+using picturecompare::SamePixels;
+
+namespace {
+
+void Settle()
+{
+    CPoolJob::Pool().waitForDone();
+    QCoreApplication::processEvents();
+}
+
+const char* Name(LoadState load)
+{
+    switch (load) {
+    case LoadState::none: return "none";
+    case LoadState::displayCopy: return "displayCopy";
+    case LoadState::fullPicture: return "fullPicture";
+    case LoadState::failed: return "failed";
+    }
+    return "?";
+}
+
+}  // namespace
+
+class LoadStates : public DocFixture {
+protected:
+    void SetUp() override
+    {
+        DocFixture::SetUp();
+        doc->m_rcView = CRect(0, 0, 400, 300);
+        AddPicture("large.jpg", 2000, 1500);
+        AddPicture("small.jpg", 300, 200);  // fits the view: its display copy is the full picture
+        QFile junk(originals + "/junk.jpg");
+        ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+        junk.write("no picture at all");
+    }
+    void TearDown() override { Settle(); }
+};
+
+TEST_F(LoadStates, EachSelectionReachesItsStateAndTellsTheViews)
+{
+    const struct {
+        const char* name;
+        bool bSizeToFit;
+        LoadState atOnce;
+        LoadState settled;
+        PictureState nState;
+    } cases[] = {
+        {"large.jpg", true, LoadState::displayCopy, LoadState::fullPicture, stateOriginal},
+        {"small.jpg", true, LoadState::fullPicture, LoadState::fullPicture, stateOriginal},
+        {"large.jpg", false, LoadState::fullPicture, LoadState::fullPicture, stateOriginal},
+        {"junk.jpg", true, LoadState::failed, LoadState::failed, stateInvalid},
+        {"gone.jpg", true, LoadState::failed, LoadState::failed, stateInvalid},
+        {"", true, LoadState::none, LoadState::none, stateNone},
+    };
+    ASSERT_TRUE(doc->OpenFolder(originals));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.bSizeToFit ? " fitted" : " true size"));
+        doc->m_bSizeToFit = c.bSizeToFit;
+        host.ClearRecords();
+        {
+            PoolBlocker blocker;
+            doc->SelectPicture(*c.name ? kindOriginal : kindFolder, c.name);
+            EXPECT_STREQ(Name(doc->GetLoadState()), Name(c.atOnce));
+            EXPECT_EQ(doc->GetState(), c.nState);
+            EXPECT_EQ(host.Hints(), std::vector<UpdateHint>{hintRedraw});
+            EXPECT_EQ(host.posted, std::vector<int>{ID_REFRESH_FOLDER_BAR});
+            EXPECT_EQ(doc->m_imgFull.isValid(), c.atOnce == LoadState::fullPicture);
+        }
+        Settle();
+        EXPECT_STREQ(Name(doc->GetLoadState()), Name(c.settled));
+        EXPECT_EQ(doc->m_imgFull.isValid(), c.settled == LoadState::fullPicture);
+        // The full picture's arrival is a step of its own, and the only one after the selection.
+        std::vector<UpdateHint> hints{hintRedraw};
+        if (c.atOnce != c.settled)
+            hints.push_back(hintFullPicture);
+        EXPECT_EQ(host.Hints(), hints);
+        EXPECT_EQ(host.posted, std::vector<int>{ID_REFRESH_FOLDER_BAR});
+    }
+}
+
+// A command waits for the full picture and acts on it; the job's report, which was already on
+// its way, must not put the unflipped picture back.
+TEST_F(LoadStates, ReportArrivingAfterACommandWaitedIsDropped)
+{
+    fipImage flipped;
+    ASSERT_TRUE(LoadPicture(flipped, originals + "/large.jpg"));
+    flipped.flipHorizontal();
+    OpenAndSelect("large.jpg", false);
+    CPoolJob::Pool().waitForDone();  // decoded: its report waits for the event loop
+    ASSERT_EQ(doc->GetLoadState(), LoadState::displayCopy);
+
+    doc->OnCmdMsg(ID_EDIT_FLIP_HORIZONTAL);
+    EXPECT_EQ(doc->GetLoadState(), LoadState::fullPicture);
+    QCoreApplication::processEvents();
+
+    EXPECT_TRUE(SamePixels(doc->m_imgFull, flipped));
+    EXPECT_EQ(doc->m_nFlips, int(flipHorizontal));
+    EXPECT_EQ(host.Hints(), (std::vector<UpdateHint>{hintFullPicture, hintRedraw}));
+}
+
+// A document closed while its full picture is decoded, or with the decode's report still on
+// its way, hears nothing more: no hint reaches the host it no longer has.
+TEST_F(LoadStates, DocumentDestroyedWithAJobInFlightHearsNothing)
+{
+    for (const bool bReportWaiting : {false, true}) {
+        SCOPED_TRACE(bReportWaiting ? "report waiting" : "job queued");
+        doc = std::make_unique<CTrimletDoc>(host);
+        {
+            PoolBlocker blocker;
+            OpenAndSelect("large.jpg", false);
+            if (!bReportWaiting)
+                doc.reset();
+        }
+        CPoolJob::Pool().waitForDone();
+        doc.reset();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(host.hints.empty());
+    }
+}
