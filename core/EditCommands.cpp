@@ -115,14 +115,15 @@ void TurnPicture(CTrimletDoc& doc, bool bLeft)
     CWaitCursor wait(doc.Host());
     const QString path = doc.m_strPicturePath;
     if (ReadFileIdentity(path) != doc.m_idPicture) {
-        ReportTurnFailure(doc, ShownName(path) + ": The file was changed or deleted since it was read; it is shown as it is now.");
+        // The file as it is now is on the screen before the message says so.
         doc.ReloadPicture();
+        ReportTurnFailure(doc, ShownName(path) + ": The file was changed or deleted since it was read; it is shown as it is now.");
         return;
     }
     // The file is turned by the rules of the format it holds, whatever its name ends in.
     const std::optional<PictureFormat> found = FormatOfFile(path);
     if (!found) {
-        ReportTurnFailure(doc, path + ": The file cannot be read as a picture.");
+        ReportTurnFailure(doc, ShownName(path) + ": The file cannot be read as a picture.");
         return;
     }
     const PictureFormat format = *found;

@@ -1,6 +1,5 @@
 #include "core/PictureCache.h"
 
-#include <QFileInfo>
 #include <algorithm>
 
 // A prepared copy is taken when it is wanted, not delivered: its job's report has nothing to do.
@@ -10,10 +9,10 @@ void CPictureCache::Prepare(const QString& path, const CRect& rcView)
 {
     if (Find(path, rcView) != m_entries.end())
         return;
-    const QFileInfo file(path);
+    const FileIdentity id = ReadFileIdentity(path);
     auto task = std::make_shared<CLoadTask>(CLoadTask::taskDisplayCopy, path, rcView);
     const LoadReceiver::Address to = m_receiver.Issue();
-    m_entries.push_back({task, to.Ticket(), file.lastModified(), file.size()});
+    m_entries.push_back({task, to.Ticket(), id});
     CLoadJob::Start(task, to, JobPriority::preparedAhead);
     while (m_entries.size() > m_nCapacity) {
         m_entries.front().ticket->Close();
@@ -28,9 +27,8 @@ bool CPictureCache::Take(const QString& path, const CRect& rcView, DisplayCopy& 
         return false;
     const Entry entry = *it;
     m_entries.erase(it);
-    const QFileInfo file(path);
     entry.ticket->Close();
-    if (file.lastModified() != entry.modified || file.size() != entry.nSize)
+    if (!entry.id.IsValid() || ReadFileIdentity(path) != entry.id)
         return false;
     if (!entry.task->Wait())
         return false;

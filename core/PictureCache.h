@@ -2,10 +2,11 @@
 // Display copies prepared ahead: the picture the user is likely to look at next is decoded
 // and fitted by a load job while the current one is shown, so that selecting it shows it at
 // once. It holds a few pictures only; a new preparation drops the oldest one. A prepared copy
-// is used only for the same view size and while its file is unchanged. Window's thread only.
+// is used only for the same view size and while its file is the one it was made from, by the
+// file's identity taken before its job started. Window's thread only.
 #include "core/LoadJob.h"
+#include "framework/FileIdentity.h"
 
-#include <QDateTime>
 #include <deque>
 #include <memory>
 
@@ -30,8 +31,7 @@ private:
     struct Entry {
         std::shared_ptr<CLoadTask> task;
         std::shared_ptr<CJobTicket> ticket;  // its job's: closed when the entry goes
-        QDateTime modified;  // the file as it was when the preparation started
-        qint64 nSize = 0;
+        FileIdentity id;  // the file as it was when the preparation started
     };
     // Where path's preparation for rcView stands in m_entries, or end().
     std::deque<Entry>::iterator Find(const QString& path, const CRect& rcView);

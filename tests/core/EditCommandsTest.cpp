@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <exiv2/exiv2.hpp>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -296,8 +297,12 @@ TEST_F(EditCommands, ATurnNeverWritesOverAFileChangedSinceItWasRead)
         EXPECT_TRUE(m_host.boxes[0].text.contains("changed or deleted since it was read")) << qPrintable(m_host.boxes[0].text);
         EXPECT_EQ(QFile::exists(m_strPath), c.bReplace) << "a deleted file is not made again";
         EXPECT_EQ(Contents(m_strPath), now);
-        // The file is shown as it now is.
+        // The file is shown as it now is, before the message says so.
         EXPECT_EQ(m_doc.GetState(), c.bReplace ? stateOriginal : stateInvalid);
+        const auto shown = std::find(m_host.log.begin(), m_host.log.end(), QString("hint 0"));
+        const auto told = std::find_if(m_host.log.begin(), m_host.log.end(),
+                                       [](const QString& line) { return line.startsWith("box "); });
+        EXPECT_LT(shown, told) << qPrintable(m_host.log.join(" | "));
         m_doc.WaitForFullPicture();
         if (c.bReplace) {
             EXPECT_TRUE(SamePixels(m_doc.m_imgFull, Loaded(m_strPath)));

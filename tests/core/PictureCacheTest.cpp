@@ -4,6 +4,8 @@
 #include "support/PictureCompare.h"
 #include "framework/PoolJob.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 
 using picturecompare::SamePixels;
 
@@ -66,4 +68,77 @@ TEST_F(PictureCache, StaleOrDroppedPreparationsAreNotUsed)
     ASSERT_TRUE(madepictures::WriteJpegClaiming(broken, 60000, 60000));
     cache.Prepare(broken, view);
     EXPECT_FALSE(cache.Take(broken, view, copy));
+}
+
+namespace {
+
+// The file's modification time to the nanosecond, and how to set it back.
+timespec ModifiedAt(const QString& path)
+{
+    struct stat st {};
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+    return st.st_mtim;
+}
+
+void SetModified(const QString& path, timespec when)
+{
+    const timespec times[2] = {when, when};
+    EXPECT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+}
+
+// Pads a JPEG with bytes after its end, which decoders ignore, to nSize bytes.
+void PadTo(const QString& path, qint64 nSize)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    ASSERT_LE(file.size(), nSize);
+    file.write(QByteArray(int(nSize - file.size()), '\0'));
+}
+
+}  // namespace
+
+// A file replaced by another picture of the same size and modification time, as a sync tool or
+// a copy keeping times leaves it, is not shown from the copy prepared of the one before.
+TEST_F(PictureCache, PreparedCopyOfAFileReplacedSinceIsNotUsed)
+{
+    const struct {
+        const char* what;
+        bool bRenamedOver;  // a new file put in its place; else written over in place
+        long nNsLater;      // the new file's time after the old one's, in nanoseconds
+        bool bUsed;
+    } cases[] = {
+        {"renamed over, same size and time", true, 0, false},
+        {"written in place, same size, time less than a millisecond later", false, 1000, false},
+        {"untouched", false, -1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = AddPicture("a.jpg", 1800, 1200);
+        const QString other = AddPicture("other.jpg", 1200, 1800);
+        const qint64 nSize = std::max(QFileInfo(path).size(), QFileInfo(other).size());
+        PadTo(path, nSize);
+        PadTo(other, nSize);
+        timespec when = ModifiedAt(path);
+        when.tv_nsec = 500'000'000;
+        SetModified(path, when);
+        CPictureCache cache;
+        cache.Prepare(path, view);
+        CPoolJob::Pool().waitForDone();
+        if (c.nNsLater >= 0) {
+            const QByteArray bytes = Contents(other);
+            if (c.bRenamedOver) {
+                ASSERT_TRUE(QFile::remove(path));
+                ASSERT_TRUE(QFile::rename(other, path));
+            } else {
+                QFile file(path);
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                file.write(bytes);
+            }
+            SetModified(path, {when.tv_sec, when.tv_nsec + c.nNsLater});
+            ASSERT_EQ(QFileInfo(path).size(), nSize);
+        }
+        DisplayCopy copy;
+        EXPECT_EQ(cache.Take(path, view, copy), c.bUsed);
+        QFile::remove(other);
+    }
 }
