@@ -79,19 +79,32 @@ private:
     std::vector<Letter> m_inbox;  // guarded by m_mutex
 };
 
+// Qt's pool queues a job it hands to a thread that is just waking up at priority 0, whatever
+// was asked; a batch's jobs run at 0 so that they all keep the order they were started in.
+int QtPriority(JobPriority priority)
+{
+    return int(priority) - int(JobPriority::batch);
+}
+
 }  // namespace
 
 void CPoolJob::Start(CPoolJob* pJob, JobPriority priority)
 {
     CReportDesk::Instance();  // made before any report
     HandOver(pJob);
-    Pool().start(pJob, int(priority));
+    Pool().start(pJob, QtPriority(priority));
 }
 
 QThreadPool& CPoolJob::Pool()
 {
     static QThreadPool pool;
     return pool;
+}
+
+bool CPoolJob::Drain(int nMsecs)
+{
+    Pool().clear();
+    return Pool().waitForDone(nMsecs);
 }
 
 CPoolJob::CPoolJob()
