@@ -18,6 +18,7 @@ public:
     CLoadTask(const CLoadTask&) = delete;
     CLoadTask& operator=(const CLoadTask&) = delete;
 
+    Kind GetKind() const { return m_kind; }
     const QString& Path() const { return m_strPath; }
     const CRect& View() const { return m_rcView; }
 

@@ -5,12 +5,12 @@
 // A prepared copy is taken when it is wanted, not delivered: its job's report has nothing to do.
 CPictureCache::CPictureCache(size_t nCapacity) : m_nCapacity(nCapacity), m_receiver([](std::shared_ptr<CLoadTask>&) {}) {}
 
-void CPictureCache::Prepare(const QString& path, const CRect& rcView)
+void CPictureCache::Prepare(CLoadTask::Kind kind, const QString& path, const CRect& rcView)
 {
-    if (Find(path, rcView) != m_entries.end())
+    if (Find(kind, path, rcView) != m_entries.end())
         return;
     const FileIdentity id = ReadFileIdentity(path);
-    auto task = std::make_shared<CLoadTask>(CLoadTask::taskDisplayCopy, path, rcView);
+    auto task = std::make_shared<CLoadTask>(kind, path, kind == CLoadTask::taskFullPicture ? CRect() : rcView);
     const LoadReceiver::Address to = m_receiver.Issue();
     m_entries.push_back({task, to.Ticket(), id});
     CLoadJob::Start(task, to, JobPriority::preparedAhead);
@@ -20,9 +20,9 @@ void CPictureCache::Prepare(const QString& path, const CRect& rcView)
     }
 }
 
-bool CPictureCache::Take(const QString& path, const CRect& rcView, DisplayCopy& copy)
+bool CPictureCache::Take(CLoadTask::Kind kind, const QString& path, const CRect& rcView, DisplayCopy& copy)
 {
-    const auto it = Find(path, rcView);
+    const auto it = Find(kind, path, rcView);
     if (it == m_entries.end())
         return false;
     const Entry entry = *it;
@@ -43,9 +43,11 @@ void CPictureCache::Clear()
     m_entries.clear();
 }
 
-std::deque<CPictureCache::Entry>::iterator CPictureCache::Find(const QString& path, const CRect& rcView)
+std::deque<CPictureCache::Entry>::iterator CPictureCache::Find(CLoadTask::Kind kind, const QString& path,
+                                                              const CRect& rcView)
 {
     return std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry& entry) {
-        return entry.task->Path() == path && entry.task->View() == rcView;
+        return entry.task->GetKind() == kind && entry.task->Path() == path &&
+               (kind == CLoadTask::taskFullPicture || entry.task->View() == rcView);
     });
 }

@@ -7,6 +7,10 @@
 #include "core/StoredPictureReader.h"
 #include "framework/RegularFile.h"
 
+#include <QCoreApplication>
+#include <QThread>
+#include <atomic>
+
 namespace {
 
 // The reader for a file whose first bytes are of no format read here: it names the kind of
@@ -71,8 +75,27 @@ std::optional<PictureFormat> FormatOfFile(const QString& path)
     return FormatOfContent(file.peek(kFormatHeadBytes));
 }
 
+namespace {
+
+std::atomic<int> g_nWindowThreadReads{0};
+
+void CountRead()
+{
+    const QCoreApplication* pApp = QCoreApplication::instance();
+    if (pApp && QThread::currentThread() == pApp->thread())
+        ++g_nWindowThreadReads;
+}
+
+}  // namespace
+
+int PictureReadsOnWindowThread()
+{
+    return g_nWindowThreadReads;
+}
+
 PictureRead ReadPicture(const QString& path, QSize box)
 {
+    CountRead();
     PictureRead picture;
     ReadReport& report = picture.report;
     QFile file;

@@ -60,6 +60,10 @@ const CFormatReader& ReaderOf(PictureFormat format);
 // Reads the picture at path: at full size, or reduced to cover box when box is not empty.
 PictureRead ReadPicture(const QString& path, QSize box = {});
 
+// How many pictures ReadPicture read on the application's own thread, the window's, since the
+// program started: the window never waits for a file when it stays.
+int PictureReadsOnWindowThread();
+
 // The format of the picture file at path, from its first bytes; none when it cannot be read
 // or is of no format read here. Writes follow it: a PNG named .jpg is turned as a PNG.
 std::optional<PictureFormat> FormatOfFile(const QString& path);

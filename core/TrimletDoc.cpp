@@ -149,18 +149,23 @@ LoadState CTrimletDoc::LoadSelectedPicture(TreeItemKind nKind, const QString& na
         MakeDisplayCopy(read.img, DisplaySize(m_sizeFull, m_rcView, m_dScale), m_imgFit);
         return LoadState::displayCopy;
     }
+    DisplayCopy copy;
     if (!m_bSizeToFit) {
-        PictureRead read = ReadPicture(path);
-        NoteReadReport(read.report);
-        if (!read.img.isValid())
+        if (m_pCache->Take(CLoadTask::taskFullPicture, path, {}, copy)) {
+            NoteReadReport(copy.report);
+            SwapPictures(m_imgFull, copy.full);
+        } else {
+            PictureRead read = ReadPicture(path);
+            NoteReadReport(read.report);
+            SwapPictures(m_imgFull, read.img);
+        }
+        if (!m_imgFull.isValid())
             return LoadState::failed;
-        SwapPictures(m_imgFull, read.img);
         m_strDamage = DamageOf(m_imgFull);
         m_sizeFull = FullPictureSize(m_imgFull);
         return LoadState::fullPicture;
     }
-    DisplayCopy copy;
-    const bool bRead = m_pCache->Take(path, m_rcView, copy) || LoadDisplayCopy(copy, path, m_rcView);
+    const bool bRead = m_pCache->Take(CLoadTask::taskDisplayCopy, path, m_rcView, copy) || LoadDisplayCopy(copy, path, m_rcView);
     NoteReadReport(copy.report);
     if (!bRead)
         return LoadState::failed;
@@ -184,8 +189,13 @@ void CTrimletDoc::NoteReadReport(const ReadReport& report)
 
 void CTrimletDoc::PreparePicture(TreeItemKind nKind, const QString& name)
 {
-    if (m_bSizeToFit && !m_pBatch && nKind != kindFolder)
-        m_pCache->Prepare(JoinPath(nKind == kindOriginal ? m_strOriginals : m_strProcessed, name), m_rcView);
+    if (m_pBatch || nKind == kindFolder)
+        return;
+    const QString path = JoinPath(nKind == kindOriginal ? m_strOriginals : m_strProcessed, name);
+    if (m_bSizeToFit)
+        m_pCache->Prepare(CLoadTask::taskDisplayCopy, path, m_rcView);
+    else
+        m_pCache->Prepare(CLoadTask::taskFullPicture, path);
 }
 
 bool CTrimletDoc::WaitForFullPicture()

@@ -51,7 +51,8 @@ public:
     void SelectPicture(TreeItemKind nKind, const QString& name);
     // Reads the current picture again from its file, which undoes the edits not written to it.
     void ReloadPicture();
-    // Prepares the display copy of a picture the user is likely to select next.
+    // Prepares a picture the user is likely to select next: its display copy in Size to Fit,
+    // the full picture in True Size.
     void PreparePicture(TreeItemKind nKind, const QString& name);
     // Every command that works on the full picture calls this first: it waits, with the wait
     // cursor, for a full picture still being decoded. One that fails to decode leaves the

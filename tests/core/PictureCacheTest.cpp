@@ -9,6 +9,8 @@
 
 using picturecompare::SamePixels;
 
+constexpr CLoadTask::Kind kCopy = CLoadTask::taskDisplayCopy;
+
 class PictureCache : public DocFixture {
 protected:
     void TearDown() override { CPoolJob::Pool().waitForDone(); }
@@ -21,19 +23,19 @@ TEST_F(PictureCache, PreparedCopyIsTheOneALoadWouldMake)
     const QString path = AddPicture("a.jpg", 1800, 1200);
     const QString small = AddPicture("small.jpg", 300, 200);  // fits: the copy is the picture
     CPictureCache cache;
-    cache.Prepare(path, view);
-    cache.Prepare(small, view);
+    cache.Prepare(kCopy, path, view);
+    cache.Prepare(kCopy, small, view);
     for (const QString& file : {path, small}) {
         SCOPED_TRACE(file.toStdString());
         DisplayCopy prepared;
         DisplayCopy loaded;
-        ASSERT_TRUE(cache.Take(file, view, prepared));
+        ASSERT_TRUE(cache.Take(kCopy, file, view, prepared));
         ASSERT_TRUE(LoadDisplayCopy(loaded, file, view));
         EXPECT_TRUE(SamePixels(prepared.img, loaded.img));
         EXPECT_EQ(prepared.full.isValid(), loaded.full.isValid());
         EXPECT_EQ(prepared.sizeFull, loaded.sizeFull);
         EXPECT_DOUBLE_EQ(prepared.dScale, loaded.dScale);
-        EXPECT_FALSE(cache.Take(file, view, prepared));  // taken out
+        EXPECT_FALSE(cache.Take(kCopy, file, view, prepared));  // taken out
     }
 }
 
@@ -46,28 +48,28 @@ TEST_F(PictureCache, StaleOrDroppedPreparationsAreNotUsed)
     CPictureCache cache(2);
     DisplayCopy copy;
 
-    cache.Prepare(a, view);
-    EXPECT_FALSE(cache.Take(a, CRect(0, 0, 800, 600), copy));  // another view size
+    cache.Prepare(kCopy, a, view);
+    EXPECT_FALSE(cache.Take(kCopy, a, CRect(0, 0, 800, 600), copy));  // another view size
 
-    cache.Prepare(b, view);
+    cache.Prepare(kCopy, b, view);
     CPoolJob::Pool().waitForDone();
     QFile file(b);
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     ASSERT_TRUE(file.setFileTime(file.fileTime(QFileDevice::FileModificationTime).addSecs(5),
                                  QFileDevice::FileModificationTime));
-    EXPECT_FALSE(cache.Take(b, view, copy));  // the file changed since
+    EXPECT_FALSE(cache.Take(kCopy, b, view, copy));  // the file changed since
 
-    cache.Prepare(a, view);
-    cache.Prepare(c, view);
-    cache.Prepare(d, view);  // drops a, the oldest
-    EXPECT_FALSE(cache.Take(a, view, copy));
-    EXPECT_TRUE(cache.Take(c, view, copy));
-    EXPECT_TRUE(cache.Take(d, view, copy));
+    cache.Prepare(kCopy, a, view);
+    cache.Prepare(kCopy, c, view);
+    cache.Prepare(kCopy, d, view);  // drops a, the oldest
+    EXPECT_FALSE(cache.Take(kCopy, a, view, copy));
+    EXPECT_TRUE(cache.Take(kCopy, c, view, copy));
+    EXPECT_TRUE(cache.Take(kCopy, d, view, copy));
 
     const QString broken = dir.filePath("broken.jpg");
     ASSERT_TRUE(madepictures::WriteJpegClaiming(broken, 60000, 60000));
-    cache.Prepare(broken, view);
-    EXPECT_FALSE(cache.Take(broken, view, copy));
+    cache.Prepare(kCopy, broken, view);
+    EXPECT_FALSE(cache.Take(kCopy, broken, view, copy));
 }
 
 namespace {
@@ -122,7 +124,7 @@ TEST_F(PictureCache, PreparedCopyOfAFileReplacedSinceIsNotUsed)
         when.tv_nsec = 500'000'000;
         SetModified(path, when);
         CPictureCache cache;
-        cache.Prepare(path, view);
+        cache.Prepare(kCopy, path, view);
         CPoolJob::Pool().waitForDone();
         if (c.nNsLater >= 0) {
             const QByteArray bytes = Contents(other);
@@ -138,7 +140,7 @@ TEST_F(PictureCache, PreparedCopyOfAFileReplacedSinceIsNotUsed)
             ASSERT_EQ(QFileInfo(path).size(), nSize);
         }
         DisplayCopy copy;
-        EXPECT_EQ(cache.Take(path, view, copy), c.bUsed);
+        EXPECT_EQ(cache.Take(kCopy, path, view, copy), c.bUsed);
         QFile::remove(other);
     }
 }

@@ -195,3 +195,31 @@ TEST_F(PictureLoading, LoaderDeliversOnlyTheLatestLoadOnce)
     EXPECT_EQ(delivered, (std::vector<QSize>{QSize(640, 480), QSize(800, 600)}));
     EXPECT_FALSE(loader.IsLoading());
 }
+
+// The picture after the one shown is prepared in either mode and format, so that selecting it
+// reads nothing on the window's thread: not its display copy, nor its full picture.
+TEST_F(PictureLoading, PreparedPictureShowsWithoutAReadOnTheWindowsThread)
+{
+    AddPicture("a.jpg", 1600, 1200);
+    AddPicture("b.jpg", 1600, 1200);
+    fipImage png = madepictures::Gradient(1200, 900);
+    ASSERT_TRUE(png.save(FIF_PNG, QFile::encodeName(originals + "/b.png").constData()));
+    ASSERT_TRUE(doc->OpenFolder(originals));
+    for (const bool bSizeToFit : {true, false}) {
+        for (const char* name : {"b.jpg", "b.png"}) {
+            SCOPED_TRACE(std::string(name) + (bSizeToFit ? " fitted" : " true size"));
+            doc->m_bSizeToFit = bSizeToFit;
+            doc->SelectPicture(kindOriginal, "a.jpg");
+            doc->PreparePicture(kindOriginal, name);
+            Settle();
+            const int nReads = PictureReadsOnWindowThread();
+            doc->SelectPicture(kindOriginal, name);
+            Settle();
+            EXPECT_TRUE(doc->WaitForFullPicture());
+            EXPECT_EQ(PictureReadsOnWindowThread(), nReads);
+            fipImage expected;
+            ASSERT_TRUE(LoadPicture(expected, originals + "/" + name));
+            EXPECT_TRUE(SamePixels(doc->m_imgFull, expected));
+        }
+    }
+}
