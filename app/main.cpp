@@ -2,10 +2,17 @@
 #include "resources/Resources.h"
 #include "shell/TrimletApp.h"
 
+#include "framework/PoolJob.h"
+
 #include <QApplication>
 #include <QCommandLineParser>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
+
+// How long the program's end waits for the jobs at work.
+constexpr int kExitWaitMs = 500;
 
 void DescribeOptions(QCommandLineParser& parser)
 {
@@ -43,5 +50,12 @@ int main(int argc, char** argv)
     InitResources();
     SetUpPictureLibraries();
     CTrimletApp app;
-    return app.Run(parser.positionalArguments());
+    const int nExit = app.Run(parser.positionalArguments());
+    // The window is gone and the settings are written: a decode still at work holds nothing
+    // the user needs, and the process does not wait for it.
+    if (!CPoolJob::Drain(kExitWaitMs)) {
+        std::fflush(nullptr);
+        std::_Exit(nExit);
+    }
+    return nExit;
 }

@@ -42,6 +42,9 @@ public:
     // pool and waits for that help: a batch queued there would hold every repaint of the
     // window back until it is done.
     static QThreadPool& Pool();
+    // At the program's end: drops the jobs not started yet and waits up to nMsecs for those at
+    // work; false when some are still at work (a long decode cannot be interrupted).
+    static bool Drain(int nMsecs);
 
 protected:
     // A job that never reports.

@@ -82,6 +82,23 @@ TEST(PoolJob, JobsOfAClosedTicketSkipTheirWork)
     EXPECT_TRUE(delivered.empty());
 }
 
+// The program's end drops the jobs not started and does not wait for one at work beyond the
+// time it gives.
+TEST(PoolJob, DrainDropsQueuedJobsAndStopsWaitingForOnesAtWork)
+{
+    std::vector<int> delivered;
+    NumberReceiver receiver([&](int& n) { delivered.push_back(n); });
+    auto pWorked = std::make_shared<std::atomic<bool>>(false);
+    PoolBlocker blocker;  // the jobs at work
+    CPoolJob::Start(new NumberJob(1, receiver.Issue(), pWorked), JobPriority::selected);
+    EXPECT_FALSE(CPoolJob::Drain(50));
+    blocker.Release();
+    CPoolJob::Pool().waitForDone();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(*pWorked);
+    EXPECT_TRUE(delivered.empty());
+}
+
 // With the workers busy, the selected picture's job runs before the ones prepared ahead that
 // were queued first, and a caller's waited-for pieces before both.
 TEST(PoolJob, QueuedJobsRunByPriority)
