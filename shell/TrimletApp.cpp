@@ -92,8 +92,9 @@ int CTrimletApp::ExitInstance()
     WriteProfileInt(kSettings, kSplitter, m_nSplitterWidth);
     WriteProfileString(kSettings, kWindow, QString::fromLatin1(m_windowGeometry.toBase64()));
     m_recentFiles.WriteList();
-    // No job outlives the program's end half done, nor reports to a document that is gone.
-    CPoolJob::Pool().waitForDone();
+    // Jobs not started yet are dropped; main waits a moment for those at work. None reports
+    // to a document that is gone: its receivers close with it.
+    CPoolJob::Pool().clear();
     return 0;
 }
 

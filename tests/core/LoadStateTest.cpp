@@ -5,6 +5,7 @@
 #include "framework/CommandIds.h"
 #include "support/PictureCompare.h"
 #include "support/PoolBlocker.h"
+#include "support/Settle.h"
 
 #include <QCoreApplication>
 
@@ -12,11 +13,6 @@ using picturecompare::SamePixels;
 
 namespace {
 
-void Settle()
-{
-    CPoolJob::Pool().waitForDone();
-    QCoreApplication::processEvents();
-}
 
 const char* Name(LoadState load)
 {

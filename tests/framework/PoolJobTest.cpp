@@ -1,5 +1,6 @@
 // The application's thread pool beside Qt's own use of threads.
 #include "support/PoolBlocker.h"
+#include "support/Settle.h"
 #include "support/PoolSize.h"
 
 #include <QCoreApplication>
@@ -36,13 +37,6 @@ private:
     const NumberReceiver::Address m_to;
     const std::shared_ptr<std::atomic<bool>> m_pWorked;
 };
-
-// Lets every job finish and every report it left arrive.
-void Settle()
-{
-    CPoolJob::Pool().waitForDone();
-    QCoreApplication::processEvents();
-}
 
 // A report is delivered once, and only while its ticket is open and its receiver alive: one
 // left for a ticket closed or a receiver destroyed after the job ran never reaches the consumer.
