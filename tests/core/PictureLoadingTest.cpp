@@ -173,9 +173,9 @@ TEST_F(PictureLoading, LoaderDeliversOnlyTheLatestLoadOnce)
     const QString a = AddPicture("a.jpg", 800, 600);
     const QString b = AddPicture("b.jpg", 640, 480);
     std::vector<QSize> delivered;
-    CPictureLoader loader([&](bool bOk, fipImage& img) {
+    CPictureLoader loader([&](bool bOk, DisplayCopy& result) {
         EXPECT_TRUE(bOk);
-        delivered.push_back(SizeOf(img));
+        delivered.push_back(SizeOf(result.full));
     });
     loader.Start(a);
     CPoolJob::Pool().waitForDone();  // a's report waits in the inbox

@@ -124,8 +124,9 @@ TEST(PictureReader, AFileThatCannotBeReadSaysWhyAndKeepsItsRealSize)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = dir.filePath(c.name);
-        if (c.contents)
+        if (c.contents) {
             ASSERT_TRUE(WriteContents(path, *c.contents));
+        }
         const PictureRead read = ReadPicture(path, QSize(600, 400));
         EXPECT_FALSE(read.img.isValid());
         EXPECT_EQ(read.report.problem, c.problem);
