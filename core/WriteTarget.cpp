@@ -1,5 +1,6 @@
 #include "core/WriteTarget.h"
 
+#include "core/FolderNames.h"
 #include "core/Paths.h"
 #include "framework/FileIdentity.h"
 #include "framework/FileProbe.h"
@@ -46,15 +47,17 @@ bool IsValidFileName(const QString& name)
     return !name.isEmpty() && !name.startsWith('.') && !name.contains('/');
 }
 
-WriteTarget ResolveCopyTarget(const QString& folder, const QString& name)
+WriteTarget ResolveCopyTarget(const QString& folder, const QString& name, const CFolderNames* pListed)
 {
     if (!QDir::isAbsolutePath(folder))
         return Refused(ShownName(folder) + ": The folder is not a full path.");
     if (!IsValidFileName(name))
         return Refused(ShownName(name) + ": This is not a valid file name.");
     WriteTarget target;
-    target.name = ExistingSpelling(folder, name);
+    target.name = pListed ? pListed->Spelling(name) : ExistingSpelling(folder, name);
     target.path = JoinPath(folder, target.name);
+    if (pListed && !pListed->Holds(target.name))
+        return target;  // nothing there, as listed
     const QFileInfo info(target.path);
     if (!info.isSymLink()) {
         target.nState = GetFileState(target.path);

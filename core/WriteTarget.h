@@ -6,6 +6,8 @@
 
 #include <QString>
 
+class CFolderNames;
+
 // The file a write goes to, or why there is none.
 struct WriteTarget {
     QString path;  // the file to write; empty when the write is refused
@@ -28,8 +30,9 @@ bool IsValidFileName(const QString& name);
 // The target of a copy named name written into folder. A file whose name equals name without
 // regard to case is the target, under its own name. A link there is written through only when
 // it leads to a file in folder; a dangling link or one leading out is itself replaced by the
-// copy. Refused when folder is not an absolute path or name is not valid.
-WriteTarget ResolveCopyTarget(const QString& folder, const QString& name);
+// copy. Refused when folder is not an absolute path or name is not valid. With pListed, a
+// listing of folder taken before, the names are looked up there instead of listing folder.
+WriteTarget ResolveCopyTarget(const QString& folder, const QString& name, const CFolderNames* pListed = nullptr);
 
 // Why folder cannot be the Processed or Originals folder; empty when it is an absolute path
 // to a folder that exists or can be made.

@@ -32,11 +32,13 @@ public:
     FolderReader& operator=(const FolderReader&) = delete;
 
     bool IsOpen() const { return m_pDir != nullptr; }
-    // The next entry's name, "." and ".." left out; empty at the end.
-    QByteArray Next()
+    // The next entry's name, "." and ".." left out, and its type as the folder tells it
+    // (DT_UNKNOWN where it does not); empty at the end.
+    QByteArray Next(unsigned char& type)
     {
         while (const dirent* pEntry = ::readdir(m_pDir)) {
             const QByteArray name(pEntry->d_name);
+            type = pEntry->d_type;
             if (name != "." && name != "..")
                 return name;
         }
@@ -52,18 +54,31 @@ private:
     DIR* m_pDir;
 };
 
+std::function<void(const QString&)>& ListingHook()
+{
+    static std::function<void(const QString&)> hook;
+    return hook;
+}
+
 }  // namespace
 
-bool CDirSearch::FindFirst(const QString& folder, const QString& pattern)
+void SetFolderListingHook(std::function<void(const QString& folder)> hook)
 {
-    m_entries.clear();
-    m_nNext = 0;
-    m_nLeftOut = 0;
+    ListingHook() = std::move(hook);
+}
+
+std::vector<DirEntry> ListFolder(const QString& folder, const QString& pattern, int* pLeftOut)
+{
+    if (ListingHook())
+        ListingHook()(folder);
+    std::vector<DirEntry> entries;
+    int nLeftOut = 0;
     const QRegularExpression match = PatternExpression(pattern);
     FolderReader reader(folder);
     if (!reader.IsOpen())
-        return false;
-    for (QByteArray raw = reader.Next(); !raw.isEmpty(); raw = reader.Next()) {
+        return entries;
+    unsigned char type = DT_UNKNOWN;
+    for (QByteArray raw = reader.Next(type); !raw.isEmpty(); raw = reader.Next(type)) {
         // A name that is not UTF-8 is matched as decoded with its bad bytes replaced, but that
         // spelling leads to no file, so the entry cannot be listed: it is only counted. A
         // leading byte order mark is part of the name (QString::fromUtf8 would drop it).
@@ -71,14 +86,31 @@ bool CDirSearch::FindFirst(const QString& folder, const QString& pattern)
         const QString name = decoder(raw);
         if (!match.match(name).hasMatch())
             continue;
-        struct stat st {};
-        const bool bKnown = reader.Stat(raw, st);
-        DirEntry entry{name, bKnown && S_ISDIR(st.st_mode), bKnown && S_ISREG(st.st_mode), name.startsWith('.')};
+        // The folder's own word on the type spares a look at each entry, which a slow disk
+        // makes dear; links and file systems that do not tell are looked at.
+        bool bFolder = type == DT_DIR;
+        bool bFile = type == DT_REG;
+        if (type == DT_LNK || type == DT_UNKNOWN) {
+            struct stat st {};
+            const bool bKnown = reader.Stat(raw, st);
+            bFolder = bKnown && S_ISDIR(st.st_mode);
+            bFile = bKnown && S_ISREG(st.st_mode);
+        }
+        DirEntry entry{name, bFolder, bFile, name.startsWith('.')};
         if (QFile::encodeName(name) == raw)
-            m_entries.push_back(entry);
+            entries.push_back(entry);
         else if (entry.isFile && !entry.isHidden)
-            ++m_nLeftOut;
+            ++nLeftOut;
     }
+    if (pLeftOut)
+        *pLeftOut = nLeftOut;
+    return entries;
+}
+
+bool CDirSearch::FindFirst(const QString& folder, const QString& pattern)
+{
+    m_nNext = 0;
+    m_entries = ListFolder(folder, pattern, &m_nLeftOut);
     // The order a file manager shows; the C locale knows no numeric collation, so fall back to English.
     const QLocale locale = QLocale::system().language() == QLocale::C ? QLocale(QLocale::English) : QLocale::system();
     QCollator collator(locale);

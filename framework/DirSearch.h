@@ -4,6 +4,7 @@
 // in natural name order (IMG_2 before IMG_10).
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 struct DirEntry {
@@ -12,6 +13,15 @@ struct DirEntry {
     bool isFile = false;    // a regular file or a link to one: never a FIFO, device or dangling link
     bool isHidden = false;  // dot files
 };
+
+// The entries of folder whose names match pattern, in the order the folder gives them; the
+// number of matching files left out because their names are not valid UTF-8 in *pLeftOut
+// (CDirSearch::LeftOut). Empty when the folder cannot be read.
+std::vector<DirEntry> ListFolder(const QString& folder, const QString& pattern, int* pLeftOut = nullptr);
+
+// Sets what runs at the start of every listing, on the listing's thread: tests make a disk slow
+// with it, or see where folders are listed. Set it while no listing runs; null for none.
+void SetFolderListingHook(std::function<void(const QString& folder)> hook);
 
 class CDirSearch {
 public:
