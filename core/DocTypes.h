@@ -26,7 +26,8 @@ enum class UpdateHint {
     hintAddOriginal = 1,   // a file written into the Originals folder, named by the object
     hintAddProcessed = 2,  // a copy written into the Processed folder, named by the object
     hintRefill = 3,        // another folder or list: rebuild the tree
-    hintAddOwnCopy = 4,    // the copy of the named original written by Resize All: listed under it
+    hintAddOwnCopy = 4,    // a copy written by Resize All, named as in the Processed folder: listed
+                           // under the picture that wrote it (m_copyOwners)
     hintFullPicture = 5,   // the full picture of the one shown arrived; its display copy is as it was
 };
 using enum UpdateHint;

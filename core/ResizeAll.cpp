@@ -1,6 +1,7 @@
 // Resize All: a copy of every picture of the Originals folder, scaled into the size box for
 // the web or e-mail, written under the same name into the Processed folder (a picture of
 // another format under its name with the ending ".jpg", CopyName).
+#include "core/FolderListing.h"
 #include "core/Paths.h"
 #include "core/PictureFormats.h"
 #include "core/ResizeBatch.h"
@@ -8,6 +9,7 @@
 #include "core/WriteTarget.h"
 #include "framework/FileIdentity.h"
 #include "framework/ShownName.h"
+#include "framework/RunAside.h"
 #include "framework/StringTable.h"
 
 #include <QFileInfo>
@@ -17,15 +19,11 @@ namespace {
 // Names listed in the summary; more are counted.
 constexpr int kMaxNamesShown = 20;
 
-QStringList PictureNames(const QString& folder)
-{
-    QStringList names;
-    CPictureList list(folder);
-    list.Start(kPictureFiles, 0);
-    for (QString name; list.GetNext(name);)
-        names << name;
-    return names;
-}
+// What the batch needs of the disk, listed on a worker: the pictures, and where their copies go.
+struct BatchListing {
+    QStringList pictures;
+    CFolderNames copies;
+};
 
 // A count's line and the first names it counts, one per line.
 QString CountedNames(const QString& caption, const QStringList& names)
@@ -75,9 +73,11 @@ void CTrimletDoc::OnResizeAll()
         return;
     }
     // The pictures counted for the dialog are the ones visited, in the folder's order.
-    const QStringList names = PictureNames(m_strOriginals);
+    const BatchListing listed = RunAside<BatchListing>([originals = m_strOriginals, processed = m_strProcessed] {
+        return BatchListing{ListPictures(originals).names, ListCopies(processed, originals)};
+    });
     BulkDialogFields fields;
-    fields.m_nImages = int(names.size());
+    fields.m_nImages = int(listed.pictures.size());
     if (!m_host.RunDialog(fields))
         return;
 
@@ -86,8 +86,11 @@ void CTrimletDoc::OnResizeAll()
     const bool bSizeToFit = m_bSizeToFit;
     m_rcCrop.SetRectEmpty();
     m_bSizeToFit = true;
-    CResizeBatch batch(m_host, names, {m_strOriginals, m_strProcessed, m_rcPixelBox, fields.m_bAskOverwrite, WebJpegOptions()});
+    CResizeBatch batch(m_host, listed.pictures,
+                       {m_strOriginals, m_strProcessed, m_rcPixelBox, fields.m_bAskOverwrite, WebJpegOptions()},
+                       listed.copies, m_copyOwners);
     m_pBatch = &batch;
+    m_host.BatchStarted([&batch] { batch.Stop(); });
     const ResizeSummary summary = batch.Run();
     m_pBatch = nullptr;
     m_bSizeToFit = bSizeToFit;
@@ -98,4 +101,6 @@ void CTrimletDoc::OnResizeAll()
     m_host.MessageBox(SummaryText(summary), MB_OK | MB_ICONINFORMATION);
     if (summary.nOverLimit > 0)
         ReportOverSizeLimit(summary.nOverLimit);
+    // Over only now: a close asked for during the batch waits for the summary to be read.
+    m_host.BatchEnded();
 }

@@ -15,21 +15,29 @@ namespace {
 // The shortest time between two pictures shown while the batch runs.
 constexpr qint64 kDisplayIntervalMs = 250;
 
+// The pictures queued at most at once: enough to keep every worker busy while the window's
+// thread reports, few enough that it gets back to the user's input after each report, and
+// that a stop drops the rest at once.
+int MaxInFlight()
+{
+    return 2 * std::max(1, CPoolJob::Pool().maxThreadCount());
+}
+
 }  // namespace
 
-CResizeBatch::CResizeBatch(CDocHost& host, QStringList names, Settings settings)
-    : m_host(host), m_names(std::move(names)), m_settings(std::move(settings))
+CResizeBatch::CResizeBatch(CDocHost& host, QStringList names, Settings settings, CFolderNames processed,
+                           CCopyOwners& owners)
+    : m_host(host), m_names(std::move(names)), m_settings(std::move(settings)), m_owners(owners),
+      m_nMaxInFlight(MaxInFlight()), m_processed(std::move(processed))
 {
 }
 
 ResizeSummary CResizeBatch::Run()
 {
-    m_host.BatchStarted([this] { Stop(); });
     Advance();
     if (!Finished())
         m_loop.exec();
     m_host.ShowProgress(0, 0);
-    m_host.BatchEnded();
     return m_summary;
 }
 
@@ -80,27 +88,35 @@ bool CResizeBatch::ReportNext()
 bool CResizeBatch::QueueNext()
 {
     // Once a write failed, no other picture is asked about or started.
-    if (m_bStopping || *m_pStop || m_nNext == m_names.size())
+    if (m_bStopping || *m_pStop || m_nNext == m_names.size() || m_nInFlight >= m_nMaxInFlight)
         return false;
-    const int nIndex = m_nNext++;
+    const int nIndex = m_nNext;
     const QString& name = m_names[nIndex];
-    const WriteTarget target = ResolveCopyTarget(m_settings.strProcessed, CopyName(name));
+    const WriteTarget target = ResolveCopyTarget(m_settings.strProcessed, CopyName(name), &m_processed);
+    // Names that differ only in letter case are one name for the copies: pictures whose copies
+    // would share one (IMG.HEIC, IMG.jpg, img.webp) leave it to the first, rather than the
+    // last silently replacing the others' copies.
+    const QString taken = target.path.toCaseFolded();
+    const bool bTaken = !target.path.isEmpty() && m_targets.contains(taken);
+    // A read-only copy is not asked about: its write fails and stops the batch.
+    const bool bAsk = !target.path.isEmpty() && !bTaken && m_settings.bAskOverwrite && target.nState == fileWritable;
+    // A question waits for the pictures in flight: should one of their writes fail, the batch
+    // ends there and nothing more is asked.
+    if (bAsk && m_nInFlight > 0)
+        return false;
+    ++m_nNext;
     if (target.path.isEmpty()) {
         *m_pStop = true;
         m_done.emplace(nIndex, ResizeResult{outcomeWriteFailed, target.cause, false, false, {}});
         return true;
     }
-    // Pictures that differ only in their ending (IMG.HEIC, IMG.jpg) have copies of one name:
-    // the first keeps it, rather than the last silently replacing the others' copies.
-    if (!m_targets.insert(target.path).second) {
+    if (bTaken) {
         m_summary.nameTaken << name;
         m_done.emplace(nIndex, ResizeResult{});
         return true;
     }
-    // A read-only copy is not asked about: its write fails and stops the batch. The batch asks
-    // with the file's name first, unlike Save Picture's question.
-    if (m_settings.bAskOverwrite && target.nState == fileWritable &&
-        m_host.MessageBox("File exists: " + target.name + "\nDo you want to replace it?", MB_YESNO) != IDYES) {
+    m_targets.insert(taken);
+    if (bAsk && !Ask(name, target.name)) {
         ++m_summary.nSkipped;
         m_done.emplace(nIndex, ResizeResult{});
         return true;
@@ -110,10 +126,22 @@ bool CResizeBatch::QueueNext()
         return true;
     }
     ++m_nInFlight;
+    m_copyNames.insert(nIndex, target.name);
     CPoolJob::Start(new CResizeJob(nIndex, JoinPath(m_settings.strOriginals, name), target.path, m_settings.rcBox,
                                    m_settings.jpeg, m_pStop, m_receiver.Issue()),
                     JobPriority::batch);
     return true;
+}
+
+bool CResizeBatch::Ask(const QString& name, const QString& copy)
+{
+    // The question shows over the picture it is about, and the display stays there until
+    // it is answered.
+    m_bAsking = true;
+    m_host.SelectOriginal(name);
+    const bool bYes = m_host.MessageBox("File exists: " + copy + "\nDo you want to replace it?", MB_YESNO) == IDYES;
+    m_bAsking = false;
+    return bYes;
 }
 
 void CResizeBatch::OnJobDone(int nIndex, const ResizeResult& result)
@@ -126,13 +154,15 @@ void CResizeBatch::OnJobDone(int nIndex, const ResizeResult& result)
 void CResizeBatch::Report(int nIndex, const ResizeResult& result)
 {
     const QString& name = m_names[nIndex];
+    const QString copy = m_copyNames.take(nIndex);
     switch (result.outcome) {
     case outcomeWritten:
         ++m_summary.nWritten;
         m_summary.nOverLimit += result.bOverLimit ? 1 : 0;
         if (result.bDamaged)
             m_summary.damaged << name;
-        m_host.UpdateAllViews(hintAddOwnCopy, &name);
+        m_owners.Record(m_settings.strProcessed, copy, name);
+        m_host.UpdateAllViews(hintAddOwnCopy, &copy);
         break;
     case outcomeUnreadable:
         m_summary.unreadable << name;
@@ -177,6 +207,8 @@ bool CResizeBatch::TakeRead(const QString& name, fipImage& img)
 void CResizeBatch::ShowLatest()
 {
     m_bDisplayPending = false;
+    if (m_bAsking)
+        return;  // the question's picture stays; the next report shows the latest
     m_sinceShown.start();
     if (!m_summary.strLast.isEmpty())
         m_host.SelectOriginal(m_summary.strLast);

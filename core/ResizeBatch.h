@@ -1,22 +1,26 @@
 #pragma once
 // Resize All's run over the pictures it counted: the replace questions asked in order on the
-// window's thread, each picture's work queued on the application's thread pool as soon as it
-// is allowed, the outcomes reported in order (the copy listed in the tree, the progress), the
-// display stepping to the latest picture done at a steady pace, and a stop, by the user or by
-// the first failed write, that lets the pictures in flight finish.
+// window's thread, over the picture they are about, each picture's work queued on the
+// application's thread pool as soon as it is allowed, a few pictures at a time so that the
+// window's thread stays free at any folder size, the outcomes reported in order (the copy
+// listed in the tree, the progress), the display stepping to the latest picture done at a
+// steady pace, and a stop, by the user or by the first failed write, that lets the pictures in
+// flight finish.
+#include "core/CopyOwners.h"
 #include "core/DocHost.h"
+#include "core/FolderNames.h"
 #include "core/ResizeJob.h"
 #include "framework/Rect.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QStringList>
 #include <atomic>
 #include <map>
 #include <memory>
-#include <set>
-#include <vector>
 
 struct ResizeSummary {
     int nWritten = 0;
@@ -40,11 +44,14 @@ public:
         JpegOptions jpeg;  // how the copies are encoded
     };
 
-    CResizeBatch(CDocHost& host, QStringList names, Settings settings);
+    // processed lists the Processed folder as it is now; each copy written is recorded in
+    // owners under the picture that wrote it.
+    CResizeBatch(CDocHost& host, QStringList names, Settings settings, CFolderNames processed, CCopyOwners& owners);
     CResizeBatch(const CResizeBatch&) = delete;
     CResizeBatch& operator=(const CResizeBatch&) = delete;
 
-    // Runs the batch to its end; the event loop keeps running meanwhile.
+    // Runs the batch to its end; the event loop keeps running meanwhile. The caller tells the
+    // host that a batch runs (BatchStarted, with Stop) and when it is over.
     ResizeSummary Run();
     // Ends the batch once the pictures in flight are done; no other picture is started.
     void Stop();
@@ -56,6 +63,8 @@ private:
     void Advance();
     bool ReportNext();
     bool QueueNext();
+    // Asks whether the copy named copy of the picture named name is to be replaced.
+    bool Ask(const QString& name, const QString& copy);
     bool Finished() const;
     void OnJobDone(int nIndex, const ResizeResult& result);
     void Report(int nIndex, const ResizeResult& result);
@@ -64,17 +73,22 @@ private:
     CDocHost& m_host;
     const QStringList m_names;
     const Settings m_settings;
+    CCopyOwners& m_owners;
+    const int m_nMaxInFlight;
+    const CFolderNames m_processed;  // one listing answers where every copy goes
     std::shared_ptr<std::atomic_bool> m_pStop = std::make_shared<std::atomic_bool>(false);
     QObject m_context;  // lives on the window's thread: the display's timer runs in it
     ResizeReceiver m_receiver{[this](ResizeReport& report) { OnJobDone(report.nIndex, report.result); }};
     QEventLoop m_loop;
     std::map<int, ResizeResult> m_done;  // outcomes not reported yet, by index
-    std::set<QString> m_targets;  // the copies' paths this run has taken
+    QSet<QString> m_targets;  // the copies' paths this run has taken, case-folded
+    QHash<int, QString> m_copyNames;  // the names of the copies in flight, by index
     int m_nNext = 0;       // the next picture to ask about and queue
     int m_nReported = 0;   // the pictures before this one are reported
     int m_nInFlight = 0;   // queued jobs that have not reported back
     bool m_bStopping = false;
     bool m_bBusy = false;  // Advance is running (a message box may be open in it)
+    bool m_bAsking = false;  // a replace question is open: the display stays on its picture
     bool m_bDisplayPending = false;
     QElapsedTimer m_sinceShown;  // since the last picture was shown
     std::shared_ptr<fipImage> m_pLastRead;  // the read of m_summary.strLast, if any

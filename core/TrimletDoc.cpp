@@ -2,6 +2,7 @@
 
 #include "core/DisplayCopy.h"
 #include "core/FittedPicture.h"
+#include "core/FolderListing.h"
 #include "core/Paths.h"
 #include "core/PictureCache.h"
 #include "core/PictureDamage.h"
@@ -15,6 +16,7 @@
 #include "framework/CommandIds.h"
 #include "framework/FileProbe.h"
 #include "framework/ShownName.h"
+#include "framework/RunAside.h"
 #include "framework/StringTable.h"
 
 #include <QDir>
@@ -66,11 +68,13 @@ void CTrimletDoc::OnCloseDocument()
 
 bool CTrimletDoc::OpenFolder(const QString& folder)
 {
-    // The first picture names the folder's default Processed folder; none means no change.
-    QString firstPicture;
-    CPictureList probe(folder);
-    if (!probe.Start(kPictureFiles, 0) || !probe.GetNext(firstPicture))
+    // Listed on a worker, once: the tree's fill takes this listing. The first picture names
+    // the folder's default Processed folder; none means no change.
+    PictureNames pictures = RunAside<PictureNames>([folder] { return ListPictures(folder); });
+    if (pictures.names.isEmpty())
         return false;
+    const QString firstPicture = pictures.names.constFirst();
+    m_openedListing = std::move(pictures);
 
     m_pList = std::make_unique<CPictureList>(folder);
     m_strOriginals = folder;
@@ -81,6 +85,18 @@ bool CTrimletDoc::OpenFolder(const QString& folder)
     return true;
 }
 
+PictureNames CTrimletDoc::ListOriginals()
+{
+    PictureNames pictures;
+    if (m_openedListing)
+        pictures = std::move(*m_openedListing);
+    else
+        pictures = RunAside<PictureNames>([folder = m_strOriginals] { return ListPictures(folder); });
+    m_openedListing.reset();
+    m_nListedPictures = int(pictures.names.size());
+    return pictures;
+}
+
 void CTrimletDoc::SelectPicture(TreeItemKind nKind, const QString& name)
 {
     CWaitCursor wait(m_host);
@@ -89,7 +105,9 @@ void CTrimletDoc::SelectPicture(TreeItemKind nKind, const QString& name)
         m_strPicturePath.clear();
         m_readReport = {};
         m_nFileSize = 0;
-        EnterLoadState(LoadState::none, m_pList->Count(kPictureFiles, 0) == 0 ? stateNoPictures : stateNone, hintRedraw);
+        if (m_nListedPictures < 0)
+            ListOriginals();
+        EnterLoadState(LoadState::none, m_nListedPictures == 0 ? stateNoPictures : stateNone, hintRedraw);
         return;
     }
     // A picture that cannot be read keeps its read report and size on disk for the folder bar.

@@ -2,8 +2,10 @@
 // The picture document: the current picture (full size and a copy fitted to the view), the
 // crop rectangle, the display mode, the picture state, the processing settings and the list
 // of pictures in the Originals folder. It reaches the user only through its host.
+#include "core/CopyOwners.h"
 #include "core/DisplayCopy.h"
 #include "core/DocHost.h"
+#include "core/FolderListing.h"
 #include "core/PictureIO.h"
 #include "core/PictureList.h"
 #include "framework/CmdTarget.h"
@@ -14,6 +16,7 @@
 #include <QSize>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class CPictureCache;
 class CPictureLoader;
@@ -45,7 +48,11 @@ public:
     // Writes the processing settings; called once when the program closes.
     void OnCloseDocument();
 
+    // Lists the folder on a worker; false, with nothing changed, when it holds no pictures.
     bool OpenFolder(const QString& folder);
+    // The pictures of the Originals folder, listed on a worker while the window runs its
+    // events: the listing OpenFolder made, once, else a new one.
+    PictureNames ListOriginals();
     // Shows the picture at once: in Size to Fit its display copy (prepared ahead, or decoded
     // at a reduced size now), while a load job decodes the full picture.
     void SelectPicture(TreeItemKind nKind, const QString& name);
@@ -159,6 +166,8 @@ public:
     // The Resize All that runs, if any: meanwhile pictures are shown from its reads, for
     // display only.
     CResizeBatch* m_pBatch = nullptr;
+    // The pictures that wrote the copies in the Processed folder during this run.
+    CCopyOwners m_copyOwners;
 
 private:
     // Reads what is shown of the picture named (display copy or full picture) and gives the
@@ -185,4 +194,6 @@ private:
     QSize m_sizeFull{0, 0};  // the full picture's size, upright, as soon as it is known
     std::unique_ptr<CPictureLoader> m_pLoader;
     std::unique_ptr<CPictureCache> m_pCache;
+    std::optional<PictureNames> m_openedListing;  // made by OpenFolder, for the fill that follows
+    int m_nListedPictures = -1;  // the pictures the last listing found; -1 before any
 };

@@ -95,8 +95,9 @@ CMainFrame::CMainFrame(CTrimletApp& app, CTrimletDoc& doc) : m_app(app), m_doc(d
 
 CMainFrame::~CMainFrame()
 {
-    // The tree column's width and the window's size, place and state are kept for the next start.
-    m_app.m_nSplitterWidth = m_wndSplitter->sizes().value(0);
+    // The tree column's width, when the user set it, and the window's size, place and state
+    // are kept for the next start.
+    m_app.m_nSplitterWidth = m_bTreeWidthFollowsNames ? 0 : m_wndSplitter->sizes().value(0);
     m_app.m_windowGeometry = saveGeometry();
 }
 
@@ -200,6 +201,9 @@ void CMainFrame::CreateClient()
     const int nScreenWidth = QGuiApplication::primaryScreen()->availableGeometry().width();
     const int nTreeWidth = m_app.m_nSplitterWidth > 0 ? std::min(m_app.m_nSplitterWidth, nScreenWidth) : kDefaultTreeWidth;
     m_wndSplitter->setSizes({nTreeWidth, 1000});
+    m_bTreeWidthFollowsNames = m_app.m_nSplitterWidth <= 0;
+    connect(m_wndSplitter, &QSplitter::splitterMoved, this, [this] { m_bTreeWidthFollowsNames = false; });
+    connect(m_pTree, &CSelectionView::Filled, this, &CMainFrame::FitTreeToNames);
     setCentralWidget(m_wndSplitter);
 
     AddView(m_pTree, m_pTree);
@@ -230,18 +234,22 @@ void CMainFrame::AddUpdateRules()
 void CMainFrame::OnInitialUpdate()
 {
     m_pTree->OnInitialUpdate();
-    // Without a saved width the tree's column starts wide enough for the names it lists, up to
-    // a third of the window.
-    if (m_app.m_nSplitterWidth <= 0) {
-        const int nWidth = std::clamp(m_pTree->WidthForNames(), kDefaultTreeWidth, std::max(kDefaultTreeWidth, width() / 3));
-        m_wndSplitter->setSizes({nWidth, std::max(1, m_wndSplitter->width() - nWidth)});
-    } else if (m_wndSplitter->sizes().value(0) > MaxTreeWidth()) {
+    // A saved width larger than the window allows is cut back once the window is laid out.
+    if (!m_bTreeWidthFollowsNames && m_wndSplitter->sizes().value(0) > MaxTreeWidth())
         m_wndSplitter->setSizes({MaxTreeWidth(), std::max(1, m_wndSplitter->width() - MaxTreeWidth())});
-    }
     m_pView->OnInitialUpdate();
     m_pTree->setFocus(Qt::OtherFocusReason);
     SetActiveView(m_pTree);
     UpdateCommandUI();
+}
+
+void CMainFrame::FitTreeToNames()
+{
+    // A width the user never set follows the names listed, up to a third of the window.
+    if (!m_bTreeWidthFollowsNames)
+        return;
+    const int nWidth = std::clamp(m_pTree->WidthForNames(), kDefaultTreeWidth, std::max(kDefaultTreeWidth, width() / 3));
+    m_wndSplitter->setSizes({nWidth, std::max(1, m_wndSplitter->width() - nWidth)});
 }
 
 void CMainFrame::UpdateAllViews(UpdateHint nHint, const QString* pObject)
@@ -342,6 +350,11 @@ void CMainFrame::EndBatch()
     m_stopBatch = nullptr;
     m_pStopButton->hide();
     LockCommands(false);
+    // A close asked for during the batch goes on once the command that ran it is over.
+    if (m_bCloseAfterBatch) {
+        m_bCloseAfterBatch = false;
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    }
 }
 
 bool CMainFrame::eventFilter(QObject* pWatched, QEvent* pEvent)
@@ -379,8 +392,9 @@ QLabel* CMainFrame::GetPane(int nIndicatorId) const
 
 void CMainFrame::closeEvent(QCloseEvent* pEvent)
 {
-    // A running batch stops first; the window stays until the user closes it again.
+    // A running batch stops first and shows its summary; then the window closes.
     if (m_stopBatch) {
+        m_bCloseAfterBatch = true;
         m_stopBatch();
         pEvent->ignore();
         return;

@@ -77,6 +77,7 @@ private:
     void LayOutFolderStatics();
     // The widest the tree column may be: half the window.
     int MaxTreeWidth() const;
+    void FitTreeToNames();
 
     CTrimletApp& m_app;
     CTrimletDoc& m_doc;
@@ -91,6 +92,8 @@ private:
     QLabel* m_pDamagePane = nullptr;
     QPushButton* m_pStopButton = nullptr;
     std::function<void()> m_stopBatch;  // set while a batch runs
+    bool m_bCloseAfterBatch = false;    // the window was closed during the batch
+    bool m_bTreeWidthFollowsNames = false;  // the user never set the tree's width
     CSelectionView* m_pTree = nullptr;
     CTrimletView* m_pView = nullptr;
     std::vector<QMenu*> m_menus;

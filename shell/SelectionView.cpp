@@ -1,5 +1,6 @@
 #include "SelectionView.h"
 
+#include "core/FolderListing.h"
 #include "core/Paths.h"
 #include "core/PictureFormats.h"
 #include "core/TrimletDoc.h"
@@ -9,6 +10,7 @@
 #include "framework/MainWnd.h"
 #include "framework/PopupMenu.h"
 #include "framework/ShownName.h"
+#include "framework/RunAside.h"
 
 #include <QContextMenuEvent>
 #include <QDir>
@@ -150,11 +152,11 @@ void CSelectionView::OnUpdate(UpdateHint nHint, const QString* pObject)
             AddPicture(*pObject, pParent);
         break;
     case hintAddOwnCopy:
-        // Under the name it has in the Processed folder (CopyName, in the spelling of a copy
-        // already there), which is the original's own name for a JPEG.
+        // Named as in the Processed folder, under the picture that wrote it.
         if (pObject) {
-            if (QTreeWidgetItem* pOriginal = OriginalItem(*pObject))
-                AddPicture(ExistingSpelling(m_doc.m_strProcessed, CopyName(*pObject)), pOriginal);
+            const QString owner = m_doc.m_copyOwners.Owner(m_doc.m_strProcessed, *pObject);
+            if (QTreeWidgetItem* pOriginal = owner.isEmpty() ? nullptr : OriginalItem(owner))
+                AddPicture(*pObject, pOriginal);
         }
         break;
     case hintRefill:
@@ -167,9 +169,19 @@ void CSelectionView::OnUpdate(UpdateHint nHint, const QString* pObject)
 
 void CSelectionView::FillTree()
 {
+    // Both folders are listed on a worker, the old list staying on screen meanwhile; then the
+    // tree is rebuilt at once. The window runs its events meanwhile: a fill started then (the
+    // folder opened again) lists what is current, and this one gives way.
+    const int nFill = ++m_nFills;
+    const PictureNames pictures = m_doc.ListOriginals();
+    const CFolderNames copies = RunAside<CFolderNames>(
+        [processed = m_doc.m_strProcessed, originals = m_doc.m_strOriginals] { return ListCopies(processed, originals); });
+    if (nFill != m_nFills)
+        return;
+
     clear();
-    m_nProcessedCount = 0;
-    m_nOriginalsCount = 0;
+    m_originalItems.clear();
+    m_copyItems.clear();
 
     QString folderName = GetNamePart(m_doc.m_strOriginals);
     if (folderName.isEmpty())
@@ -178,50 +190,47 @@ void CSelectionView::FillTree()
     addTopLevelItem(pFolder);
     SetItemImages(pFolder, imageFolderClosed, imageFolderClosed);
 
-    // The directory search gives each file once, in the folder's order; all of them are
-    // listed, in one insertion, so that even a folder of thousands fills at once.
-    QList<QTreeWidgetItem*> pictures;
-    CPictureList& list = m_doc.PictureList();
-    list.Start(kPictureFiles, 0);
-    QString name;
-    while (list.GetNext(name))
-        pictures << NewPictureItem(name, kindOriginal);
-    pFolder->addChildren(pictures);
-    m_nOriginalsCount = int(pictures.size());
-    AddExistingCopies(pictures);
+    // All pictures in one insertion, so that even a folder of thousands fills at once.
+    QList<QTreeWidgetItem*> items;
+    items.reserve(pictures.names.size());
+    for (const QString& name : pictures.names) {
+        items << NewPictureItem(name, kindOriginal);
+        m_originalItems.insert(name, items.back());
+    }
+    pFolder->addChildren(items);
+    AddExistingCopies(items, copies);
     // Said once for each fill; a fill that leaves nothing out takes the word back.
-    m_doc.Host().ShowStatusMessage(LeftOutMessage(list.LeftOut()));
+    m_doc.Host().ShowStatusMessage(LeftOutMessage(pictures.nLeftOut));
 
     SelectNextPicture();
+    emit Filled();
 }
 
-void CSelectionView::AddExistingCopies(const QList<QTreeWidgetItem*>& pictures)
+void CSelectionView::AddExistingCopies(const QList<QTreeWidgetItem*>& pictures, const CFolderNames& copies)
 {
     // Copies written in an earlier run (Resize All, or a save under the picture's own name)
-    // are listed under their pictures as if written now. A Processed folder that is the
-    // Originals folder itself holds no copies.
-    const QFileInfo processed(m_doc.m_strProcessed);
-    if (!processed.isDir() || processed.canonicalFilePath() == QFileInfo(m_doc.m_strOriginals).canonicalFilePath())
+    // are listed under their pictures as if written now.
+    if (copies.Entries().empty())
         return;
-    // A picture's copy is named CopyName: of exactly that name, or else of the name without
-    // regard to case, as the copies are written.
-    QSet<QString> copies;
-    QHash<QString, QString> otherCase;  // by name without regard to case
-    CPictureList list(m_doc.m_strProcessed);
-    list.Start(kPictureFiles, 0);
-    QString name;
-    while (list.GetNext(name)) {
-        copies.insert(name);
-        otherCase.insert(name.toCaseFolded(), name);
-    }
-    if (copies.isEmpty())
-        return;
+    // Each copy belongs to one picture: the one that wrote it during this run; else the first
+    // in the tree's order whose copy has that name, exactly or else without regard to case.
+    QHash<QString, QTreeWidgetItem*> byCopyName;
+    QHash<QString, QTreeWidgetItem*> byFoldedName;
     for (QTreeWidgetItem* pPicture : pictures) {
         const QString copy = CopyName(pPicture->text(0));
-        if (copies.contains(copy))
-            AddPicture(copy, pPicture);
-        else if (const auto found = otherCase.constFind(copy.toCaseFolded()); found != otherCase.cend())
-            AddPicture(*found, pPicture);
+        if (!byCopyName.contains(copy))
+            byCopyName.insert(copy, pPicture);
+        if (const QString folded = copy.toCaseFolded(); !byFoldedName.contains(folded))
+            byFoldedName.insert(folded, pPicture);
+    }
+    for (const DirEntry& entry : copies.Entries()) {
+        if (!entry.isFile || entry.isHidden)
+            continue;
+        QTreeWidgetItem* pOwner = ListedOriginal(m_doc.m_copyOwners.Owner(m_doc.m_strProcessed, entry.name));
+        if (!pOwner)
+            pOwner = byCopyName.value(entry.name, byFoldedName.value(entry.name.toCaseFolded()));
+        if (pOwner)
+            AddPicture(entry.name, pOwner);
     }
 }
 
@@ -231,16 +240,31 @@ QTreeWidgetItem* CSelectionView::AddPicture(const QString& path, QTreeWidgetItem
     const QString name = GetNamePart(path);
     if (!pOwner || name.isEmpty() || ListingItem(pOwner, name))
         return nullptr;
+    // A copy is listed once, under the picture it belongs to: listed under another, it moves.
+    if (pParent) {
+        if (QTreeWidgetItem* pListed = m_copyItems.take(name))
+            RemoveCopy(pListed);
+    }
 
     QTreeWidgetItem* pItem = NewPictureItem(name, pParent ? kindProcessed : kindOriginal);
     pOwner->addChild(pItem);
     if (pParent) {
         SetItemImages(pOwner, imageOriginalProcessed, imageOriginalProcessedSelected);
-        ++m_nProcessedCount;
+        m_copyItems.insert(name, pItem);
     } else {
-        ++m_nOriginalsCount;
+        m_originalItems.insert(name, pItem);
     }
     return pItem;
+}
+
+void CSelectionView::RemoveCopy(QTreeWidgetItem* pCopy)
+{
+    QTreeWidgetItem* pParent = pCopy->parent();
+    if (pCopy == currentItem())
+        SelectItem(pParent);
+    delete pCopy;
+    if (pParent->childCount() == 0)
+        SetItemImages(pParent, imageOriginal, imageOriginalSelected);
 }
 
 QTreeWidgetItem* CSelectionView::GetProcessedParent() const
@@ -253,16 +277,15 @@ QTreeWidgetItem* CSelectionView::GetProcessedParent() const
 
 QTreeWidgetItem* CSelectionView::ListedOriginal(const QString& name) const
 {
-    QTreeWidgetItem* pFolder = FolderItem();
-    for (int i = 0; pFolder && i < pFolder->childCount(); ++i) {
-        if (pFolder->child(i)->text(0) == name)
-            return pFolder->child(i);
-    }
-    return nullptr;
+    return m_originalItems.value(name);
 }
 
 QTreeWidgetItem* CSelectionView::ListingItem(QTreeWidgetItem* pOwner, const QString& name) const
 {
+    if (pOwner == FolderItem()) {
+        if (QTreeWidgetItem* pItem = ListedOriginal(name))
+            return pItem;
+    }
     QTreeWidgetItem* pOtherCase = nullptr;
     for (int i = 0; i < pOwner->childCount(); ++i) {
         QTreeWidgetItem* pChild = pOwner->child(i);

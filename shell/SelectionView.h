@@ -5,10 +5,12 @@
 #include "core/TrimletDoc.h"
 #include "framework/View.h"
 
+#include <QHash>
 #include <QIcon>
 #include <QTreeWidget>
 #include <array>
 
+class CFolderNames;
 class QMenu;
 
 class CSelectionView : public QTreeWidget, public CView {
@@ -46,9 +48,9 @@ public:
     void SelectNextPicture();
     void SelectPreviousPicture();
 
-    // Items added since the last fill, for the folder bar.
-    int OriginalsCount() const { return m_nOriginalsCount; }
-    int ProcessedCount() const { return m_nProcessedCount; }
+    // The pictures and the copies listed, for the folder bar.
+    int OriginalsCount() const { return int(m_originalItems.size()); }
+    int ProcessedCount() const { return int(m_copyItems.size()); }
 
     // Rebuilds the tree from the document's picture list and selects the first picture.
     void FillTree();
@@ -82,6 +84,10 @@ public:
     // edge when the name is cut.
     QRect ItemLabelRect(const QTreeWidgetItem* pItem) const;
 
+signals:
+    // A fill is over: the tree lists the folder's pictures and their copies.
+    void Filled();
+
 protected:
     void contextMenuEvent(QContextMenuEvent* pEvent) override;
     void keyPressEvent(QKeyEvent* pEvent) override;
@@ -105,17 +111,20 @@ private:
     // name: the one of that name, or else one differing only in letter case unless the folder
     // holds a file of exactly that name; null when none does.
     QTreeWidgetItem* ListingItem(QTreeWidgetItem* pOwner, const QString& name) const;
-    // Lists the copies the Processed folder already holds under their pictures.
-    void AddExistingCopies(const QList<QTreeWidgetItem*>& pictures);
+    // Lists the copies the Processed folder holds under their pictures.
+    void AddExistingCopies(const QList<QTreeWidgetItem*>& pictures, const CFolderNames& copies);
     QTreeWidgetItem* NewPictureItem(const QString& name, TreeItemKind nKind);
     void SelectItem(QTreeWidgetItem* pItem);
+    // Takes a listed copy out of the tree.
+    void RemoveCopy(QTreeWidgetItem* pCopy);
     void SetItemImages(QTreeWidgetItem* pItem, int nImage, int nSelectedImage);
     void ShowItemImage(QTreeWidgetItem* pItem);
 
     CTrimletDoc& m_doc;
     std::array<QIcon, kImageCount> m_imageList;
-    int m_nProcessedCount = 0;
-    int m_nOriginalsCount = 0;
+    int m_nFills = 0;  // fills started
+    QHash<QString, QTreeWidgetItem*> m_originalItems;  // the Originals items by name
+    QHash<QString, QTreeWidgetItem*> m_copyItems;      // the processed items by name
 };
 
 // The kind stored with an item.

@@ -1,11 +1,13 @@
 // Resize All on a folder of real photos, with a host that plays the picture tree's part.
 #include "support/FileContents.h"
+#include "support/MadePictures.h"
 #include "support/FakeHost.h"
 #include "support/PictureCompare.h"
 #include "support/PoolSize.h"
 #include "support/ScopedMount.h"
 #include "support/TestData.h"
 #include "core/FittedPicture.h"
+#include "core/Paths.h"
 #include "core/PictureIO.h"
 #include "core/TrimletDoc.h"
 #include "framework/CommandIds.h"
@@ -16,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
@@ -322,9 +325,13 @@ TEST_F(ResizeAll, AsksInOrderBeforeReplacingACopyAndKeepsItOnNo)
         AddOriginal("orientation/Landscape_1.jpg", name);
     for (const char* name : {"a.jpg", "b.jpg", "d.jpg", "e.jpg"})
         WriteCopy(name, QByteArray("old copy ") + name);
-    // Each answer comes while the pictures before it are at work.
+    // Each question shows over the picture it is about.
+    QStringList shownAtQuestions;
     for (int nAnswer : {IDNO, IDYES, IDYES, IDNO})
-        m_host.AnswerBox(nAnswer);
+        m_host.boxAnswers.push_back([this, nAnswer, &shownAtQuestions](const QString&, unsigned) {
+            shownAtQuestions << GetNamePart(m_doc.m_strPicturePath);
+            return nAnswer;
+        });
 
     Run(true);
 
@@ -332,12 +339,14 @@ TEST_F(ResizeAll, AsksInOrderBeforeReplacingACopyAndKeepsItOnNo)
     EXPECT_EQ(questions, (QStringList{"File exists: a.jpg\nDo you want to replace it?", "File exists: b.jpg\nDo you want to replace it?",
                                       "File exists: d.jpg\nDo you want to replace it?", "File exists: e.jpg\nDo you want to replace it?"}));
     EXPECT_EQ(m_host.boxes[0].nType & MB_TYPEMASK, unsigned(MB_YESNO));
+    EXPECT_EQ(shownAtQuestions, (QStringList{"a.jpg", "b.jpg", "d.jpg", "e.jpg"}));
     EXPECT_EQ(BoxTexts().value(4), Summary("Resize All is done.", 3, 2));
     EXPECT_EQ(Contents(Copy("a.jpg")), "old copy a.jpg");
     EXPECT_EQ(Contents(Copy("e.jpg")), "old copy e.jpg");
     for (const char* name : {"b.jpg", "c.jpg", "d.jpg"})
         EXPECT_EQ(SizeOf(Copy(name)), QSize(600, 400)) << name;
     EXPECT_EQ(ProcessedHints(), (std::vector<QString>{"b.jpg", "c.jpg", "d.jpg"}));
+    EXPECT_EQ(m_doc.m_copyOwners.Owner(m_strProcessed, "c.jpg"), "c.jpg");
     // A skipped picture counts in the progress like the others.
     EXPECT_EQ(m_host.progress.size(), 5u + 1);
 }
@@ -374,6 +383,51 @@ TEST_F(ResizeAll, AFailedWriteStopsTheBatchWithItsMessageAndNoPartialFile)
     // The window ends on the picture whose write failed.
     EXPECT_EQ(m_doc.m_strPicturePath, Original("b.jpg"));
     EXPECT_EQ(m_host.progress.back(), std::make_pair(0, 0));
+}
+
+TEST_F(ResizeAll, AfterAFailedWriteNothingMoreIsAsked)
+{
+    for (const char* name : {"a.jpg", "b.jpg", "c.jpg", "d.jpg"})
+        AddOriginal("orientation/Landscape_1.jpg", name);
+    WriteCopy("b.jpg", "read-only copy b");
+    QFile::setPermissions(Copy("b.jpg"), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    WriteCopy("c.jpg", "old copy c");
+
+    {
+        PoolSize pool(2);  // b's write is at work when c comes up
+        Run(true);
+    }
+
+    EXPECT_EQ(BoxTexts(), (QStringList{LoadString(IDS_CANNOT_SAVE) + "\n" + Copy("b.jpg") + ": The file is read-only.",
+                                       Summary("Resize All stopped: a copy could not be saved.", 1, 0)}));
+    EXPECT_EQ(Contents(Copy("c.jpg")), "old copy c");
+    EXPECT_FALSE(QFile::exists(Copy("d.jpg")));
+}
+
+TEST_F(ResizeAll, StopsAtOnceDuringABatchOfThousandsAndCountsTheCopiesOnDisk)
+{
+    const int nPictures = 3000;
+    for (int i = 0; i < nPictures; ++i)
+        ASSERT_TRUE(madepictures::WriteJpeg(Original(QStringLiteral("p%1.jpg").arg(i, 4, 10, QChar('0'))), 8, 8));
+    // The user presses Stop as the window's thread turns to its events once the first picture
+    // is done: the batch must leave it free to get there.
+    m_host.onProgress = [this](int nCurrent, int) {
+        if (nCurrent == 1)
+            QTimer::singleShot(0, [this] {
+                if (m_host.stopBatch)
+                    m_host.stopBatch();
+            });
+    };
+    {
+        PoolSize pool(2);
+        Run(false);
+    }
+
+    const int nCopies = int(Copies().size());
+    EXPECT_GE(nCopies, 1);
+    EXPECT_LT(nCopies, 50);
+    EXPECT_EQ(m_host.boxes.back().text, Summary("Resize All was stopped.", nCopies, 0));
+    EXPECT_EQ(int(ProcessedHints().size()), nCopies);
 }
 
 TEST_F(ResizeAll, StopLeavesOnlyWholeCopiesAndTheOriginalsUnchanged)
@@ -451,6 +505,19 @@ TEST_F(ResizeAll, PicturesWhoseCopiesShareANameLeaveTheFirstCopyAndAreNamedInThe
                                       "\n    IMG.png\n    IMG.tif"});
     EXPECT_EQ(QDir(m_strProcessed).entryList(QDir::Files | QDir::Hidden), QStringList{"IMG.jpg"});
     EXPECT_EQ(SizeOf(Copy("IMG.jpg")), QSize(600, 400));
+}
+
+TEST_F(ResizeAll, CopyNamesThatDifferOnlyInCaseAreOneName)
+{
+    AddOriginal("orientation/Landscape_1.jpg", "B.jpg");
+    QFile::copy(QStringLiteral(VELLUMO_FIXTURES "/formats/lossless.webp"), Original("b.webp"));
+
+    Run(false);
+
+    EXPECT_EQ(QDir(m_strProcessed).entryList(QDir::Files | QDir::Hidden), QStringList{"B.jpg"});
+    EXPECT_EQ(SizeOf(Copy("B.jpg")), QSize(600, 400));
+    EXPECT_EQ(BoxTexts(), QStringList{Summary("Resize All is done.", 1, 0) +
+                                      "\nNot written, another picture's copy has the same name: 1\n    b.webp"});
 }
 
 TEST_F(ResizeAll, TheSummaryListsTwentyNamesAndCountsTheRest)
@@ -550,7 +617,9 @@ TEST_F(ResizeAll, ReplacesACopyWhoseNameDiffersOnlyInCase)
     EXPECT_EQ(m_host.boxes[0].text, "File exists: bluesquare.jpg\nDo you want to replace it?");
     EXPECT_EQ(QDir(m_strProcessed).entryList(QDir::Files), QStringList{"bluesquare.jpg"});
     EXPECT_EQ(SizeOf(Copy("bluesquare.jpg")), QSize(600, 400));
-    EXPECT_EQ(ProcessedHints(), std::vector<QString>{"BlueSquare.jpg"}) << "the hint names the picture copied";
+    // Listed under its file's name, as written by the picture copied.
+    EXPECT_EQ(ProcessedHints(), std::vector<QString>{"bluesquare.jpg"});
+    EXPECT_EQ(m_doc.m_copyOwners.Owner(m_strProcessed, "bluesquare.jpg"), "BlueSquare.jpg");
 }
 
 TEST_F(ResizeAll, AFullDiskStopsTheBatchAndSaysSo)

@@ -22,6 +22,16 @@ QString RecentMenuText(CMainFrame* pFrame, int nIndex)
     return pAction->isVisible() ? pAction->text() : QString();
 }
 
+// Drags the edge between the tree and the picture, as the user does, to x pixels from the left.
+void DragTreeEdge(CMainFrame* pFrame, int x)
+{
+    QSplitterHandle* pHandle = pFrame->GetSplitter()->handle(1);
+    const QPoint grip(pHandle->width() / 2, pHandle->height() / 2);
+    QTest::mousePress(pHandle, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(pHandle, grip + QPoint(x - pHandle->x(), 0));
+    QTest::mouseRelease(pHandle, Qt::LeftButton, {}, grip + QPoint(x - pHandle->x(), 0));
+}
+
 }  // namespace
 
 TEST_F(ShellTest, SelectOriginalsListsOnlyAFolderWithPictures)
@@ -94,7 +104,8 @@ TEST_F(ShellTest, RestartKeepsRecentFoldersSplitterWidthAndSettings)
     EXPECT_EQ(Frame()->GetSplitter()->sizes().value(0), 100);
     AnswerFolderPicker(second);
     Frame()->SendCommand(ID_FILE_SELECT_ORIGINALS);
-    Frame()->GetSplitter()->setSizes({180, 600});
+    DragTreeEdge(Frame(), 180);
+    ASSERT_EQ(Frame()->GetSplitter()->sizes().value(0), 180);
     Doc().m_nWidth = 1234;
     Frame()->SendCommand(ID_APP_EXIT);
     EXPECT_FALSE(Frame()->isVisible());
@@ -120,7 +131,7 @@ TEST_F(ShellTest, SplitterWidthOfZeroOrLessGivesTheDefault)
     }
     // A column dragged shut is stored as 0 and not restored.
     Start(folder);
-    Frame()->GetSplitter()->setSizes({0, 800});
+    DragTreeEdge(Frame(), 0);
     Restart();
     EXPECT_EQ(Frame()->GetSplitter()->sizes().value(0), 100);
 }
@@ -167,6 +178,27 @@ TEST_F(ShellTest, ASettingsFileThatIsNoRegularFileGivesTheDefaultsAndIsLeftAlone
     Stop();
     EXPECT_FALSE(watchdog.Fired()) << "the settings file was opened";
     EXPECT_EQ(QFileInfo(settings).isFile(), false) << "the settings file is not replaced";
+}
+
+TEST_F(ShellTest, ATreeWidthTheUserNeverSetFollowsTheNamesOfEachFolder)
+{
+    const QString longer = MakeFolder("Longer", {"Holiday_at_sea_01.jpg", "Holiday_at_sea_02.jpg"});
+    Start(MakeFolder("Short", {"a.jpg"}));
+    const auto namesWhole = [this] {
+        CSelectionView* pTree = Frame()->GetTree();
+        for (int i = 0; i < pTree->FolderItem()->childCount(); ++i) {
+            if (pTree->ItemLabelRect(pTree->FolderItem()->child(i)).right() >= pTree->viewport()->width())
+                return false;
+        }
+        return true;
+    };
+    AnswerFolderPicker(longer);
+    Frame()->SendCommand(ID_FILE_SELECT_ORIGINALS);
+    ASSERT_EQ(Doc().m_strOriginals, longer);
+    EXPECT_TRUE(namesWhole());
+    Restart();
+    EXPECT_TRUE(namesWhole());
+    EXPECT_EQ(QSettings(ProfileFilePath(), QSettings::IniFormat).value("Settings/Splitter").toInt(), 0);
 }
 
 TEST_F(ShellTest, WithoutASavedWidthTheTreeShowsItsNamesUpToAThirdOfTheWindow)

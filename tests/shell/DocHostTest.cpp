@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
 
 namespace {
 
@@ -136,7 +137,7 @@ TEST_F(ShellTest, WhileABatchRunsOnlyStopAndEscReachTheWindow)
     EXPECT_EQ(nStops, 1);
     QTest::mouseClick(pStop, Qt::LeftButton);
     EXPECT_EQ(nStops, 2);
-    // Closing the window stops the batch and keeps the window.
+    // Closing the window stops the batch and keeps the window while the batch is on.
     EXPECT_FALSE(Frame()->close());
     EXPECT_EQ(nStops, 3);
 
@@ -154,4 +155,37 @@ TEST_F(ShellTest, WhileABatchRunsOnlyStopAndEscReachTheWindow)
     EXPECT_EQ(nStops, 3);
     QTest::mouseClick(pTree->viewport(), Qt::LeftButton, {}, pTree->visualItemRect(pTree->FolderItem()->child(0)).center());
     EXPECT_EQ(pTree->currentItem()->text(0), "a.jpg");
+}
+
+TEST_F(ShellTest, ClosingTheWindowDuringResizeAllStopsItShowsTheSummaryAndThenCloses)
+{
+    QStringList pictures;
+    for (int i = 0; i < 40; ++i)
+        pictures << QStringLiteral("p%1.jpg").arg(i, 2, 10, QChar('0'));
+    Start(MakeFolder("Photos", pictures));
+    bool bShownWhileOpen = false;
+    SetMessageBoxHook([this, &bShownWhileOpen](const QString& text, unsigned) {
+        m_messages << text;
+        bShownWhileOpen = Frame()->isVisible();
+        return int(IDOK);
+    });
+    // The user closes the window as soon as the batch has begun.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [this, &closer] {
+        if (Frame()->GetStopButton()->isVisible()) {
+            closer.stop();
+            Frame()->close();
+        }
+    });
+    closer.start(1);
+    OnNextModal([](QWidget* pDialog) { QMetaObject::invokeMethod(pDialog, "accept"); });
+
+    Frame()->SendCommand(ID_FILE_RESIZE_ALL);
+    EXPECT_TRUE(Frame()->isVisible()) << "the window stays until the summary is read";
+    QApplication::processEvents();
+
+    ASSERT_EQ(m_messages.size(), 1);
+    EXPECT_TRUE(m_messages[0].startsWith("Resize All was stopped.")) << qPrintable(m_messages[0]);
+    EXPECT_TRUE(bShownWhileOpen);
+    EXPECT_FALSE(Frame()->isVisible());
 }

@@ -1,6 +1,12 @@
 // The picture tree on real folders: filling, stepping, adding written files, refilling and
 // Refresh List, each checked through the tree and the document it drives.
 #include "SelectionViewFixture.h"
+#include "framework/DirSearch.h"
+
+#include <QSet>
+#include <QThread>
+#include <QTimer>
+#include <mutex>
 
 #include "core/PictureFormats.h"
 #include "framework/CommandIds.h"
@@ -257,6 +263,101 @@ TEST_F(SelectionViewTest, FillListsTheCopiesTheProcessedFolderHoldsUnderTheirPic
     m_view->FillTree();
     EXPECT_EQ(m_view->ProcessedCount(), 0);
     EXPECT_EQ(Original(1)->childCount(), 0);
+}
+
+TEST_F(SelectionViewTest, EachCopyIsListedOnceUnderThePictureThatWroteItElseTheFirstOfItsName)
+{
+    for (const char* name : {"a.png", "a.tif", "IMG.HEIC", "IMG.jpg"})
+        AddPhoto(name);
+    const QString processed = m_dir.path() + "/Web";
+    for (const char* name : {"a.jpg", "IMG.jpg"})
+        AddPhoto(name, processed);
+    m_doc->m_strProcessed = processed;
+    m_doc->m_bAutoProcessed = false;
+    ASSERT_TRUE(m_doc->OpenFolder(m_folder));
+
+    // Who wrote them is not known: the first picture in the tree whose copy has that name.
+    const auto copiesListed = [this] {
+        QList<QStringList> copies;
+        for (int i = 0; i < Folder()->childCount(); ++i)
+            copies << Names(Original(i));
+        return copies;
+    };
+    EXPECT_EQ(copiesListed(), (QList<QStringList>{{"a.jpg"}, {}, {"IMG.jpg"}, {}}));
+    EXPECT_EQ(m_view->ProcessedCount(), 2);
+
+    // IMG.jpg writes its copy now: the copy moves to it, and IMG.HEIC loses its check mark.
+    m_view->setCurrentItem(Original(3));
+    const QString copy = JoinPath(processed, "IMG.jpg");
+    m_doc->m_copyOwners.Record(processed, "IMG.jpg", "IMG.jpg");
+    m_host.UpdateAllViews(hintAddProcessed, &copy);
+    EXPECT_EQ(copiesListed(), (QList<QStringList>{{"a.jpg"}, {}, {}, {"IMG.jpg"}}));
+    EXPECT_EQ(Original(2)->data(0, CSelectionView::roleImage).toInt(), 2);
+    EXPECT_EQ(m_view->ProcessedCount(), 2);
+
+    // Listed again, each copy stays with the picture that wrote it.
+    m_view->FillTree();
+    EXPECT_EQ(copiesListed(), (QList<QStringList>{{"a.jpg"}, {}, {}, {"IMG.jpg"}}));
+    EXPECT_EQ(m_view->ProcessedCount(), 2);
+}
+
+TEST_F(SelectionViewTest, FoldersAreListedOnAWorkerWhileTheWindowRunsItsEvents)
+{
+    for (const char* name : {"a.jpg", "b.jpg"})
+        AddPhoto(name);
+    const QString processed = m_dir.path() + "/Web";
+    AddPhoto("b.jpg", processed);
+    m_doc->m_strProcessed = processed;
+    m_doc->m_bAutoProcessed = false;
+    // A slow disk: every listing takes a fifth of a second.
+    std::mutex mutex;
+    QSet<QThread*> listingThreads;
+    SetFolderListingHook([&](const QString&) {
+        {
+            const std::lock_guard lock(mutex);
+            listingThreads.insert(QThread::currentThread());
+        }
+        QThread::msleep(200);
+    });
+    int nTicks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&nTicks] { ++nTicks; });
+    ticker.start(10);
+
+    const bool bOpened = m_doc->OpenFolder(m_folder);
+    SetFolderListingHook(nullptr);
+
+    ASSERT_TRUE(bOpened);
+    EXPECT_EQ(Names(Folder()), QStringList({"a.jpg", "b.jpg"}));
+    EXPECT_EQ(Names(Original(1)), QStringList({"b.jpg"}));
+    ASSERT_FALSE(listingThreads.isEmpty());
+    EXPECT_FALSE(listingThreads.contains(QThread::currentThread()));
+    // The window's thread ran its events through the listings.
+    EXPECT_GE(nTicks, 20);
+}
+
+TEST_F(SelectionViewTest, AFolderOfThousandsIsListedWithEveryCopyUnderItsPicture)
+{
+    const int nPictures = 5000;
+    const QString processed = m_dir.path() + "/Web";
+    QDir().mkpath(processed);
+    for (int i = 0; i < nPictures; ++i) {
+        const QString name = QStringLiteral("IMG_%1.jpg").arg(i);
+        for (const QString& folder : {m_folder, processed}) {
+            QFile file(JoinPath(folder, name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+    }
+    m_doc->m_strProcessed = processed;
+    m_doc->m_bAutoProcessed = false;
+
+    ASSERT_TRUE(m_doc->OpenFolder(m_folder));
+
+    EXPECT_EQ(m_view->OriginalsCount(), nPictures);
+    EXPECT_EQ(m_view->ProcessedCount(), nPictures);
+    EXPECT_EQ(Original(9)->text(0), "IMG_9.jpg");  // natural order: IMG_9 before IMG_10
+    EXPECT_EQ(Original(10)->text(0), "IMG_10.jpg");
+    EXPECT_EQ(Names(Original(nPictures - 1)), QStringList({"IMG_4999.jpg"}));
 }
 
 TEST_F(SelectionViewTest, RefreshListRereadsTheFolder)

@@ -1,0 +1,16 @@
+#pragma once
+// Work the window waits for without freezing: it runs on a worker of the application's pool
+// while the calling thread runs its events, so the window can still be moved, resized,
+// repainted and closed; the call returns when the work is done.
+#include <functional>
+#include <optional>
+
+void RunAside(const std::function<void()>& work);
+
+template <class Result>
+Result RunAside(const std::function<Result()>& work)
+{
+    std::optional<Result> result;
+    RunAside([&] { result.emplace(work()); });
+    return std::move(*result);
+}
