@@ -105,8 +105,8 @@ void CTrimletDoc::SelectPicture(TreeItemKind nKind, const QString& name)
         m_strPicturePath.clear();
         m_readReport = {};
         m_nFileSize = 0;
-        if (m_nListedPictures < 0)
-            ListOriginals();
+        if (m_nListedPictures < 0)  // no fill yet
+            m_nListedPictures = int(ListPictures(m_strOriginals).names.size());
         EnterLoadState(LoadState::none, m_nListedPictures == 0 ? stateNoPictures : stateNone, hintRedraw);
         return;
     }

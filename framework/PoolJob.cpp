@@ -88,11 +88,11 @@ int QtPriority(JobPriority priority)
 
 }  // namespace
 
-void CPoolJob::Start(CPoolJob* pJob, JobPriority priority)
+void CPoolJob::Start(CPoolJob* pJob, JobPriority priority, QThreadPool& pool)
 {
     CReportDesk::Instance();  // made before any report
     HandOver(pJob);
-    Pool().start(pJob, QtPriority(priority));
+    pool.start(pJob, QtPriority(priority));
 }
 
 QThreadPool& CPoolJob::Pool()

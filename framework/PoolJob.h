@@ -36,8 +36,9 @@ private:
 
 class CPoolJob : public QRunnable {
 public:
-    // Queues pJob on Pool(), which deletes it once it has run.
-    static void Start(CPoolJob* pJob, JobPriority priority);
+    // Queues pJob on pool, the application's own unless another is given, which deletes it once
+    // it has run.
+    static void Start(CPoolJob* pJob, JobPriority priority, QThreadPool& pool = Pool());
     // The application's own pool, one thread per core. Qt paints with the help of its global
     // pool and waits for that help: a batch queued there would hold every repaint of the
     // window back until it is done.

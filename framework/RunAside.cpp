@@ -3,13 +3,16 @@
 #include "framework/PoolJob.h"
 
 #include <QEventLoop>
+#include <QThreadPool>
 
 namespace {
 
+using AsideReceiver = CJobReceiver<bool>;
+
 class CAsideJob : public CPoolJob {
 public:
-    CAsideJob(const std::function<void()>& work, QObject* pReceiver, std::function<void()> onDone)
-        : CPoolJob(pReceiver), m_work(work), m_onDone(std::move(onDone))
+    CAsideJob(const std::function<void()>& work, AsideReceiver::Address to)
+        : CPoolJob(to.Ticket()), m_work(work), m_to(std::move(to))
     {
     }
 
@@ -17,27 +20,35 @@ private:
     void Work() override
     {
         m_work();
-        Report(m_onDone);
+        Report(m_to.Delivery(true));
     }
 
     const std::function<void()>& m_work;  // the caller waits for it
-    std::function<void()> m_onDone;
+    const AsideReceiver::Address m_to;
 };
+
+// Work that waits on the disk more than on a core has threads of its own, so that it never
+// waits behind pictures being decoded or resized.
+QThreadPool& AsidePool()
+{
+    static QThreadPool pool;
+    return pool;
+}
 
 }  // namespace
 
 void RunAside(const std::function<void()>& work)
 {
-    QObject receiver;
     QEventLoop loop;
     bool bDone = false;
-    CPoolJob::Start(new CAsideJob(work, &receiver, [&] {
+    const AsideReceiver receiver([&](bool&) {
         bDone = true;
         loop.quit();
-    }));
+    });
+    CPoolJob::Start(new CAsideJob(work, receiver.Issue()), JobPriority::waitedFor, AsidePool());
     loop.exec();
     // A loop that cannot run (the application is quitting) returns at once: the work is waited
     // for without events.
     if (!bDone)
-        CPoolJob::Pool().waitForDone();
+        AsidePool().waitForDone();
 }

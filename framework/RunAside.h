@@ -1,6 +1,6 @@
 #pragma once
-// Work the window waits for without freezing: it runs on a worker of the application's pool
-// while the calling thread runs its events, so the window can still be moved, resized,
+// Work the window waits for without freezing, such as listing a folder: it runs on a worker
+// thread of its own while the calling thread runs its events, so the window can still be moved, resized,
 // repainted and closed; the call returns when the work is done.
 #include <functional>
 #include <optional>

@@ -66,19 +66,19 @@ bool CTrimletApp::InitInstance(const QStringList& paths)
     // selection loads and fits the first picture. The views' first update, which reads that
     // picture, waits for the event loop: the window appears at once and the picture follows.
     m_pMainFrame->show();
-    QTimer::singleShot(0, m_pMainFrame.get(), [this] {
+    // A path given is opened once that update is over: the tree's first fill runs the event
+    // loop while its folder is listed, and must not end after the path's own fill.
+    const QString path = paths.isEmpty() ? QString() : QFileInfo(paths.constFirst()).absoluteFilePath();
+    QTimer::singleShot(0, m_pMainFrame.get(), [this, path] {
         m_pMainFrame->OnInitialUpdate();
-        // Said once, after the tree's first fill, which sets the status bar's message too.
+        if (!path.isEmpty())
+            OpenPath(path);
+        // Said once, after the tree's fills, which set the status bar's message too.
         if (const QString problem = ProfileProblem(); !problem.isEmpty())
             m_pHost->ShowStatusMessage(problem);
     });
     m_pMainFrame->setAcceptDrops(true);
     m_pMainFrame->activateWindow();
-
-    if (!paths.isEmpty()) {
-        const QString path = QFileInfo(paths.constFirst()).absoluteFilePath();
-        QTimer::singleShot(0, m_pMainFrame.get(), [this, path] { OpenPath(path); });
-    }
     return true;
 }
 
