@@ -58,10 +58,10 @@ void CTrimletDoc::OnCropSave()
         ReportOverSizeLimit(1);
     if (!m_strDamage.isEmpty())
         m_host.ShowStatusMessage(GetNamePart(path) + " was copied though damaged: " + m_strDamage + ".");
-    // The current picture's own file was replaced: show it as written.
     // A copy of an Originals picture in the Processed folder is listed under it from now on.
-    if (dlg.m_nSavedIn == stateProcessed && m_nState == stateOriginal)
+    if (dlg.m_nSavedIn == kindProcessed && m_nState == stateOriginal)
         m_copyOwners.Record(m_strProcessed, GetNamePart(path), GetNamePart(m_strPicturePath));
+    // The current picture's own file was replaced: show it as written.
     if (IsSameFile(path, m_strPicturePath) && !m_bGoToNext)
         SelectPicture(dlg.m_nSavedIn, GetNamePart(path));
     m_host.UpdateAllViews(dlg.m_nSavedIn == kindOriginal ? hintAddOriginal : hintAddProcessed, &path);
