@@ -127,6 +127,11 @@ void TurnPicture(CTrimletDoc& doc, bool bLeft)
         return;
     }
     const PictureFormat format = *found;
+    // Only the first picture of an animation is shown: a turned picture would be that one alone.
+    if (format == PictureFormat::webp && IsAnimatedWebp(FileHead(path))) {
+        ReportTurnFailure(doc, ShownName(path) + ": The file is an animated WebP; a turn would keep only its first picture.");
+        return;
+    }
     if (format == PictureFormat::heif || format == PictureFormat::webp) {
         TurnOnScreenOnly(doc, bLeft);
         return;

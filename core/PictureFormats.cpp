@@ -93,6 +93,11 @@ std::optional<PictureFormat> FormatOfContent(QByteArrayView head)
     return std::nullopt;
 }
 
+bool IsAnimatedWebp(QByteArrayView head)
+{
+    return head.size() > 20 && StartsWith(head, 0, "RIFF") && StartsWith(head, 8, "WEBPVP8X") && (uchar(head[20]) & 0x02);
+}
+
 QString ForeignPictureKind(QByteArrayView head)
 {
     if (StartsWith(head, 0, "GIF87a") || StartsWith(head, 0, "GIF89a"))

@@ -21,6 +21,10 @@ PictureFormat FormatOfName(const QString& path);
 inline constexpr qsizetype kFormatHeadBytes = 64;
 std::optional<PictureFormat> FormatOfContent(QByteArrayView head);
 
+// Whether a WebP file's first bytes (kFormatHeadBytes are enough) announce an animation: its
+// extended header's animation flag. Only its first picture is shown.
+bool IsAnimatedWebp(QByteArrayView head);
+
 // The kind of picture a file holds that no reader here reads, named for the user from its
 // first bytes ("a GIF picture"); empty when they are not the start of a picture known here.
 QString ForeignPictureKind(QByteArrayView head);

@@ -67,12 +67,17 @@ ReadProblem OpenPictureFile(QFile& file, const QString& path)
     return ReadProblem::damaged;
 }
 
-std::optional<PictureFormat> FormatOfFile(const QString& path)
+QByteArray FileHead(const QString& path)
 {
     QFile file;
     if (OpenPictureFile(file, path) != ReadProblem::none)
-        return std::nullopt;
-    return FormatOfContent(file.peek(kFormatHeadBytes));
+        return {};
+    return file.peek(kFormatHeadBytes);
+}
+
+std::optional<PictureFormat> FormatOfFile(const QString& path)
+{
+    return FormatOfContent(FileHead(path));
 }
 
 namespace {

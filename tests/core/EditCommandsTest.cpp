@@ -621,20 +621,58 @@ TEST_F(EditCommands, AFileWithSeveralNamesIsNotTurnedAndSaysWhy)
     EXPECT_TRUE(SamePixels(m_doc.m_imgFull, shown));
 }
 
-TEST_F(EditCommands, AnAnimatedPngIsNotTurnedAndItsFileStaysAsItWas)
+// The lossless WebP fixture (64 x 48) as both frames of an animation, laid out as animated
+// WebP files are: an extended header with the animation flag, the animation chunk, then a frame
+// chunk around each picture.
+QByteArray AnimatedWebp()
 {
-    m_strPath = m_dir.filePath("moving.png");
-    const QByteArray animated = pngchunks::Animated(Contents(QStringLiteral(VELLUMO_FIXTURES "/formats/alpha.png")), 2000);
-    ASSERT_TRUE(WriteContents(m_strPath, animated));
-    m_doc.m_strOriginals = m_dir.path();
-    m_doc.SelectPicture(kindOriginal, "moving.png");
-    m_doc.WaitForFullPicture();
-    m_host.ClearRecords();
+    const auto little = [](quint32 value, int nBytes) {
+        QByteArray bytes;
+        for (int i = 0; i < nBytes; ++i)
+            bytes += char(value >> (8 * i));
+        return bytes;
+    };
+    const auto chunk = [&](const char* type, const QByteArray& data) {
+        return QByteArray(type, 4) + little(quint32(data.size()), 4) + data + QByteArray(data.size() % 2, '\0');
+    };
+    const QByteArray picture = Contents(QStringLiteral(VELLUMO_FIXTURES "/formats/lossless.webp")).mid(12);
+    const QByteArray frame = little(0, 3) + little(0, 3) + little(63, 3) + little(47, 3) + little(100, 3) + '\0' + picture;
+    const QByteArray body = "WEBP" + chunk("VP8X", '\x02' + little(0, 3) + little(63, 3) + little(47, 3)) +
+                            chunk("ANIM", QByteArray(6, '\0')) + chunk("ANMF", frame) + chunk("ANMF", frame);
+    return "RIFF" + little(quint32(body.size()), 4) + body;
+}
 
-    m_doc.OnRotateLeft();
+// Only an animation's first picture is shown; a turn, on the screen or of the file, would be
+// that picture alone.
+TEST_F(EditCommands, AnAnimatedPictureIsNotTurnedAndItsFileStaysAsItWas)
+{
+    const struct {
+        const char* name;
+        QByteArray contents;
+        const char* kind;
+    } cases[] = {
+        {"moving.png", pngchunks::Animated(Contents(QStringLiteral(VELLUMO_FIXTURES "/formats/alpha.png")), 2000), "PNG"},
+        {"moving.webp", AnimatedWebp(), "WebP"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_strPath = m_dir.filePath(c.name);
+        ASSERT_TRUE(WriteContents(m_strPath, c.contents));
+        m_doc.m_strOriginals = m_dir.path();
+        m_doc.SelectPicture(kindOriginal, c.name);
+        m_doc.WaitForFullPicture();
+        ASSERT_EQ(m_doc.GetState(), stateOriginal);
+        const fipImage shown = m_doc.m_imgFull;
+        m_host.ClearRecords();
 
-    ASSERT_EQ(m_host.boxes.size(), 1u);
-    EXPECT_TRUE(m_host.boxes[0].text.endsWith(m_strPath + ": The file is an animated PNG; a turn would keep only its first picture."))
-        << qPrintable(m_host.boxes[0].text);
-    EXPECT_EQ(Contents(m_strPath), animated);
+        m_doc.OnRotateLeft();
+
+        ASSERT_EQ(m_host.boxes.size(), 1u);
+        EXPECT_TRUE(m_host.boxes[0].text.endsWith(m_strPath + ": The file is an animated " + c.kind +
+                                                  "; a turn would keep only its first picture."))
+            << qPrintable(m_host.boxes[0].text);
+        EXPECT_EQ(Contents(m_strPath), c.contents);
+        EXPECT_TRUE(SamePixels(m_doc.m_imgFull, shown));
+        EXPECT_EQ(m_doc.m_nTurns, 0);
+    }
 }
