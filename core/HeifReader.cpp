@@ -1,5 +1,6 @@
 #include "core/HeifReader.h"
 
+#include "core/DecodeBudget.h"
 #include "core/HeifLayout.h"
 #include "core/PictureBudget.h"
 #include "core/PictureMetadata.h"
@@ -153,5 +154,6 @@ void CHeifReader::Read(QFile& file, QSize, PictureRead& picture) const
         report.problem = ReadProblem::overBudget;
     if (report.problem != ReadProblem::none || !file.seek(0))
         return;
+    const CDecodeAllowance allowance(*declared);
     report.problem = Decode(file.readAll(), picture);
 }

@@ -1,5 +1,6 @@
 #include "core/JpegReader.h"
 
+#include "core/DecodeBudget.h"
 #include "core/JpegBounds.h"
 #include "core/JpegQuality.h"
 #include "core/JpegSegments.h"
@@ -134,6 +135,7 @@ void CJpegReader::Read(QFile& file, QSize box, PictureRead& picture) const
         encoding = ReadJpegEncoding(bytes);
     }
     fipImage& img = picture.img;
+    const CDecodeAllowance allowance(quint64(size.width()) * quint64(size.height()));
     const CDecodeWarnings warnings;
     img = DecodeJpeg(decodable, ReducedSide(unsigned(size.width()), unsigned(size.height()), box) << 16);
     decodable = QByteArray();  // not held through a turn upright, which copies the picture

@@ -1,5 +1,6 @@
 #include "core/StoredPictureReader.h"
 
+#include "core/DecodeBudget.h"
 #include "core/PictureBudget.h"
 
 #include <QBuffer>
@@ -250,7 +251,7 @@ QByteArray ExifWithoutTiffLayout(Exiv2::ExifData exif, Exiv2::ByteOrder byteOrde
 
 }  // namespace
 
-QByteArray ReadStoredFile(QFile& file, ReadReport& report)
+QByteArray ReadStoredFile(QFile& file, ReadReport& report, quint64* pPixels)
 {
     const std::optional<Declared> declared = DeclaredPicture(file, report.format);
     if (!declared)
@@ -266,6 +267,8 @@ QByteArray ReadStoredFile(QFile& file, ReadReport& report)
         report.problem = ReadProblem::damaged;
         return {};
     }
+    if (pPixels)
+        *pPixels = declared->pixels;
     if (declared->sampleFormat == 3)
         report.kind = QStringLiteral("a floating-point TIFF");  // named should Qt's reader refuse it
     return bytes;
@@ -319,9 +322,11 @@ PictureMetadata ReadStoredMetadata(const QByteArray& file, int* pPhotometric)
 void CStoredPictureReader::Read(QFile& file, QSize, PictureRead& picture) const
 {
     ReadReport& report = picture.report;
-    const QByteArray bytes = ReadStoredFile(file, report);
+    quint64 nPixels = 0;
+    const QByteArray bytes = ReadStoredFile(file, report, &nPixels);
     if (bytes.isEmpty())
         return;
+    const CDecodeAllowance allowance(nPixels);
     PictureMetadata metadata;
     {
         QImage image;

@@ -20,8 +20,8 @@ public:
 
 // The bytes of the PNG, TIFF or WebP file open in file (report.format), read whole only when
 // its declared picture is within the pixel limit and fits the file's size. Empty, with the
-// problem in report, when not.
-QByteArray ReadStoredFile(QFile& file, ReadReport& report);
+// problem in report, when not. *pPixels, when given, is set to the pixels the file declares.
+QByteArray ReadStoredFile(QFile& file, ReadReport& report, quint64* pPixels = nullptr);
 
 // Whether the text chunks of a PNG file are all within the limits the readers keep (any other
 // file: true). A rewrite of a file beyond them would lose what was left out.

@@ -1,0 +1,6 @@
+#pragma once
+// The machine's memory, for budgets that scale with it.
+#include <QtGlobal>
+
+// The physical memory of the machine in bytes.
+quint64 PhysicalMemoryBytes();
