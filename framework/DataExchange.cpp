@@ -11,6 +11,7 @@
 #include <QSignalBlocker>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -25,6 +26,25 @@ QLocale PlainNumbers()
     QLocale locale = QLocale::c();
     locale.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
     return locale;
+}
+
+// Exchanges a whole number with the edit control nID; a typed text that is no whole number, or
+// one outside nMin to nMax, fails the exchange with message.
+void ExchangeWholeNumber(CDataExchange* pDX, int nID, int& value, int nMin, int nMax, const QString& message)
+{
+    if (pDX->Failed())
+        return;
+    auto* pEdit = qobject_cast<QLineEdit*>(pDX->PrepareCtrl(nID));
+    if (!pDX->m_bSaveAndValidate) {
+        pEdit->setText(QString::number(value));
+        return;
+    }
+    bool ok = false;
+    const int read = PlainNumbers().toInt(pEdit->text().trimmed(), &ok);
+    if (ok && read >= nMin && read <= nMax)
+        value = read;
+    else
+        pDX->Fail(message);
 }
 
 }  // namespace
@@ -70,19 +90,8 @@ void DDX_Text(CDataExchange* pDX, int nID, QString& value)
 
 void DDX_Text(CDataExchange* pDX, int nID, int& value)
 {
-    if (pDX->Failed())
-        return;
-    auto* pEdit = qobject_cast<QLineEdit*>(pDX->PrepareCtrl(nID));
-    if (!pDX->m_bSaveAndValidate) {
-        pEdit->setText(QString::number(value));
-        return;
-    }
-    bool ok = false;
-    const int read = PlainNumbers().toInt(pEdit->text().trimmed(), &ok);
-    if (ok)
-        value = read;
-    else
-        pDX->Fail(LoadString(AFX_IDP_PARSE_INT));
+    ExchangeWholeNumber(pDX, nID, value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
+                        LoadString(AFX_IDP_PARSE_INT));
 }
 
 void DDX_Text(CDataExchange* pDX, int nID, double& value)
@@ -102,19 +111,8 @@ void DDX_Text(CDataExchange* pDX, int nID, double& value)
 
 void DDX_WholeNumber(CDataExchange* pDX, int nID, int& value, int nMin, int nMax)
 {
-    if (pDX->Failed())
-        return;
-    auto* pEdit = qobject_cast<QLineEdit*>(pDX->PrepareCtrl(nID));
-    if (!pDX->m_bSaveAndValidate) {
-        pEdit->setText(QString::number(value));
-        return;
-    }
-    bool ok = false;
-    const int read = PlainNumbers().toInt(pEdit->text().trimmed(), &ok);
-    if (ok && read >= nMin && read <= nMax)
-        value = read;
-    else
-        pDX->Fail(QStringLiteral("Please enter a whole number from %1 to %2.").arg(nMin).arg(nMax));
+    ExchangeWholeNumber(pDX, nID, value, nMin, nMax,
+                        QStringLiteral("Please enter a whole number from %1 to %2.").arg(nMin).arg(nMax));
 }
 
 void DDX_Check(CDataExchange* pDX, int nID, bool& value)
