@@ -16,9 +16,9 @@ enum { IDC_LINK = 1028, IDC_VERSION = 1029 };
 
 const char* const kIconPath = ":/icons/app.svg";
 
-// Every library the program links, with the licence it is used under.
+// The program's licence, then every library it links, with the licence it is used under.
 const char* const kAcknowledgement =
-    "Vellumo is built with Qt 6 (GNU LGPL version 3), the FreeImage open source image library with "
+    "Vellumo is free software under the GNU GPL, version 3 or later. It is built with Qt 6 (GNU LGPL version 3), the FreeImage open source image library with "
     "FreeImagePlus (used under the FIPL, version 1.0; see freeimage.sourceforge.io) and Exiv2 (GNU GPL "
     "version 2 or later). JPEG files are read with libjpeg-turbo and turned with its TurboJPEG library "
     "(BSD licence): this software is based in part on the work of the Independent JPEG Group. HEIC "
@@ -67,7 +67,7 @@ QPixmap Logo(QSize size, const QFont& font)
 
 }  // namespace
 
-CAboutDlg::CAboutDlg(QWidget* pParent) : CDialog(pParent, "About Vellumo", 261, 172)
+CAboutDlg::CAboutDlg(QWidget* pParent) : CDialog(pParent, "About Vellumo", 261, 184)
 {
     // Top: the logo, and beside it the version, whom to write to and where to upgrade.
     auto* pLogo = AddControl<QLabel>(-1, {7, 7, 107, 66});
@@ -90,8 +90,8 @@ CAboutDlg::CAboutDlg(QWidget* pParent) : CDialog(pParent, "About Vellumo", 261, 
     const int side = std::min(pIcon->width(), pIcon->height());
     pIcon->setPixmap(AppIcon(QSize(side, side)));
     pIcon->setAlignment(Qt::AlignCenter);
-    AddControl<QLabel>(-1, {34, 86, 220, 56}, kAcknowledgement)->setObjectName("staticCredits");
-    AddControl<QPushButton>(IDOK, {204, 149, 50, 16}, "OK")->setDefault(true);
+    AddControl<QLabel>(-1, {34, 86, 220, 68}, kAcknowledgement)->setObjectName("staticCredits");
+    AddControl<QPushButton>(IDOK, {204, 161, 50, 16}, "OK")->setDefault(true);
 }
 
 bool CAboutDlg::OnInitDialog()

@@ -118,7 +118,7 @@ QStringList LinkedLibraries()
     return libraries;
 }
 
-TEST(AboutDlgTest, NamesEveryLibraryTheProgramLinksWithItsLicence)
+TEST(AboutDlgTest, NamesTheProgramsLicenceAndEveryLibraryItLinksWithItsLicence)
 {
     struct Library {
         const char* fileStart;  // of the shared library's name
@@ -136,6 +136,7 @@ TEST(AboutDlgTest, NamesEveryLibraryTheProgramLinksWithItsLicence)
     const QRegularExpression runtime("^(lib(c|m|stdc\\+\\+|gcc_s|asan|ubsan|tsan|GL|GLX|OpenGL|EGL)\\.so|ld-linux)");
     CAboutDlg dlg;
     const QString text = dlg.findChild<QLabel*>("staticCredits")->text();
+    EXPECT_TRUE(text.startsWith("Vellumo is free software under the GNU GPL, version 3 or later."));
     const QStringList linked = LinkedLibraries();
     ASSERT_TRUE(linked.contains("libfreeimage.so.3")) << linked.join(" ").toStdString();
     for (const QString& library : linked) {
