@@ -5,6 +5,8 @@
 #include "SpinButton.h"
 
 #include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -17,6 +19,22 @@
 #include <algorithm>
 
 namespace {
+
+// Whether a control shows no text of its own that a screen reader could read as its name.
+bool ShowsNoName(const QWidget* pControl)
+{
+    return qobject_cast<const QLineEdit*>(pControl) || qobject_cast<const QComboBox*>(pControl) ||
+           qobject_cast<const QAbstractSpinBox*>(pControl) || qobject_cast<const QAbstractSlider*>(pControl);
+}
+
+// A label's text as a control's name: without mnemonic marks and the closing colon.
+QString NameOfLabel(QString text)
+{
+    text.remove('&');
+    if (text.endsWith(':'))
+        text.chop(1);
+    return text.trimmed();
+}
 
 // Rounded a * b / c, as the classic conversion computes it.
 int MulDiv(int a, int b, int c)
@@ -112,6 +130,7 @@ void CDialog::PlaceControl(QWidget* pControl, int nID, const QRect& rcUnits)
 
 int CDialog::DoModal()
 {
+    NameControlsByTheirLabels();
     if (OnInitDialog()) {
         // The focus goes to the first control of the tab order, with an edit's text selected.
         QWidget* pFirst = nextInFocusChain();
@@ -124,6 +143,33 @@ int CDialog::DoModal()
         }
     }
     return exec() == QDialog::Accepted ? IDOK : IDCANCEL;
+}
+
+void CDialog::NameControlsByTheirLabels()
+{
+    const QList<QLabel*> labels = findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    const QList<QGroupBox*> groups = findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* pControl : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!ShowsNoName(pControl) || !pControl->accessibleName().isEmpty())
+            continue;
+        const QRect rc = pControl->geometry();
+        QLabel* pLabel = nullptr;
+        for (QLabel* pCandidate : labels) {
+            const QRect rcLabel = pCandidate->geometry();
+            const bool bOnItsLine = rcLabel.top() <= rc.bottom() && rcLabel.bottom() >= rc.top();
+            if (bOnItsLine && rcLabel.right() < rc.left() && !pCandidate->text().isEmpty() &&
+                (!pLabel || rcLabel.right() > pLabel->geometry().right()))
+                pLabel = pCandidate;
+        }
+        if (pLabel) {
+            pLabel->setBuddy(pControl);
+            pControl->setAccessibleName(NameOfLabel(pLabel->text()));
+            continue;
+        }
+        const auto group = std::find_if(groups.begin(), groups.end(), [&](QGroupBox* pGroup) { return pGroup->geometry().contains(rc); });
+        if (group != groups.end())
+            pControl->setAccessibleName(NameOfLabel((*group)->title()));
+    }
 }
 
 bool CDialog::UpdateData(bool bSaveAndValidate)

@@ -66,6 +66,11 @@ protected:
     void PlaceControl(QWidget* pControl, int nID, const QRect& rcUnits);
 
 private:
+    // Gives each control that shows no text of its own (an edit, a list, a slider) the name a
+    // screen reader reads: the static text on its line to its left, which becomes its label,
+    // else the title of the group box around it.
+    void NameControlsByTheirLabels();
+
     QSize m_baseUnits;
     QHash<int, QWidget*> m_controls;
 };

@@ -19,6 +19,7 @@ CRotateDlg::CRotateDlg(QWidget* pParent) : CDialog(pParent, "Rotate Picture", 18
     AddControl<QPushButton>(IDOK, {77, 77, 50, 14}, "OK")->setDefault(true);
     AddControl<QPushButton>(IDCANCEL, {129, 77, 50, 14}, "Cancel");
     m_pSlider = AddControl<QSlider>(IDC_SLIDER, {147, 16, 25, 57}, Qt::Vertical);
+    m_pSlider->setAccessibleName("Angle");
     // Position 0 at the top; Up and Page Up move towards it, as the thumb shows.
     m_pSlider->setInvertedAppearance(true);
     m_pSlider->setInvertedControls(true);

@@ -11,6 +11,7 @@
 #include "support/QtPrinters.h"
 #include "view/RotateDlg.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -89,3 +90,36 @@ TEST(DialogLayout, TheCheckSeesEachKindOfFault)
 }
 
 }  // namespace
+
+// The controls of every dialog that a screen reader would reach without a name: those whose
+// accessible interface is interactive (it has actions or takes text) and has an empty name.
+QStringList UnnamedControls(QWidget& dlg)
+{
+    QStringList unnamed;
+    for (QWidget* pWidget : dlg.findChildren<QWidget*>()) {
+        if (!pWidget->isVisible() || pWidget->focusPolicy() == Qt::NoFocus)
+            continue;
+        QAccessibleInterface* pInterface = QAccessible::queryAccessibleInterface(pWidget);
+        if (pInterface && pInterface->text(QAccessible::Name).trimmed().isEmpty())
+            unnamed << pWidget->objectName() + " (" + pWidget->metaObject()->className() + ")";
+    }
+    return unnamed;
+}
+
+TEST(DialogLayout, EveryControlThatTakesTheFocusHasAnAccessibleName)
+{
+    for (const DialogCase& c : kDialogs) {
+        std::unique_ptr<CDialog> pDlg = c.make();
+        QStringList unnamed;
+        RunModal(*pDlg, [&] { unnamed = UnnamedControls(*pDlg); });
+        EXPECT_EQ(unnamed, QStringList()) << c.name;
+    }
+    // The names are the texts the user sees beside the controls, or around them.
+    CSizeDlg size;
+    CSpecDlg spec;
+    QString widthName, folderName;
+    RunModal(size, [&] { widthName = size.findChild<QWidget*>("edit1012")->accessibleName(); });
+    RunModal(spec, [&] { folderName = spec.findChild<QWidget*>("edit1017")->accessibleName(); });
+    EXPECT_EQ(widthName, "Max Width");
+    EXPECT_EQ(folderName, "Processed Folder");
+}
