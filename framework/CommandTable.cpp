@@ -67,7 +67,7 @@ const PopupMenu& ContextMenu(int nMenuId)
     static const PopupMenu picture = {"",
                                       {
                                           {ID_PICTURE_RESTORE, "Restore"},
-                                          {ID_FILE_CROP_SAVE, "Crop/Save Picture..."},
+                                          {.nID = ID_FILE_CROP_SAVE, .strCaption = "Crop/Save Picture...", .bDefault = true},
                                           separator(),
                                           {ID_PICTURE_NEXT, "Next Picture"},
                                           {ID_PICTURE_PREVIOUS, "Previous Picture"},
@@ -77,7 +77,7 @@ const PopupMenu& ContextMenu(int nMenuId)
                                       }};
     static const PopupMenu viewProcessed = {"View",
                                             {
-                                                {ID_VIEW_PROCESSED, "View Processed"},
+                                                {.nID = ID_VIEW_PROCESSED, .strCaption = "View Processed", .bDefault = true},
                                                 {ID_VIEW_ORIGINALS, "View Originals"},
                                             }};
     switch (nMenuId) {

@@ -18,6 +18,7 @@ struct MenuItem {
     QString strCaption;
     bool bChecked = false;  // checked as the menu is built
     bool bGrayed = false;   // shown disabled until something enables it
+    bool bDefault = false;  // the menu's default item, shown in bold
 };
 
 struct PopupMenu {

@@ -45,19 +45,22 @@ void CFrameWnd::SetActiveView(CView* pView)
     UpdateCommandUI();
 }
 
-bool CFrameWnd::RouteCommand(int nID)
+std::array<CCmdTarget*, 4> CFrameWnd::Route(CView* pView)
 {
-    for (CCmdTarget* pTarget : {static_cast<CCmdTarget*>(m_pActiveView), m_pDocument,
-                                static_cast<CCmdTarget*>(this), m_pApp})
+    return {pView ? pView : m_pActiveView, m_pDocument, this, m_pApp};
+}
+
+bool CFrameWnd::RouteCommand(int nID, CView* pView)
+{
+    for (CCmdTarget* pTarget : Route(pView))
         if (pTarget && pTarget->OnCmdMsg(nID))
             return true;
     return false;
 }
 
-CCmdUI CFrameWnd::QueryCommand(int nID)
+CCmdUI CFrameWnd::QueryCommand(int nID, CView* pView)
 {
-    const std::initializer_list<CCmdTarget*> route = {static_cast<CCmdTarget*>(m_pActiveView), m_pDocument,
-                                                      static_cast<CCmdTarget*>(this), m_pApp};
+    const std::array<CCmdTarget*, 4> route = Route(pView);
     CCmdUI ui;
     ui.m_nID = nID;
     for (CCmdTarget* pTarget : route)
@@ -102,18 +105,28 @@ QAction* CFrameWnd::CommandAction(int nID)
     // A menu draws a checkable item's icon in a sunken frame instead of its check mark; the
     // tool bar button keeps the icon.
     pAction->setIconVisibleInMenu(!pAction->isCheckable());
-    connect(pAction, &QAction::triggered, this, [this, nID] {
-        ClearStatusMessage();
-        SendCommand(nID);
-    });
+    connect(pAction, &QAction::triggered, this, [this, nID] { RunUserCommand(nID, nullptr); });
     return pAction;
+}
+
+void CFrameWnd::RunUserCommand(int nID, CView* pView, bool bAnyState)
+{
+    // Refused whichever way it came; the status bar keeps its message (a batch's progress).
+    if (m_bCommandsLocked)
+        return;
+    ClearStatusMessage();
+    RunCommand(nID, pView, bAnyState);
 }
 
 void CFrameWnd::SendCommand(int nID)
 {
-    // A command whose update handlers disable it is not run, whatever sent it.
-    if (QueryCommand(nID).m_bEnabled)
-        RouteCommand(nID);
+    RunCommand(nID, nullptr, false);
+}
+
+void CFrameWnd::RunCommand(int nID, CView* pView, bool bAnyState)
+{
+    if (bAnyState || QueryCommand(nID, pView).m_bEnabled)
+        RouteCommand(nID, pView);
     UpdateCommandUI();
 }
 

@@ -1,14 +1,18 @@
 #pragma once
 // The main window's command machinery: one QAction per command identifier, shared by the
 // menu bar, the tool bar and the keys, and the command route that every command travels:
-// the active view, the document, the main frame itself, then the application; the first
-// target with a handler runs it. Update handlers decide whether each action is enabled or
-// checked; they run before a menu opens, after every command, when the document changes and
-// once the event loop is idle after user input.
+// the active view (or the view a context menu or a mouse gesture chose it in), the document,
+// the main frame itself, then the application; the first target with a handler runs it.
+// Update handlers decide whether each action is enabled or checked; they run before a menu
+// opens, after every command, when the document changes and once the event loop is idle
+// after user input. A command they disable does not run, whatever sent it, unless it comes from
+// a gesture that answers in every state; while the commands are locked, no command the user
+// chose runs.
 #include "CmdTarget.h"
 #include "MainWnd.h"
 
 #include <QMainWindow>
+#include <array>
 #include <map>
 #include <vector>
 
@@ -35,20 +39,25 @@ public:
     CView* GetActiveView() const { return m_pActiveView; }
     void SetActiveView(CView* pView);
 
-    // Runs nID along the route; false when no target handles it.
-    bool RouteCommand(int nID);
-    // Asks the route's update handlers about nID (see CCmdTarget::OnUpdateCmdMsg).
-    CCmdUI QueryCommand(int nID);
+    // Runs nID along the route from pView, or from the active view when null; false when no
+    // target handles it.
+    bool RouteCommand(int nID, CView* pView = nullptr);
+    // Asks the update handlers of the route from pView about nID (see CCmdTarget::OnUpdateCmdMsg).
+    CCmdUI QueryCommand(int nID, CView* pView = nullptr);
     // Runs every update handler and shows the result on the actions.
     virtual void UpdateCommandUI();
-    // While locked (a batch runs), every command's action is disabled, whatever its update
-    // handlers say; commands sent or posted by the program itself still run.
+    // While locked (a batch runs), every command's action is disabled and every command the
+    // user chooses is refused, whatever its update handlers say; commands sent or posted by
+    // the program itself still run.
     void LockCommands(bool bLocked);
 
     // The action of a command: created on first use with its prompt as status tip and tool
-    // tip and its keys from the accelerator table; triggering it sends the command.
+    // tip and its keys from the accelerator table; triggering it runs the command as the
+    // user's.
     QAction* CommandAction(int nID);
 
+    // The user's command: refused while locked; clears the status bar's message and runs.
+    void RunUserCommand(int nID, CView* pView, bool bAnyState = false) override;
     // Runs the command now, unless its update handlers disable it.
     void SendCommand(int nID) override;
     // Runs the command once the current event has been handled.
@@ -61,6 +70,11 @@ protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private:
+    // The targets in route order, from pView or the active view.
+    std::array<CCmdTarget*, 4> Route(CView* pView);
+    // Runs the command from pView, unless its update handlers disable it and bAnyState is
+    // false; then updates the actions.
+    void RunCommand(int nID, CView* pView, bool bAnyState);
     void ActivateNextPane(int nStep);
     // A message in the status bar stays until the user's next command: a click or a key in
     // this window, or a command's menu item, button or key.

@@ -1,10 +1,11 @@
 #include "PopupMenu.h"
 
 #include "CommandTable.h"
+#include "MainWnd.h"
 
 #include <QMenu>
 
-QMenu* CreatePopupMenu(const PopupMenu& popup, QWidget* pParent, std::function<void(int)> onCommand)
+QMenu* CreatePopupMenu(const PopupMenu& popup, QWidget* pParent, CView* pView)
 {
     auto* pMenu = new QMenu(popup.strCaption, pParent);
     for (const MenuItem& item : popup.items) {
@@ -14,7 +15,17 @@ QMenu* CreatePopupMenu(const PopupMenu& popup, QWidget* pParent, std::function<v
         }
         QAction* pAction = pMenu->addAction(item.strCaption);
         pAction->setData(item.nID);
-        QObject::connect(pAction, &QAction::triggered, pMenu, [onCommand, nID = item.nID] { onCommand(nID); });
+        if (item.bDefault) {
+            // Bold whether or not the style marks a default item itself.
+            pMenu->setDefaultAction(pAction);
+            QFont bold = pAction->font();
+            bold.setBold(true);
+            pAction->setFont(bold);
+        }
+        QObject::connect(pAction, &QAction::triggered, pMenu, [pView, nID = item.nID] {
+            if (CCommandSink* pMainWnd = AfxGetMainWnd())
+                pMainWnd->RunUserCommand(nID, pView);
+        });
     }
     return pMenu;
 }

@@ -119,12 +119,7 @@ void CMainFrame::CreateToolBar()
     }
 
     // View Processed: the button's face opens the Processed folder, its arrow a small menu.
-    m_pViewProcessedMenu = CreatePopupMenu(ContextMenu(IDR_VIEW_PROCESSED_MENU), this,
-                                           [this](int nID) { SendCommand(nID); });
-    QAction* pDefault = m_pViewProcessedMenu->actions().value(0);
-    QFont bold = pDefault->font();
-    bold.setBold(true);
-    pDefault->setFont(bold);
+    m_pViewProcessedMenu = CreatePopupMenu(ContextMenu(IDR_VIEW_PROCESSED_MENU), this, nullptr);
     QToolButton* pButton = GetViewProcessedButton();
     pButton->setPopupMode(QToolButton::MenuButtonPopup);
     pButton->setMenu(m_pViewProcessedMenu);

@@ -369,7 +369,7 @@ QTreeWidgetItem* CSelectionView::PreviousPictureItem(QTreeWidgetItem* pItem) con
 
 QMenu* CSelectionView::CreateContextMenu(QWidget* pParent)
 {
-    return CreatePopupMenu(ContextMenu(IDR_TREE_MENU), pParent, [this](int nID) { OnCmdMsg(nID); });
+    return CreatePopupMenu(ContextMenu(IDR_TREE_MENU), pParent, this);
 }
 
 int CSelectionView::WidthForNames() const

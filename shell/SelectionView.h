@@ -75,7 +75,7 @@ public:
     QTreeWidgetItem* PreviousPictureItem(QTreeWidgetItem* pItem) const;
     // The tree's image list: 16 x 16 images by index; an image whose file is missing is null.
     const QIcon& Image(int nIndex) const { return m_imageList[nIndex]; }
-    // Context menu 137, its actions sending their commands to this view.
+    // Context menu 137; its commands travel the main window's route from this view.
     QMenu* CreateContextMenu(QWidget* pParent);
     // The width that shows every listed name whole, with the tree's frame and room for its
     // scroll bar. Qt measures the rows around the visible ones, up to a thousand.

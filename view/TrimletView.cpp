@@ -3,7 +3,9 @@
 #include "core/Paths.h"
 #include "core/TrimletDoc.h"
 #include "framework/CommandIds.h"
+#include "framework/CommandTable.h"
 #include "framework/MainWnd.h"
+#include "framework/PopupMenu.h"
 #include "view/Placard.h"
 
 #include <QCursor>
@@ -104,12 +106,6 @@ void CTrimletView::OnUpdate(UpdateHint nHint, const QString* /*pObject*/)
     viewport()->update();
 }
 
-void CTrimletView::RouteCommand(int nID)
-{
-    if (!OnCmdMsg(nID))
-        m_doc.OnCmdMsg(nID);
-}
-
 QString CTrimletView::PosPaneText() const
 {
     // The cursor's client point is tested against the picture's size without the scroll
@@ -152,21 +148,7 @@ CropZone CTrimletView::HitTestCrop(QPoint pt) const
 
 std::unique_ptr<QMenu> CTrimletView::CreateContextMenu()
 {
-    auto menu = std::make_unique<QMenu>(this);
-    const auto add = [&menu](int nID, const char* text) {
-        QAction* pAction = menu->addAction(QString::fromLatin1(text));
-        pAction->setData(nID);
-        return pAction;
-    };
-    add(ID_PICTURE_RESTORE, "Restore");
-    menu->setDefaultAction(add(ID_FILE_CROP_SAVE, "Crop/Save Picture..."));
-    menu->addSeparator();
-    add(ID_PICTURE_NEXT, "Next Picture");
-    add(ID_PICTURE_PREVIOUS, "Previous Picture");
-    menu->addSeparator();
-    add(ID_EDIT_ROTATE_LEFT, "Rotate Left");
-    add(ID_EDIT_ROTATE_RIGHT, "Rotate Right");
-    return menu;
+    return std::unique_ptr<QMenu>(CreatePopupMenu(ContextMenu(IDR_PICTURE_MENU), this, this));
 }
 
 void CTrimletView::paintEvent(QPaintEvent* pEvent)
@@ -291,9 +273,12 @@ void CTrimletView::mouseDoubleClickEvent(QMouseEvent* pEvent)
     if (pEvent->button() != Qt::LeftButton)
         return;
     // Qt delivers the second press of a double click before this event; end the drag it
-    // started as its release would, so Crop/Save runs without the mouse held.
+    // started as its release would, so Crop/Save runs without the mouse held. It runs
+    // wherever the double click fell and whatever is shown: on a card the document says that
+    // no picture is selected.
     OnLButtonUp();
-    m_doc.OnCropSave();
+    if (CCommandSink* pMainWnd = AfxGetMainWnd())
+        pMainWnd->RunUserCommand(ID_FILE_CROP_SAVE, this, true);
 }
 
 void CTrimletView::OnLButtonDown(QPoint point)
@@ -374,9 +359,7 @@ void CTrimletView::OnRButtonDown(QPoint globalPoint)
     // Only over a picture, and not in the middle of a drag.
     if (!HasPicture() || m_bCapture)
         return;
-    const std::unique_ptr<QMenu> menu = CreateContextMenu();
-    if (const QAction* pChosen = menu->exec(globalPoint))
-        RouteCommand(pChosen->data().toInt());
+    CreateContextMenu()->exec(globalPoint);
 }
 
 void CTrimletView::OnRestore()

@@ -33,8 +33,6 @@ public:
     // the picture from its top-left corner again.
     void OnInitialUpdate();
     void OnUpdate(UpdateHint nHint, const QString* pObject);
-    // The view's own commands (Restore, Next, Previous), then the document's.
-    void RouteCommand(int nID);
 
     // The status bar's POS text, in displayed-picture pixels, and CROP text, in full-picture
     // pixels.
@@ -48,7 +46,8 @@ public:
     bool ClampToPicture(QPoint& pt) const;
     // The zone of the crop rectangle that the picture point pt grabs.
     CropZone HitTestCrop(QPoint pt) const;
-    // The picture's context menu: the view's and the document's commands.
+    // The picture's context menu from its table; its commands travel the main window's route
+    // from this view, which handles Restore, Next and Previous itself.
     std::unique_ptr<QMenu> CreateContextMenu();
 
 protected:

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QStatusBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -151,6 +152,55 @@ TEST_F(FrameWndTest, DisabledCommandIsNotRunAndActionsFollowTheRules)
     EXPECT_FALSE(pOrphan->isEnabled());
     EXPECT_TRUE(pHandled->isEnabled());
     pHandled->trigger();
+    EXPECT_EQ(log, QStringList{"app:40003"});
+}
+
+TEST_F(FrameWndTest, UserCommandsStartAtTheirViewAndAreRefusedWhenDisabledOrLocked)
+{
+    picture->Handle(40001);  // the tree is the active view
+    doc.Handle(40002);
+    frame.Update(40002, false);
+    app.Handle(40003);
+    QAction* pAction = frame.CommandAction(40003);
+    QStatusBar* pStatus = frame.statusBar();
+
+    struct Case {
+        const char* what;
+        int nID;
+        CView* pView;
+        bool bAnyState;
+        bool bLocked;
+        QStringList expected;
+    };
+    const std::vector<Case> cases = {
+        {"from the view it was chosen in", 40001, picture, false, false, {"picture:40001"}},
+        {"from the active view", 40001, nullptr, false, false, {}},
+        {"disabled", 40002, picture, false, false, {}},
+        {"a gesture that runs in any state", 40002, picture, true, false, {"doc:40002"}},
+        {"locked", 40001, picture, false, true, {}},
+        {"locked, in any state", 40002, picture, true, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        frame.LockCommands(c.bLocked);
+        pStatus->showMessage("Resize All: 1 of 2");
+        log.clear();
+        frame.RunUserCommand(c.nID, c.pView, c.bAnyState);
+        EXPECT_EQ(log, c.expected);
+        // A command the user runs clears the message; a refused one leaves the batch's progress.
+        EXPECT_EQ(pStatus->currentMessage().isEmpty(), !c.bLocked);
+    }
+
+    // While locked, the actions refuse too, and the program's own commands still run.
+    frame.LockCommands(true);
+    log.clear();
+    pAction->trigger();
+    EXPECT_TRUE(log.isEmpty());
+    frame.SendCommand(40003);
+    EXPECT_EQ(log, QStringList{"app:40003"});
+    frame.LockCommands(false);
+    log.clear();
+    pAction->trigger();
     EXPECT_EQ(log, QStringList{"app:40003"});
 }
 

@@ -80,8 +80,13 @@ protected:
         if (std::find(kAppCommands.begin(), kAppCommands.end(), nID) != kAppCommands.end())
             return QStringLiteral("app:%1").arg(nID);
         switch (nID) {
-        case ID_VIEW_NEXT_PICTURE: return "select:c.jpg";
-        case ID_VIEW_PREVIOUS_PICTURE: return "select:a.jpg";
+        case ID_VIEW_NEXT_PICTURE:
+        case ID_PICTURE_NEXT: return "select:c.jpg";
+        case ID_VIEW_PREVIOUS_PICTURE:
+        case ID_PICTURE_PREVIOUS: return "select:a.jpg";
+        case ID_TREE_SELECT_ORIGINALS: return Expected(ID_FILE_SELECT_ORIGINALS);
+        case ID_TREE_PROCESSING_OPTIONS: return Expected(ID_FILE_PROCESSING_OPTIONS);
+        case ID_TREE_REFRESH_LIST: return "select:a.jpg";  // the list is rebuilt from its first picture
         case ID_VIEW_ORIGINALS: return "open:" + Doc().m_strOriginals;
         case ID_VIEW_PROCESSED: return "open:" + Doc().m_strProcessed;
         case ID_HELP_FINDER: return "help";
@@ -213,6 +218,97 @@ TEST_F(RoutingTest, RefreshKeyWorksWhileTheTreeIsTheActivePane)
     Reset();
     QTest::keyClick(Frame(), Qt::Key_F5);
     EXPECT_EQ(Happened().value(Happened().size() - 1), "select:a.jpg");
+}
+
+// The commands of a context menu, each chosen from a menu of its own.
+class ContextMenuCommands : public RoutingTest {
+protected:
+    // Chooses the item of the menu that the pane creates; the menu goes afterwards.
+    template <class Pane>
+    void Choose(Pane* pPane, int nID)
+    {
+        const std::unique_ptr<QMenu> pMenu(CreateMenu(pPane));
+        for (QAction* pAction : pMenu->actions())
+            if (pAction->data().toInt() == nID)
+                ClickMenuItem(pMenu.get(), pAction, pPane);
+    }
+    static QMenu* CreateMenu(CSelectionView* pTree) { return pTree->CreateContextMenu(pTree); }
+    static QMenu* CreateMenu(CTrimletView* pPicture) { return pPicture->CreateContextMenu().release(); }
+
+    void DoubleClickPicture()
+    {
+        QWidget* pViewport = Frame()->GetPictureView()->viewport();
+        QTest::mouseDClick(pViewport, Qt::LeftButton, {}, QPoint(20, 20));
+    }
+    // Every item of the menu with its pane.
+    template <class Pane>
+    std::vector<std::pair<Pane*, int>> Items(Pane* pPane, int nMenuId)
+    {
+        std::vector<std::pair<Pane*, int>> items;
+        for (const MenuItem& item : ContextMenu(nMenuId).items)
+            if (item.nID != 0 && item.nID != ID_PICTURE_RESTORE)  // Restore shows nothing to record
+                items.emplace_back(pPane, item.nID);
+        return items;
+    }
+};
+
+TEST_F(ContextMenuCommands, TravelTheRouteFromTheirPaneAsTheDoubleClickDoes)
+{
+    // The tree's menu reaches the tree while the picture is the active pane, as after F6 and
+    // the Menu key in the tree.
+    QTest::keyClick(Frame(), Qt::Key_F6);
+    ASSERT_EQ(Frame()->GetActiveView(), static_cast<CView*>(Frame()->GetPictureView()));
+    for (const auto& [pTree, nID] : Items(Frame()->GetTree(), IDR_TREE_MENU)) {
+        SCOPED_TRACE(nID);
+        Reset();
+        Choose(pTree, nID);
+        EXPECT_EQ(Happened().value(Happened().size() - 1), Expected(nID));
+    }
+
+    // The picture's menu reaches the picture view while the tree is the active pane; its
+    // document commands reach the document on the route.
+    QTest::keyClick(Frame(), Qt::Key_F6);
+    ASSERT_EQ(Frame()->GetActiveView(), static_cast<CView*>(Frame()->GetTree()));
+    for (const auto& [pPicture, nID] : Items(Frame()->GetPictureView(), IDR_PICTURE_MENU)) {
+        SCOPED_TRACE(nID);
+        Reset();
+        Choose(pPicture, nID);
+        EXPECT_EQ(Happened(), QStringList{Expected(nID)});
+    }
+
+    Reset();
+    DoubleClickPicture();
+    EXPECT_EQ(Happened(), QStringList{Expected(ID_FILE_CROP_SAVE)});
+}
+
+TEST_F(ContextMenuCommands, DoNothingWhileDisabledOrDuringABatch)
+{
+    // With the folder item selected, the picture commands are disabled.
+    Reset();
+    Frame()->GetTree()->setCurrentItem(Frame()->GetTree()->FolderItem());
+    ASSERT_FALSE(Frame()->QueryCommand(ID_FILE_CROP_SAVE).m_bEnabled);
+    m_log.clear();
+    for (int nID : {ID_FILE_CROP_SAVE, ID_EDIT_ROTATE_LEFT, ID_EDIT_ROTATE_RIGHT})
+        Choose(Frame()->GetPictureView(), nID);
+    EXPECT_TRUE(Happened().isEmpty());
+    EXPECT_TRUE(m_messages.isEmpty());
+    // A double click still runs Crop/Save on the card, which says that no picture is selected.
+    DoubleClickPicture();
+    EXPECT_EQ(Happened(), QStringList{Expected(ID_FILE_CROP_SAVE)});
+
+    // During a batch, a menu that opened anyway runs nothing, nor does a double click.
+    Reset();
+    Doc().Host().BatchStarted([] {});
+    for (const auto& [pTree, nID] : Items(Frame()->GetTree(), IDR_TREE_MENU))
+        Choose(pTree, nID);
+    for (const auto& [pPicture, nID] : Items(Frame()->GetPictureView(), IDR_PICTURE_MENU))
+        Choose(pPicture, nID);
+    DoubleClickPicture();
+    EXPECT_TRUE(Happened().isEmpty());
+    Doc().Host().BatchEnded();
+
+    Choose(Frame()->GetPictureView(), ID_FILE_CROP_SAVE);
+    EXPECT_EQ(Happened(), QStringList{Expected(ID_FILE_CROP_SAVE)});
 }
 
 TEST_F(ShellTest, RealTargetsHandleTheirCommands)

@@ -4,6 +4,7 @@
 #include "core/Paths.h"
 #include "core/TrimletDoc.h"
 #include "framework/MainWnd.h"
+#include "framework/View.h"
 #include "resources/Resources.h"
 #include "shell/SelectionView.h"
 #include "support/FakeHost.h"
@@ -16,9 +17,15 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-// Records the commands the tree posts to the main window.
+// Records the commands the tree posts to the main window; a command chosen in the tree's menu
+// goes to the tree, where the main window's route would start.
 class CommandRecorder : public CCommandSink {
 public:
+    void RunUserCommand(int nID, CView* pView, bool) override
+    {
+        if (pView)
+            pView->OnCmdMsg(nID);
+    }
     void SendCommand(int nID) override { m_sent.push_back(nID); }
     void PostCommand(int nID) override { m_posted.push_back(nID); }
     std::vector<int> m_sent;

@@ -4,7 +4,6 @@
 
 #include "core/Paths.h"
 #include "framework/CommandIds.h"
-#include "framework/MainWnd.h"
 #include "support/TestData.h"
 
 #include <QCursor>
@@ -309,12 +308,14 @@ TEST_F(CropTest, DoubleClickInsideKeepsTheRectangleAndElsewhereDropsIt)
     EXPECT_FALSE(host.saveDialogs[1].m_bCropped);
 }
 
-class RecordingMainWnd : public CCommandSink {
+// Records the steps to the next and previous picture that reach the end of the route.
+class StepRecorder : public CCmdTarget {
 public:
-    RecordingMainWnd() { AfxSetMainWnd(this); }
-    ~RecordingMainWnd() override { AfxSetMainWnd(nullptr); }
-    void SendCommand(int nID) override { sent.push_back(nID); }
-    void PostCommand(int) override {}
+    StepRecorder()
+    {
+        for (int nID : {ID_VIEW_NEXT_PICTURE, ID_VIEW_PREVIOUS_PICTURE})
+            OnCommand(nID, [this, nID] { sent.push_back(nID); });
+    }
     std::vector<int> sent;
 };
 
@@ -332,7 +333,8 @@ TEST_F(CropTest, ContextMenuHasItsItemsWithCropSaveAsDefault)
 
 TEST_F(CropTest, ContextMenuOpensOnlyOverAPictureAndRoutesItsChoice)
 {
-    RecordingMainWnd mainWnd;
+    StepRecorder steps;
+    frame.SetApplication(&steps);
     const auto rightClickChoosing = [this](const QString& caption) {
         QString opened;
         QTimer::singleShot(0, [&] {
@@ -352,12 +354,12 @@ TEST_F(CropTest, ContextMenuOpensOnlyOverAPictureAndRoutesItsChoice)
     };
     EXPECT_EQ(rightClickChoosing("Next Picture"), "menu");
     EXPECT_EQ(rightClickChoosing("Previous Picture"), "menu");
-    EXPECT_EQ(mainWnd.sent, std::vector<int>({ID_VIEW_NEXT_PICTURE, ID_VIEW_PREVIOUS_PICTURE}));
+    EXPECT_EQ(steps.sent, std::vector<int>({ID_VIEW_NEXT_PICTURE, ID_VIEW_PREVIOUS_PICTURE}));
 
     doc.m_nState = stateNoPictures;
     host.UpdateAllViews(hintRedraw);
     EXPECT_EQ(rightClickChoosing("Next Picture"), "");
-    EXPECT_EQ(mainWnd.sent.size(), 2u);
+    EXPECT_EQ(steps.sent.size(), 2u);
 }
 
 TEST_F(CropTest, RestoreReadsThePictureAgainAndOtherCommandsReachTheDocument)
@@ -372,13 +374,13 @@ TEST_F(CropTest, RestoreReadsThePictureAgainAndOtherCommandsReachTheDocument)
     ASSERT_NE(PicturePixelOf(0, 0), corner);
     host.ClearRecords();
 
-    view->RouteCommand(ID_PICTURE_RESTORE);
+    frame.RunUserCommand(ID_PICTURE_RESTORE, view.get());
     EXPECT_EQ(doc.GetState(), stateOriginal);
     EXPECT_EQ(doc.m_strPicturePath, path);
     EXPECT_EQ(PicturePixelOf(0, 0), corner);  // the flip is undone
     EXPECT_EQ(host.Hints(), std::vector<UpdateHint>({hintRedraw}));
 
-    view->RouteCommand(ID_FILE_CROP_SAVE);  // not the view's: the document's
+    frame.RunUserCommand(ID_FILE_CROP_SAVE, view.get());  // not the view's: the document's
     EXPECT_EQ(host.saveDialogs.size(), 1u);
 }
 

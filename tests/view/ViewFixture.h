@@ -1,12 +1,13 @@
 #pragma once
-// A picture view on the offscreen platform over a real document with a fake host. Tests put
-// a made picture straight into the document, as a load would, and drive the view with Qt
-// Test's mouse events.
+// A picture view on the offscreen platform over a real document with a fake host, the pane of
+// a main window whose command route runs on to the document. Tests put a made picture
+// straight into the document, as a load would, and drive the view with Qt Test's mouse events.
 #include "support/FakeHost.h"
 #include "support/MadePictures.h"
 #include "PicturePixel.h"
 #include "support/QtPrinters.h"
 #include "core/TrimletDoc.h"
+#include "framework/FrameWnd.h"
 #include "view/TrimletView.h"
 
 #include <QApplication>
@@ -37,6 +38,9 @@ class ViewTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        frame.AddView(view.get(), view.get());
+        frame.SetDocument(&doc);
+        AfxSetMainWnd(&frame);
         host.onUpdate = [this](UpdateHint nHint, const QString* pObject) { view->OnUpdate(nHint, pObject); };
         view->resize(QSize(400, 300) + (view->size() - view->viewport()->size()));
         view->show();
@@ -76,6 +80,7 @@ protected:
     FakeHost host;
     CTrimletDoc doc{host};
     std::unique_ptr<CTrimletView> view = std::make_unique<CTrimletView>(doc);
+    CFrameWnd frame;  // goes before the view
 };
 
 inline void PrintTo(const CRect& rc, std::ostream* os)
