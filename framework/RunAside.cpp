@@ -4,15 +4,25 @@
 
 #include <QEventLoop>
 #include <QThreadPool>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 
 namespace {
 
 using AsideReceiver = CJobReceiver<bool>;
 
+// The end of the work, which the caller waits for whether or not its events could run.
+struct AsideEnd {
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool bEnded = false;  // guarded by mutex
+};
+
 class CAsideJob : public CPoolJob {
 public:
-    CAsideJob(const std::function<void()>& work, AsideReceiver::Address to)
-        : CPoolJob(to.Ticket()), m_work(work), m_to(std::move(to))
+    CAsideJob(const std::function<void()>& work, std::shared_ptr<AsideEnd> end, AsideReceiver::Address to)
+        : CPoolJob(to.Ticket()), m_work(work), m_end(std::move(end)), m_to(std::move(to))
     {
     }
 
@@ -20,10 +30,16 @@ private:
     void Work() override
     {
         m_work();
-        Report(m_to.Delivery(true));
+        {
+            const std::lock_guard lock(m_end->mutex);
+            m_end->bEnded = true;
+        }
+        m_end->ended.notify_all();
+        Report(m_to.Delivery(true));  // wakes the caller's event loop
     }
 
     const std::function<void()>& m_work;  // the caller waits for it
+    const std::shared_ptr<AsideEnd> m_end;
     const AsideReceiver::Address m_to;
 };
 
@@ -40,15 +56,12 @@ QThreadPool& AsidePool()
 void RunAside(const std::function<void()>& work)
 {
     QEventLoop loop;
-    bool bDone = false;
-    const AsideReceiver receiver([&](bool&) {
-        bDone = true;
-        loop.quit();
-    });
-    CPoolJob::Start(new CAsideJob(work, receiver.Issue()), JobPriority::waitedFor, AsidePool());
+    const auto end = std::make_shared<AsideEnd>();
+    const AsideReceiver receiver([&](bool&) { loop.quit(); });
+    CPoolJob::Start(new CAsideJob(work, end, receiver.Issue()), JobPriority::waitedFor, AsidePool());
     loop.exec();
-    // A loop that cannot run (the application is quitting) returns at once: the work is waited
-    // for without events.
-    if (!bDone)
-        AsidePool().waitForDone();
+    // A loop that cannot run (the application is quitting) returns at once: the work is then
+    // waited for without events.
+    std::unique_lock lock(end->mutex);
+    end->ended.wait(lock, [&] { return end->bEnded; });
 }
