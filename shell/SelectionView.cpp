@@ -163,6 +163,7 @@ void CSelectionView::OnUpdate(UpdateHint nHint, const QString* pObject)
         FillTree();
         break;
     case hintRedraw:
+    case hintFullPicture:
         break;
     }
 }

@@ -109,10 +109,13 @@ TEST(RotateDlgTest, TheLineStaysInTheRepaintedAreaAndShowsOverTheLevelLine)
         for (int nPos : {0, 3, 10, 17, 20}) {
             Slider(dlg)->setValue(nPos);
             const QImage image = dlg.grab().toImage();
-            for (int y = 0; y < image.height(); ++y)
-                for (int x = 0; x < image.width(); ++x)
-                    if (IsRed(image.pixelColor(x, y)))
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    if (IsRed(image.pixelColor(x, y))) {
                         ASSERT_TRUE(repainted.contains(x, y)) << nPos << ": " << x << ", " << y;
+                    }
+                }
+            }
         }
         // At 0 degrees the red line covers the black level line all along, and nothing of
         // the black line shows beside it.
