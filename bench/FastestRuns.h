@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fastest of a benchmark's repetitions, for the summaries that set it against a reference
 // tool: register a benchmark with ->ComputeStatistics("min", Min) and run the benchmarks with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How far a picture is from a reference of the same size: the mean squared error over the three
 // colour channels, and the PSNR in dB of such an error.

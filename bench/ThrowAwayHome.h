@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A throw-away home folder for the whole benchmark run, so the document's settings and default
 // folders stay away from the user's own.

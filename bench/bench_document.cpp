@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading a picture into the document: SelectPicture of a 24-megapixel JPEG in Size to Fit
 // with a 1280 x 800 view against one plain FreeImage decode of the same file, and the refusal
 // of a 6 KB file that claims 60000 x 60000 pixels (time and memory it takes).

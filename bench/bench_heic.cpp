@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Showing a 12-megapixel HEIC photo in Size to Fit with a 1280 x 800 view (the command to a
 // display copy ready to paint, nothing prepared ahead) against heif-convert writing the same
 // file as a JPEG, and against libheif's plain decode of it to 24-bit colour, in the same run.

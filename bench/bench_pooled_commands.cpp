@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands that use the thread pool while the user waits, on a 24-megapixel JPEG: a
 // Crop/Save for the web of the whole picture into an 800 x 600 box, and a quarter turn written
 // into the file. Each is measured through the document with the pool at one thread and at

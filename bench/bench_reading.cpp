@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What reading costs when the file is not what it claims: a PNG of 64 x 48 pixels with a
 // thousand compressed comments, and sparse files of 1970 MB holding a small picture of each
 // format, each read by the picture reader, against 50 ms and 20 MB; and the memory a

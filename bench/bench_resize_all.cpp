@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Resize All against `vipsthumbnail` with one thread (VIPS_CONCURRENCY=1) on 20 camera-size
 // JPEGs of 12 megapixels into a 600 x 400 box, in the same run:
 // - the whole command as the user runs it, from the dialog's OK to the last copy on disk (the

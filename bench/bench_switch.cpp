@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Switching pictures in Size to Fit with a 1280 x 800 view, on 24-megapixel JPEGs made of real
 // photos at their own resolution, against one plain FreeImage decode of the same file: the
 // switch without and with the next picture prepared, the display copy's quality against

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A quarter turn of a 24-megapixel photo written into its file: the lossless turn in the
 // compressed data, against decoding, turning and encoding again at the same quality (what
 // every turn cost before), and against the reference tool `jpegtran -rotate 90` on the same

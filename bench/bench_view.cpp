@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture view over a 24-megapixel photo at true size, on Qt's offscreen platform:
 // - speed: one mouse move of a crop drag against one full repaint of the view, in the same
 //   run; the move must cost under a tenth of the repaint;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Scaling a picture down with the library's filters, in bands on the thread pool.
 #include "framework/Rect.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Work the user waits for, cut into pieces that run at once on the application's thread pool
 // and on the calling thread: the call returns when every piece is done.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/CopyOwners.h"
 
 void CCopyOwners::Record(const QString& folder, const QString& copy, const QString& original)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which picture wrote each copy in the Processed folder during this run, so that the tree
 // lists a copy under the picture that wrote it, also after the folder is listed again. Names

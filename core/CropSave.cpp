@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Crop/Save Picture: writes the current picture, cut to the crop rectangle and scaled into the
 // size box when it is for the web, as a JPEG into the Originals or the Processed folder.
 #include "core/Paths.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The memory the pictures decoded at once may take. Every decode asks for what its picture
 // needs before it starts and waits while other decodes hold the rest, so that Resize All over

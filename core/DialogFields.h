@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fields of the modal dialogs the document runs, as plain values. The document fills
 // them, the host shows the dialog, and the results come back only when the user pressed OK.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The copy of a picture shown in Size to Fit, made from a reduced-size decode: it is ready
 // long before the full picture is.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shrinking a picture for the screen without moire.
 #include <FreeImagePlus.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Everything the document needs from the user interface, without widgets: the shell
 // implements it for the running program, tests with a fake that records what happens.

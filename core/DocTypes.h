@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The small types the document shares with its views, its host and its dialogs. Each value
 // name carries the type's prefix, so the names stand unqualified; the types do not mix with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editing commands of the document: the two display modes, the flips, the 90-degree turns
 // that are written into the picture's file, and the levelling by a small angle.
 #include "core/BandedWork.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The arithmetic of fitting a picture into a size box, shared by every fit of the program.
 #include "framework/Rect.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turning the size settings into a box of pixels, and scaling pictures down into a box.
 #include "core/BandedRescale.h"
 #include "core/DisplayCopy.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading a picture already scaled down into a size box turned to its orientation, the way
 // Resize All writes its copies: fast, and at exactly the size fitting the full picture gives.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What showing a folder needs of the disk, read in one pass each: the pictures of the Originals
 // folder in the folder's natural order, and the entries of the Processed folder, where their

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/FolderNames.h"
 
 CFolderNames::CFolderNames(const QString& folder) : m_entries(ListFolder(folder, QStringLiteral("*")))

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The entries of one folder, listed once, for many lookups of a name without regard to letter
 // case: what a batch or a fill of the tree asks of the Processed folder for every picture,

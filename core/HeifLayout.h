@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a HEIF file's boxes say about the pixels decoding it costs, read without decoding
 // anything: the canvas its primary picture is put together on when it is made of other

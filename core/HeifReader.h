@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The reader of HEIC and HEIF files, through libheif, made for untrusted files: the boxes that
 // declare the pictures are read first, the file is read whole only when its size fits them, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a JPEG file's markers say about the cost of decoding it, read before the decoder sees
 // the file. A decoder's time and memory follow the size a file declares and its number of

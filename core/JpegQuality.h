@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The quality and chroma subsampling a JPEG file was encoded with, so that a picture written
 // again is encoded no worse than its source.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The reader of JPEG files: through the image library, which decodes at a half, quarter or
 // eighth of the size directly, after the file's markers were checked (JpegBounds) and its

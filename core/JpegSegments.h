@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The markers of a JPEG file, walked with bounds checks of our own before the image library
 // sees any of them: its parsers of Exif and IPTC data crash on malformed blocks, and what the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/LoadJob.h"
 
 void CLoadJob::Start(std::shared_ptr<CLoadTask> task, const LoadReceiver::Address& to, JobPriority priority)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The named job of the thread pool that runs one load task and hands the task to its receiver.
 #include "core/LoadTask.h"

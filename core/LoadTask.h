@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Decoding one picture off the window's thread: a load task, shared by the window's thread and
 // the load job that works on it. Whoever claims the task first decodes it: the job on a worker,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Quarter turns of a JPEG file made in its compressed data, so that they lose nothing.
 #include <QByteArray>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Building and taking apart file paths. Paths use "/"; the root "/" plays the part of a
 // drive: it is its own folder part and has no name part.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the picture shown has that its file does not hold: a turn on the screen only (of a
 // picture whose file is never written again), flips and levelling, which the next 90-degree

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What reading one picture may cost, for every format: the pixel limit, and the largest file a
 // picture of a declared size can be. Both are checked from a file's headers, before its pixels

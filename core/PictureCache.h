@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pictures prepared ahead: the picture the user is likely to look at next is decoded by a load
 // job while the current one is shown, as a display copy in Size to Fit and whole in True Size,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pictures that decoded with damage: a file cut short (a copy still under way, a card pulled
 // early) or with corrupt data still gives pixels, grey where data is missing. Such a picture

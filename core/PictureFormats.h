@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The file formats pictures are read from. Which files a folder lists is told by the ending of
 // their names (in any letter case), listed once in PictureFormats.cpp; how a file is read is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading and writing picture files. Every read of a picture goes through ReadPicture
 // (PictureReader.h), every write of a JPEG through WriteJpeg (the document's SavePicture uses it).

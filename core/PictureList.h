@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The files of one folder that match one or more wildcard patterns, one name at a time.
 // Every pass is a fresh directory search, so it shows the folder as it is at that moment.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/PictureLoader.h"
 
 CPictureLoader::CPictureLoader(std::function<void(bool, DisplayCopy&)> onLoaded)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The document's full picture, decoded by a load job while its display copy is already
 // shown. One picture at a time: starting another drops the one before, whose result is never

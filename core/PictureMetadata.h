@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The metadata of a picture, kept as the whole blocks a JPEG file stores: Exif, XMP, IPTC,
 // ICC profile and comments. Blocks are found with our own segment walker and parsed only by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one way into a picture file. ReadPicture opens the file once (a regular file only, so a
 // FIFO named like a picture cannot block), recognises its format from its first bytes, whatever

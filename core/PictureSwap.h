@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Handing a decoded picture over without copying its pixels: the library's wrapper copies on
 // assignment, which for a 24-megapixel picture costs a fresh 72 MB and the time to fill it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/PictureTags.h"
 
 void SetPictureTag(fipImage& img, const char* key, const QByteArray& data)

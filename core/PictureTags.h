@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Bytes of our own that travel with a picture through the image library's copies, crops,
 // turns and scalings: custom metadata tags, which the library's writers ignore.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Quarter turns of PNG and TIFF originals, rewritten in their own format without loss: the
 // file's own pixels are turned (not the 24-bit picture shown), so bit depth, alpha, grey and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Resize All: a copy of every picture of the Originals folder, scaled into the size box for
 // the web or e-mail, written under the same name into the Processed folder (a picture of
 // another format under its name with the ending ".jpg", CopyName).

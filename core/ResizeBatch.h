@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Resize All's run over the pictures it counted: the replace questions asked in order on the
 // window's thread, over the picture they are about, each picture's work queued on the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One picture of Resize All as a job for a worker thread: read the original fitted into the
 // size box, write the copy. It touches only its own picture and files, and hands its outcome

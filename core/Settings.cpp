@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The processing settings: read when the document is made, written when it closes, and the
 // rules for the default folders.
 #include "core/Paths.h"

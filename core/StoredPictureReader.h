@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The reader of PNG, TIFF and WebP files, through Qt's image readers (with their allocation
 // limit), never through the image library's own parsers, which have the same kind of flaws

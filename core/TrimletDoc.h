@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picture document: the current picture (full size and a copy fitted to the view), the
 // crop rectangle, the display mode, the picture state, the processing settings and the list

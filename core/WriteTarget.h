@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the program's writes land: inside the chosen folder, under the name of a file already
 // there that differs only in letter case, never through a link that leads out of the folder,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "About Vellumo": logo, version line, a link to the maker's web site and the libraries it is
 // built with, each with its licence.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Process All Images": confirms Resize All, showing how many pictures it will process and
 // whether to ask before a processed copy is replaced.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A static text that looks and acts like a web link: bold, underlined, a hand pointer, and a
 // click that opens the address in the desktop's browser. Its colour is set by its dialog.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Save Picture": the file name, the folder (Originals or Processed) and the two options of
 // Crop/Save Picture. OK turns the name into a JPG file name, builds the full path and asks

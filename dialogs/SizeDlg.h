@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Size for Web": the maximum width and height of pictures for the web or e-mail and their
 // unit. Values are whole tenths of the unit in every unit (600 pixels are 6000, 4.5 inches 45).

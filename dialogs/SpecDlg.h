@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Processing Details": the Processed folder, whether it is set automatically, the size box
 // for pictures for the web or e-mail, shown as a sentence and changed with "Size for Web", and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Command targets: objects on the command route (active view, document, main frame,
 // application) that handle commands by identifier and say whether each is enabled or checked.

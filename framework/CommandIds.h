@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Command identifiers: one 16-bit number per command, shared by menus, keys, tool bar buttons,
 // prompts in the string table and the handlers along the command route.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's command vocabulary as data: the main menu, the context menus, the tool bar
 // and the accelerator table. Captions are stored as shown; "&" marks the mnemonic and the text

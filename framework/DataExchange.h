@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Data exchange and validation between a dialog's fields and its controls. A dialog's
 // DoDataExchange calls the DDX_ functions (move one value) and DDV_ functions (check the value

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Modal dialogs laid out like classic dialog templates: every control sits at a rectangle in
 // dialog units, converted with the dialog font's average character width and height, so the

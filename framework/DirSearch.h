@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A directory search for the entries of one folder whose names match a wildcard pattern
 // ("*" and "?"; alternatives separated by "|", as in "*.jpg|*.jpeg"), without regard to case,

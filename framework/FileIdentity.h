@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the file system says a file or folder is: its identity (device and inode) and its state
 // when it was read, so that two spellings of one folder, and a file changed behind our back,

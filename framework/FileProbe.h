@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The file probe: whether a path is a file that can be read, and whether it may be written.
 #include <QString>

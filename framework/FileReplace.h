@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writing a file safely: whether a folder takes our writes, and an atomic replace that never
 // follows a link and keeps what the replaced file had. Causes name the file or folder and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fonts by the classic description (height, weight, underline). The named faces the dialogs
 // ask for ("MS Shell Dlg", "MS Sans Serif") stand for the desktop's user-interface font, which

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's command machinery: one QAction per command identifier, shared by the
 // menu bar, the tool bar and the keys, and the command route that every command travels:

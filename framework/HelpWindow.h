@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help window: the bundled help pages (":/help/index.html" and the pages it links to)
 // in a browser window of their own beside the main window.

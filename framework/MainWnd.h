@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application's main window as a receiver of commands, reachable from everywhere
 // (views, dialogs, the document's host) without knowing its class.

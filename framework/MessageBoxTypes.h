@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Buttons, icons and answers of message boxes, as numbers that the layers without widgets
 // can pass around.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Work handed to the application's thread pool, and its reports handed back to the window's
 // thread.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The profile store: named values in sections of one INI file per user,
 // $XDG_CONFIG_HOME/Ombrel Software/Pictavo/Vellumo Image Processing.ini, read and written only

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The recent list: the last few folders the user opened, most recent first, kept in the
 // profile section "Recent File List" as "File1", "File2", ... and shown in the File menu.

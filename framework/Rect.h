@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A rectangle as left, top, right, bottom with right and bottom exclusive, the form every
 // picture rectangle of the program takes (QRect's right and bottom are inclusive).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Opening a file only when it is a regular file (or a link to one). Anything else named like a
 // picture is never opened: opening a FIFO blocks until a writer comes, which may be never, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Work the window waits for without freezing, such as listing a folder: it runs on a worker
 // thread of its own while the calling thread runs its events, so the window can still be moved, resized,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Opens a folder in the desktop's file browser, or a web address in the browser.
 #include <QString>

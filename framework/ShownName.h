@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a file's name or path is written into text the user reads: in the tree, the bars and
 // messages. A name may hold any character but "/" and the zero byte; a line break or another

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An up-down control: a pair of arrows beside an edit (its buddy) that step a position within
 // a range. It does not write the buddy's text; its owner does that on deltaPos. Given a reader,

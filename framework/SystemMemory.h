@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The machine's memory, for budgets that scale with it.
 #include <QtGlobal>

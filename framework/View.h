@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A view of the document: the command target first on the route while it is active, and for
 // the commands chosen in its context menu or with the mouse over it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the picture loader as a file named FUZZ_FILE_NAME (its first bytes
 // choose the reader, its ending the seeds), and a PNG or TIFF also to the turn that rewrites it: each must refuse or
 // read each one without crashing, hanging or reading out of bounds. Built with clang's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The folder bar under the tool bar: the current picture's caption, size and download time,
 // and the Originals and Processed folders with the number of items the tree lists for each.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: menu bar, tool bar and folder bar at the top, the status bar with the CROP
 // and POS panes at the bottom, and a splitter with the picture tree on the left and the

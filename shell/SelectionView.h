@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picture tree, the left pane of the main window: one folder item listing the pictures of
 // the Originals folder, with the processed copies made during this run under their pictures.

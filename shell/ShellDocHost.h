@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The document's way to the user interface in the running program: its views and commands go
 // to the main frame, its boxes and dialogs open over the main window.

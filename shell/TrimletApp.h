@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application object: starts the program (settings, recent list, the document, the main
 // window with its two views), handles the application's own commands (Select Originals,

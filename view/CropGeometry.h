@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The geometry of the crop rectangle, in displayed-picture pixels: when it counts, which of
 // its zones a point grabs, and which pixels its inverting frame covers.

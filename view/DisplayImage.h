@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picture the view paints, as a QImage made once per picture: for 8, 24 and 32-bit
 // pictures it is a view onto the picture's own pixels (no copy), for any other kind a

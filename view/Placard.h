@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The cards the picture view shows instead of a picture: the welcome card when no picture is
 // chosen, one for a folder without pictures and one for a picture that cannot be read.

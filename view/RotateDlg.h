@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Rotate Picture": chooses a small angle, -10 to +10 whole degrees, on a vertical slider
 // (+10 at the top, -10 at the bottom) while a red line shows the tilt against a level line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picture view: shows the document's current picture one device pixel per picture pixel
 // (on a screen scaled 2x, a picture pixel is half a logical pixel across), or a card when

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Work cut into pieces on the thread pool: every piece done once, also while the pool is busy
 // with other jobs, and the web copies and turns made that way equal byte for byte to what
 // one thread makes.

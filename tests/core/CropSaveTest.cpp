@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Crop/Save Picture: what is written, where, and what the document tells its views.
 #include "DocFixture.h"
 #include "core/Paths.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Damaged JPEG files, as a copy still under way or a card pulled early leaves them: read and
 // shown with the damage named, copied when asked, and never written back over their file.
 #include "DocFixture.h"

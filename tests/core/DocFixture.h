@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A document on a fake host, with an Originals folder of pictures made by the test.
 #include "core/TrimletDoc.h"

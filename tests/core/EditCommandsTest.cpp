@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editing commands on real photos: display modes with their crop conversions, flips,
 // the 90-degree turns written into the file, and levelling by a small angle.
 #include "support/ExtendedAttributes.h"

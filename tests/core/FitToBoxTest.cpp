@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The size box in pixels and fitting pictures into it.
 #include "DocFixture.h"
 #include "core/DisplayShrink.h"

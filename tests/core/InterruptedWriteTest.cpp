@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A writer killed while it replaces a picture leaves either the old file or the new one,
 // whole, and nothing torn beside it.
 #include "core/PictureIO.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quality and subsampling read back from a JPEG's tables and frame header.
 #include "support/FileContents.h"
 #include "support/MadePictures.h"

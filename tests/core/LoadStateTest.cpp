@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The selected picture's load states: the state each selection reaches, the hint the views get
 // at each step, and nothing of a picture arriving once it was left or delivered already.
 #include "DocFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Quarter turns written into an original: made in the compressed data while the picture is as
 // read and its sides are whole blocks, otherwise encoded again at the original's own quality,
 // with all of its metadata kept either way.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures stored as HEIC, PNG, TIFF and WebP, read through the one loader.
 #include "support/FileContents.h"
 #include "support/PngChunks.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status text that tells of turns, flips and levelling the picture's file does not hold.
 #include "core/PendingEdits.h"
 #include "core/TrimletDoc.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Display copies prepared ahead: used when they still match, never when they do not.
 #include "DocFixture.h"
 #include "core/PictureCache.h"

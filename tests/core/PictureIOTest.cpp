@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one loader and the one JPEG writer.
 #include "support/FileContents.h"
 #include "support/MadePictures.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading in the background: the display copy is shown at once, the full picture follows
 // from a load job, commands wait for it, and nothing of a picture already left arrives later.
 #include "DocFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one way into a picture file: the format is found from the file's first bytes, every
 // format's reader refuses a file far larger than its declared picture before reading it whole,
 // and a file that cannot be read says why, with its real size.

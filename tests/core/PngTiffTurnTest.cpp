@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Quarter turns of PNG and TIFF files, rewritten in their own format without loss.
 #include "support/FileContents.h"
 #include "support/PngChunks.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Resize All on a folder of real photos, with a host that plays the picture tree's part.
 #include "support/FileContents.h"
 #include "support/MadePictures.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture document: states, folders, crop conversions, captions and the writer.
 #include "DocFixture.h"
 #include "core/Paths.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Copies for the web or e-mail: without the owner's private metadata when asked, at their own
 // JPEG quality, and within a size limit; other copies keep their original's quality.
 #include "DocFixture.h"

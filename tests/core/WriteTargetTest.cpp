@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a copy lands: the spelling of a file already there, links that lead out of the folder,
 // and folders that can never take copies.
 #include "core/WriteTarget.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About box: the version line, the link's look and pointer, a click on the link that opens
 // the web site, or says how to get there when the desktop cannot open it, an acknowledgement of
 // every library the program links, and a layout where every text fits and nothing overlaps.

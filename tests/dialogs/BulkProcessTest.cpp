@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Process All Images box: the count it shows and the overwrite question's check box.
 #include "dialogs/BulkProcess.h"
 #include "support/DialogDriver.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every dialog laid out so that no two controls overlap, no group box runs through a control
 // and every text fits its control in the control's font, with the longest values it shows.
 // CTest runs these once more with fonts at 144 dots per inch.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Save Picture dialog: the file-name rules, the caption, the path it builds, the questions
 // about an existing file, and Cancel.
 #include "dialogs/SaveDlg.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Size for Web dialog driven with keys and clicks: unit presets, arrow steps and limits,
 // typed values with their checks, and Cancel.
 #include "dialogs/SizeDlg.h"

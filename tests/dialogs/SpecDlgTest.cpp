@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Processing Details dialog and the Processing Options command: the size summary, Browse
 // with its refusal of the Originals folder, Change through Size for Web, OK and Cancel.
 #include "dialogs/ProcessingOptions.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Broken and hostile files in the running program: every file of the test photos and files
 // damaged further either show or give the card for an unreadable picture while the tree steps
 // through them, and Resize All copies only the readable ones and changes no other file.

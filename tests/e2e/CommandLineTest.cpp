@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own command line: help and version answer without a display; an unknown
 // option is refused with a message.
 #include <QProcess>

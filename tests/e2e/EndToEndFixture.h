@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The whole program on a throw-away home folder with copied photos, used the way a person
 // uses it: keys on the focused widget, the mouse on the picture, and modal dialogs answered

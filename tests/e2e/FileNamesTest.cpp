@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File names in the running program: pictures named .jpeg or in other formats, and names that
 // are not valid UTF-8.
 #include "EndToEndFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program used as a person uses it: started on a folder of real photos, driven by keys and
 // the mouse, with its dialogs answered by keys. Every check is made on what the user sees and
 // on the files on disk.

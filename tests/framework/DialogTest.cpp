@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialog units: controls are placed in units of the dialog font's average character width / 4
 // and height / 8, so a dialog grows with its font.
 #include "framework/Dialog.h"

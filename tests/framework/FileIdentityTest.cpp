@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One folder by another spelling is recognised by what the file system says it is.
 #include "framework/FileIdentity.h"
 #include "support/QtPrinters.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The atomic replace: what a replaced file keeps, links that are replaced rather than written
 // through, and folders and disks that refuse the write with their cause.
 #include "support/ExtendedAttributes.h"

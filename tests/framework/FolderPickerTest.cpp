@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The folder picker opens at the folder the caller has set, or the nearest one above it.
 #include "framework/FolderPicker.h"
 #include "support/DialogDriver.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command route of the main window: who runs a command, who decides whether it is
 // enabled, and that keys reach the route through the window's actions.
 #include "framework/CommandIds.h"

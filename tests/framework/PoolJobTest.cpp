@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application's thread pool beside Qt's own use of threads.
 #include "support/PoolBlocker.h"
 #include "support/Settle.h"

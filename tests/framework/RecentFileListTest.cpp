@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recent list: order, limit, persistence and its menu entries.
 #include "framework/RecentFileList.h"
 #include "framework/ProfileStore.h"

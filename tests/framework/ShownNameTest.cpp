@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names in the text the user reads: control characters escaped, everything else as it is.
 #include "framework/ShownName.h"
 

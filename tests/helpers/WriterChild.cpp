@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replaces the file named first on its command line over and over with the contents of the
 // other two in turn, until it is killed: the writer InterruptedWriteTest kills. It writes "w"
 // to its output as each replacement starts and "d" as it ends, so the test knows that its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application object: Select Originals and the recent list, the recent entries, a path
 // on the command line, and what a restart keeps.
 #include "ShellFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command vocabulary as the user meets it: menu captions, keys, status-bar prompts, tool
 // tips, the tool bar's order, the View Processed drop-down and the status bar panes.
 #include "ShellFixture.h"

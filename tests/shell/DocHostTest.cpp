@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The document's host in the running program: dialogs get the document's values and give
 // results back only on OK; views hear every update; commands reach the main window.
 #include "ShellFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main frame: enable and check rules per picture state, the folder bar's texts and
 // layout, stepping through the pictures, and drops from a file manager.
 #include "ShellFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every menu item, key and tool bar button reaches its handler along the command route. The
 // document and the application are stood in for by recorders that handle the commands the
 // real ones handle; the frame's and the tree's own commands are seen by their effects.

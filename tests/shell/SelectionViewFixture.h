@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture tree on a real document over a folder of real photos in a temporary folder; the
 // fake host hands the document's update hints to the tree.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture tree used with the mouse and keys: what a click chooses, the right-click menu and
 // its commands, folding the folder item, and the images that follow the selection.
 #include "SelectionViewFixture.h"

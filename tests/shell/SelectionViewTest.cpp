@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture tree on real folders: filling, stepping, adding written files, refilling and
 // Refresh List, each checked through the tree and the document it drives.
 #include "SelectionViewFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The whole program on a throw-away home folder, with settings of each test's own: the
 // application object builds the document and the main window on an Originals folder of copied

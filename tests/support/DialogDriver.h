@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Driving modal dialogs from tests without blocking: message boxes answered from a script,
 // and test code run on a dialog as soon as it shows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a user would see wrong in a dialog's layout: controls that overlap, a control that a
 // group box's title or frame runs through, a control outside the dialog, and a text that does

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Extended attributes of files, set and read straight through the system calls, for tests
 // that check what a rewrite of a file keeps: desktop tags and comments (user.*) and access

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A document host for tests: records everything the document asks of the user interface
 // and answers message boxes and dialogs from a script.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whole-file reads and writes for tests that compare or damage files byte for byte.
 #include <QByteArray>

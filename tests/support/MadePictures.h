@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pictures made by tests: plain colour fields and files whose header claims a size that
 // their data does not hold.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Comparing pictures in tests: exactly, or by their look (encoder noise aside).
 #include <FreeImagePlus.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // PNG files changed chunk by chunk, for tests: headers that claim other sizes, text put into a
 // file, and chunks other programs write that ours must not lose or mangle.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Holds every thread of the application's pool while it lives (or until Release), so other
 // jobs wait in its queue as they do behind a batch.

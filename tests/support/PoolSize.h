@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application's thread pool limited to a number of threads while a test or benchmark runs: one
 // gives what a single thread makes, more than the machine's cores more pieces than cores.

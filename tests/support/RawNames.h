@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Files, folders and links in one folder whose names are raw bytes that need not be UTF-8.
 // Qt cannot name them, so QTemporaryDir cannot remove them: each is removed again when the

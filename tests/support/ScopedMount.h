@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A file system mounted for one test and unmounted when the test ends. Mounting needs root
 // with the right to mount, which a container may withhold: tests skip when it fails.

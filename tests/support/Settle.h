@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Lets every job of the thread pool finish and every report it posted arrive.
 #include "framework/PoolJob.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Files that are no regular files, named like pictures, and a watchdog that keeps a test which
 // wrongly opens a FIFO from hanging the run.

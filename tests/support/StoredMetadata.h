@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a picture file stores as Exif or XMP, as Exiv2 reads it.
 #include <QString>

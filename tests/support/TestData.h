@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Paths to the real photos the tests read, and helpers to copy them into a test's own folder.
 #include <QString>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs every test with a throw-away home folder, so no test reads or writes the user's
 // settings or pictures, on Qt's offscreen platform so no display is needed.
 #include "core/LibrarySetup.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dragging, moving and resizing the crop rectangle with the mouse, its frame, the cursors,
 // the pane texts and the context menu.
 #include "ViewFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Rotate Picture dialog: slider positions and angles, the tilt line, OK and Cancel.
 #include "view/RotateDlg.h"
 #include "support/DialogDriver.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture view on a scaled screen: one picture pixel to each device pixel, scrolled in
 // device pixels, and a crop rectangle that cuts exactly the picture pixels it frames. CTest
 // runs these once more with QT_SCALE_FACTOR=2; they hold at any scale. Last, a view moved

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture view's display: one to one at the origin, scrolling, the view rectangle, the
 // size box, the cards and the double click.
 #include "ViewFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture view on the offscreen platform over a real document with a fake host, the pane of
 // a main window whose command route runs on to the document. Tests put a made picture

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Copies the Exif block and XMP packet of a JPEG into a PNG: Exif as an eXIf chunk, XMP as
 # an iTXt chunk keyed XML:com.adobe.xmp, both right after the header chunk.
 import struct, sys, zlib

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Encodes a binary PPM picture as HEIC with libheif, stored as it is and marked to be shown
 // turned 90 degrees clockwise (an irot property), with the Exif block of a JPEG attached.
 // Usage: make-heic picture.ppm exif-source.jpg out.heic

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the picture fixtures of this folder with Debian's encoders (see README.md).
 set -euo pipefail
 out=${1:-.}
