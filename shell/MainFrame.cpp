@@ -259,6 +259,7 @@ void CMainFrame::UpdateCommandUI()
 {
     CFrameWnd::UpdateCommandUI();
     m_pCropPane->setText(m_pView->CropPaneText());
+    m_pView->setAccessibleName(m_pView->AccessibleText());
     m_pPosPane->setText(m_pView->PosPaneText());
     const QString edits = m_doc.m_imgFull.isValid() ? PendingEditsText(m_doc.m_nTurns, m_doc.m_nFlips, m_doc.m_nAngle) : QString();
     m_pEditsPane->setText(edits);

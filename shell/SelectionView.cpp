@@ -105,6 +105,7 @@ TreeItemKind ItemKind(const QTreeWidgetItem* pItem)
 
 CSelectionView::CSelectionView(CTrimletDoc& doc, QWidget* pParent) : QTreeWidget(pParent), m_doc(doc)
 {
+    setAccessibleName("Pictures");  // what a screen reader calls the tree
     // Buttons only below the folder item, no lines, the selection always shown, no horizontal
     // scroll bar, no editing and no dragging of items.
     setColumnCount(1);

@@ -7,6 +7,7 @@
 #include "framework/CommandTable.h"
 #include "framework/MainWnd.h"
 #include "framework/PopupMenu.h"
+#include "framework/ShownName.h"
 #include "view/Placard.h"
 
 #include <QCursor>
@@ -125,6 +126,19 @@ QString CTrimletView::CropPaneText() const
     // The size it has in the picture, which is what a save writes, in either display mode.
     const CRect rc = m_doc.GetCropInPicture();
     return QString::asprintf("CROP: (%d, %d)", rc.Width(), rc.Height());
+}
+
+QString CTrimletView::AccessibleText() const
+{
+    if (!HasPicture())
+        return QStringLiteral("No picture");
+    const QSize size = m_doc.GetPictureSize(true);
+    QString text = QStringLiteral("%1, %2 x %3 pixels").arg(ShownName(GetNamePart(m_doc.m_strPicturePath))).arg(size.width()).arg(size.height());
+    if (IsCropValid()) {
+        const CRect rc = m_doc.GetCropInPicture();
+        text += QStringLiteral(", crop %1 x %2").arg(rc.Width()).arg(rc.Height());
+    }
+    return text;
 }
 
 bool CTrimletView::IsCropValid() const

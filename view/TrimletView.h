@@ -39,6 +39,9 @@ public:
     // pixels.
     QString PosPaneText() const;
     QString CropPaneText() const;
+    // What a screen reader says of the view: the picture's name and size in pixels, and the
+    // crop frame's size when one is drawn; "No picture" on a card.
+    QString AccessibleText() const;
 
     // The crop rectangle counts: more than 150 pixels, wholly inside the displayed picture.
     bool IsCropValid() const;

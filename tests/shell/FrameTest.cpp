@@ -6,7 +6,9 @@
 #include "framework/CommandIds.h"
 #include "shell/FolderBar.h"
 #include "shell/SelectionView.h"
+#include "view/TrimletView.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
@@ -262,3 +264,26 @@ TEST_F(FrameTest, OnlyLocalFilesMayBeDragged)
 }
 
 }  // namespace
+
+// A screen reader finds a name for everything in the window that takes the focus, and the
+// picture view says which picture it shows, how large, and the crop frame drawn on it.
+TEST_F(FrameTest, EveryPartThatTakesTheFocusHasANameAndTheViewNamesItsPicture)
+{
+    Start(MakeFolder("Photos", {"a.jpg", "b.jpg"}));
+    QStringList unnamed;
+    for (QWidget* pWidget : Frame()->findChildren<QWidget*>()) {
+        if (!pWidget->isVisible() || pWidget->focusPolicy() == Qt::NoFocus)
+            continue;
+        QAccessibleInterface* pInterface = QAccessible::queryAccessibleInterface(pWidget);
+        if (pInterface && pInterface->text(QAccessible::Name).trimmed().isEmpty())
+            unnamed << pWidget->objectName() + " (" + pWidget->metaObject()->className() + ")";
+    }
+    EXPECT_EQ(unnamed, QStringList());
+
+    const QSize size = Doc().GetPictureSize(true);
+    CTrimletView* pView = Frame()->GetPictureView();
+    EXPECT_EQ(pView->accessibleName(), QString("a.jpg, %1 x %2 pixels").arg(size.width()).arg(size.height()));
+    Doc().m_rcCrop = CRect(0, 0, 20, 10);
+    Frame()->UpdateCommandUI();
+    EXPECT_TRUE(pView->accessibleName().contains(", crop ")) << qPrintable(pView->accessibleName());
+}
