@@ -117,7 +117,7 @@ QString CSizeDlg::FormatPosition(int nPos) const
 {
     if (InPixels())
         return QString::asprintf("%d", nPos);
-    return QString::asprintf("%4.1f", nPos * 0.1);
+    return FormatNumber(nPos * 0.1, 1).rightJustified(4);
 }
 
 std::optional<int> CSizeDlg::PositionOf(const QString& text) const

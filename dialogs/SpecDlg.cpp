@@ -87,9 +87,9 @@ bool CSpecDlg::OnInitDialog()
 
 void CSpecDlg::UpdateSummary()
 {
-    const char* format = m_nUnits == unitsPixels ? "%5.0f" : "%.1f";
-    const QString height = QString::asprintf(format, m_nHeight * 0.1).trimmed();
-    const QString width = QString::asprintf(format, m_nWidth * 0.1).trimmed();
+    const int nDecimals = m_nUnits == unitsPixels ? 0 : 1;
+    const QString height = FormatNumber(m_nHeight * 0.1, nDecimals);
+    const QString width = FormatNumber(m_nWidth * 0.1, nDecimals);
     const QString units = m_nUnits == unitsPixels ? "pixels" : m_nUnits == unitsInches ? "inches" : "centimeters";
 
     QString summary = LoadString(IDS_SIZE_SUMMARY);

@@ -16,17 +16,28 @@
 
 namespace {
 
-QString FormatDouble(double value)
+// Numbers of locale without group separators, which are never written and refused when read:
+// "1,500" is no number.
+QLocale WithoutGroups(QLocale locale)
 {
-    return QString::asprintf("%.*g", 15, value);
-}
-
-// Numbers are read in the C locale, without group separators: "1,500" is no number.
-QLocale PlainNumbers()
-{
-    QLocale locale = QLocale::c();
     locale.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
     return locale;
+}
+
+QLocale PlainNumbers()
+{
+    return WithoutGroups(QLocale::c());
+}
+
+// The user's language writes its own decimal separator ("4,5" in German).
+QLocale UserNumbers()
+{
+    return WithoutGroups(QLocale());
+}
+
+QString FormatDouble(double value)
+{
+    return UserNumbers().toString(value, 'g', 15);
 }
 
 // Exchanges a whole number with the edit control nID; a typed text that is no whole number, or
@@ -50,10 +61,15 @@ void ExchangeWholeNumber(CDataExchange* pDX, int nID, int& value, int nMin, int 
 
 }  // namespace
 
+QString FormatNumber(double value, int nDecimals)
+{
+    return UserNumbers().toString(value, 'f', nDecimals);
+}
+
 std::optional<double> ReadNumber(const QString& text)
 {
     bool ok = false;
-    const double value = PlainNumbers().toDouble(text.trimmed(), &ok);
+    const double value = UserNumbers().toDouble(text.trimmed(), &ok);
     // "inf" and "nan" parse as doubles but are no numbers a user means.
     if (!ok || !std::isfinite(value))
         return std::nullopt;

@@ -32,12 +32,15 @@ private:
     bool m_bFailed = false;
 };
 
-// A typed number as the exchange reads it: blanks around it are accepted, group separators
-// ("1,500") and anything else after it are not.
+// A typed number as the exchange reads it: with the decimal separator of the user's language
+// ("4,5" in German); blanks around it are accepted, group separators ("1,500", "1.500" in
+// German) and anything else after it are not.
 std::optional<double> ReadNumber(const QString& text);
+// A number as the user's language writes it, with nDecimals decimals and no group separators.
+QString FormatNumber(double value, int nDecimals);
 
-// Edit text as a string, as an integer ("%d"), or as a double ("%.15g"; read as ReadNumber
-// does; anything else gives "Please enter a number.").
+// Edit text as a string, as an integer ("%d"), or as a double (up to 15 digits in the user's
+// way; read as ReadNumber does; anything else gives "Please enter a number.").
 void DDX_Text(CDataExchange* pDX, int nID, QString& value);
 void DDX_Text(CDataExchange* pDX, int nID, int& value);
 void DDX_Text(CDataExchange* pDX, int nID, double& value);

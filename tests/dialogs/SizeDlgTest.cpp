@@ -242,3 +242,31 @@ TEST_F(SizeDlgTest, CancelReturnsNothing)
 }
 
 }  // namespace
+
+// The user's language decides the decimal separator: in German the dialog shows "4,5" and takes
+// "4,5", and refuses "1.500", which a German reads as fifteen hundred. The value is kept in
+// tenths as before.
+TEST_F(SizeDlgTest, NumbersAreShownAndReadTheWayTheUsersLanguageWritesThem)
+{
+    struct German {
+        const QLocale previous;
+        German() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+        ~German() { QLocale::setDefault(previous); }
+    } const german;
+    for (const auto& [typed, nExpected] : {std::pair{"4,5", 45}, {"1.500", 45}}) {
+        ScriptedMessageBoxes boxes;
+        CSizeDlg dlg;
+        dlg.m_nWidth = 45;
+        dlg.m_nHeight = 30;
+        dlg.m_nUnits = unitsInches;
+        QString shown;
+        RunModal(dlg, [&] {
+            shown = dlg.findChild<QLineEdit*>("edit1012")->text();
+            type(dlg.findChild<QLineEdit*>("edit1012"), typed);
+            QTest::keyClick(dlg.findChild<QLineEdit*>("edit1012"), Qt::Key_Return);
+        });
+        EXPECT_EQ(shown, "4,5");
+        EXPECT_EQ(dlg.m_nWidth, nExpected) << typed;
+        EXPECT_EQ(boxes.m_texts, QString(typed) == "4,5" ? QStringList() : QStringList{kNotANumber}) << typed;
+    }
+}

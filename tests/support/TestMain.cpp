@@ -4,6 +4,7 @@
 #include "core/LibrarySetup.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -33,6 +34,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
     QApplication app(argc, argv);
+    // The tests read the texts of English; a test of another language sets its own.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     SetUpPictureLibraries();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
