@@ -22,8 +22,8 @@ struct AsideEnd {
 
 class CAsideJob : public CPoolJob {
 public:
-    CAsideJob(const std::function<void()>& work, std::shared_ptr<AsideEnd> end, AsideReceiver::Address to)
-        : CPoolJob(to.Ticket()), m_work(work), m_end(std::move(end)), m_to(std::move(to))
+    CAsideJob(std::function<void()> work, std::shared_ptr<AsideEnd> end, AsideReceiver::Address to)
+        : CPoolJob(to.Ticket()), m_work(std::move(work)), m_end(std::move(end)), m_to(std::move(to))
     {
     }
 
@@ -39,7 +39,7 @@ private:
         Report(m_to.Delivery(true));  // wakes the caller's event loop
     }
 
-    const std::function<void()>& m_work;  // the caller waits for it
+    const std::function<void()> m_work;
     const std::shared_ptr<AsideEnd> m_end;
     const AsideReceiver::Address m_to;
 };
@@ -54,12 +54,12 @@ QThreadPool& AsidePool()
 
 }  // namespace
 
-void RunAside(const std::function<void()>& work)
+void RunAside(std::function<void()> work)
 {
     QEventLoop loop;
     const auto end = std::make_shared<AsideEnd>();
     const AsideReceiver receiver([&](bool&) { loop.quit(); });
-    CPoolJob::Start(new CAsideJob(work, end, receiver.Issue()), JobPriority::waitedFor, AsidePool());
+    CPoolJob::Start(new CAsideJob(std::move(work), end, receiver.Issue()), JobPriority::waitedFor, AsidePool());
     loop.exec();
     // A loop that cannot run (the application is quitting) returns at once: the work is then
     // waited for without events.

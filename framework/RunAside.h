@@ -2,16 +2,19 @@
 #pragma once
 // Work the window waits for without freezing, such as listing a folder: it runs on a worker
 // thread of its own while the calling thread runs its events, so the window can still be moved, resized,
-// repainted and closed; the call returns when the work is done.
+// repainted and closed; the call returns when the work is done. The work is held by the job
+// and should capture what it reads by value: the worker then touches nothing on the caller's
+// stack.
 #include <functional>
+#include <memory>
 #include <optional>
 
-void RunAside(const std::function<void()>& work);
+void RunAside(std::function<void()> work);
 
 template <class Result>
-Result RunAside(const std::function<Result()>& work)
+Result RunAside(std::function<Result()> work)
 {
-    std::optional<Result> result;
-    RunAside([&] { result.emplace(work()); });
-    return std::move(*result);
+    const auto pResult = std::make_shared<std::optional<Result>>();
+    RunAside([pResult, work = std::move(work)] { pResult->emplace(work()); });
+    return std::move(**pResult);
 }
