@@ -122,14 +122,15 @@ void TurnPicture(CTrimletDoc& doc, bool bLeft)
         return;
     }
     // The file is turned by the rules of the format it holds, whatever its name ends in.
-    const std::optional<PictureFormat> found = FormatOfFile(path);
+    const QByteArray head = FileHead(path);
+    const std::optional<PictureFormat> found = FormatOfContent(head);
     if (!found) {
         ReportTurnFailure(doc, ShownName(path) + ": The file cannot be read as a picture.");
         return;
     }
     const PictureFormat format = *found;
     // Only the first picture of an animation is shown: a turned picture would be that one alone.
-    if (format == PictureFormat::webp && IsAnimatedWebp(FileHead(path))) {
+    if (format == PictureFormat::webp && IsAnimatedWebp(head)) {
         ReportTurnFailure(doc, ShownName(path) + ": The file is an animated WebP; a turn would keep only its first picture.");
         return;
     }

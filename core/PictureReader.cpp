@@ -76,11 +76,6 @@ QByteArray FileHead(const QString& path)
     return file.peek(kFormatHeadBytes);
 }
 
-std::optional<PictureFormat> FormatOfFile(const QString& path)
-{
-    return FormatOfContent(FileHead(path));
-}
-
 namespace {
 
 std::atomic<int> g_nWindowThreadReads{0};

@@ -65,13 +65,10 @@ PictureRead ReadPicture(const QString& path, QSize box = {});
 // program started: the window never waits for a file when it stays.
 int PictureReadsOnWindowThread();
 
-// The first kFormatHeadBytes of the file at path (fewer when it is shorter); empty when it
-// cannot be read.
+// The first kFormatHeadBytes of the file at path (fewer when it is shorter), from which
+// FormatOfContent tells its format; empty when it cannot be read. Writes follow that format: a
+// PNG named .jpg is turned as a PNG.
 QByteArray FileHead(const QString& path);
-
-// The format of the picture file at path, from its first bytes; none when it cannot be read
-// or is of no format read here. Writes follow it: a PNG named .jpg is turned as a PNG.
-std::optional<PictureFormat> FormatOfFile(const QString& path);
 
 // Opens the file at path for reading, telling why it cannot be: gone, noPermission or notFile.
 // The file size and format are left to the caller.

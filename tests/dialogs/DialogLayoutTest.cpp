@@ -8,11 +8,11 @@
 #include "dialogs/SizeDlg.h"
 #include "dialogs/SpecDlg.h"
 #include "support/DialogDriver.h"
+#include "support/Accessibility.h"
 #include "support/DialogLayout.h"
 #include "support/QtPrinters.h"
 #include "view/RotateDlg.h"
 
-#include <QAccessible>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -92,21 +92,6 @@ TEST(DialogLayout, TheCheckSeesEachKindOfFault)
 
 }  // namespace
 
-// The controls of every dialog that a screen reader would reach without a name: those whose
-// accessible interface is interactive (it has actions or takes text) and has an empty name.
-QStringList UnnamedControls(QWidget& dlg)
-{
-    QStringList unnamed;
-    for (QWidget* pWidget : dlg.findChildren<QWidget*>()) {
-        if (!pWidget->isVisible() || pWidget->focusPolicy() == Qt::NoFocus)
-            continue;
-        QAccessibleInterface* pInterface = QAccessible::queryAccessibleInterface(pWidget);
-        if (pInterface && pInterface->text(QAccessible::Name).trimmed().isEmpty())
-            unnamed << pWidget->objectName() + " (" + pWidget->metaObject()->className() + ")";
-    }
-    return unnamed;
-}
-
 TEST(DialogLayout, EveryControlThatTakesTheFocusHasAnAccessibleName)
 {
     for (const DialogCase& c : kDialogs) {
@@ -117,10 +102,10 @@ TEST(DialogLayout, EveryControlThatTakesTheFocusHasAnAccessibleName)
     }
     // The names are the texts the user sees beside the controls, or around them.
     CSizeDlg size;
-    CSpecDlg spec;
+    CSpecDlg details;
     QString widthName, folderName;
     RunModal(size, [&] { widthName = size.findChild<QWidget*>("edit1012")->accessibleName(); });
-    RunModal(spec, [&] { folderName = spec.findChild<QWidget*>("edit1017")->accessibleName(); });
+    RunModal(details, [&] { folderName = details.findChild<QWidget*>("edit1017")->accessibleName(); });
     EXPECT_EQ(widthName, "Max Width");
     EXPECT_EQ(folderName, "Processed Folder");
 }

@@ -6,9 +6,9 @@
 #include "framework/CommandIds.h"
 #include "shell/FolderBar.h"
 #include "shell/SelectionView.h"
+#include "support/Accessibility.h"
 #include "view/TrimletView.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
@@ -270,15 +270,7 @@ TEST_F(FrameTest, OnlyLocalFilesMayBeDragged)
 TEST_F(FrameTest, EveryPartThatTakesTheFocusHasANameAndTheViewNamesItsPicture)
 {
     Start(MakeFolder("Photos", {"a.jpg", "b.jpg"}));
-    QStringList unnamed;
-    for (QWidget* pWidget : Frame()->findChildren<QWidget*>()) {
-        if (!pWidget->isVisible() || pWidget->focusPolicy() == Qt::NoFocus)
-            continue;
-        QAccessibleInterface* pInterface = QAccessible::queryAccessibleInterface(pWidget);
-        if (pInterface && pInterface->text(QAccessible::Name).trimmed().isEmpty())
-            unnamed << pWidget->objectName() + " (" + pWidget->metaObject()->className() + ")";
-    }
-    EXPECT_EQ(unnamed, QStringList());
+    EXPECT_EQ(UnnamedControls(*Frame()), QStringList());
 
     const QSize size = Doc().GetPictureSize(true);
     CTrimletView* pView = Frame()->GetPictureView();
