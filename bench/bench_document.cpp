@@ -5,6 +5,7 @@
 #include "core/LibrarySetup.h"
 #include "core/PictureIO.h"
 #include "core/TrimletDoc.h"
+#include "support/Settle.h"
 #include "support/FakeHost.h"
 #include "support/MadePictures.h"
 #include "support/TestData.h"
@@ -64,6 +65,7 @@ void BM_SelectPicture(benchmark::State& state)
     doc.m_rcView = CRect(0, 0, 1280, 800);
     for (auto _ : state) {
         doc.SelectPicture(kindOriginal, "big.jpg");
+        SettleSelection(doc);
         host.ClearRecords();
     }
     if (doc.GetState() != stateOriginal || doc.GetPictureSize(false) != QSize(1200, 800))

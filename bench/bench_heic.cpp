@@ -98,6 +98,7 @@ void BM_ShowHeicSizeToFit(benchmark::State& state)
     int i = 0;
     for (auto _ : state) {
         doc.SelectPicture(kindOriginal, kNames[++i % 2]);
+        SettleSelection(doc);
         state.PauseTiming();
         Settle();
         state.ResumeTiming();

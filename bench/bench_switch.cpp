@@ -120,6 +120,7 @@ void BM_SwitchUnprepared(benchmark::State& state)
     int i = 0;
     for (auto _ : state) {
         d.doc.SelectPicture(kindOriginal, kNames[++i % 2]);
+        SettleSelection(d.doc);
         state.PauseTiming();
         Settle();
         state.ResumeTiming();
@@ -140,6 +141,7 @@ void BM_SwitchPrepared(benchmark::State& state)
         Stay(500);
         state.ResumeTiming();
         d.doc.SelectPicture(kindOriginal, kNames[++i % 2]);
+        SettleSelection(d.doc);
     }
     Settle();
     if (d.doc.GetState() != stateOriginal || d.doc.GetPictureSize(false) != QSize(1200, 800))
@@ -150,6 +152,7 @@ void PrintQuality()
 {
     Document d;
     d.doc.SelectPicture(kindOriginal, kNames[0]);
+    SettleSelection(d.doc);
     const fipImage& shown = d.doc.GetDisplayImage();
     const QString size = QStringLiteral("%1x%2!").arg(shown.getWidth()).arg(shown.getHeight());
     const QString reference = Files().dir.filePath("reference.png");

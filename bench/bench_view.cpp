@@ -6,6 +6,7 @@
 //   against the picture's 24-bit pixel size; at most 2.5 times that.
 #include "core/LibrarySetup.h"
 #include "core/TrimletDoc.h"
+#include "support/Settle.h"
 #include "support/FakeHost.h"
 #include "view/TrimletView.h"
 #include "ThrowAwayHome.h"
@@ -65,6 +66,7 @@ struct Scene {
     {
         host.ClearRecords();
         doc.SelectPicture(nKind, name);
+        SettleSelection(doc);
         Flush();
     }
     void SendMove(QPoint pt)

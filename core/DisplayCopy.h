@@ -4,6 +4,7 @@
 // long before the full picture is.
 #include "core/PictureReader.h"
 #include "core/PictureSwap.h"
+#include "framework/FileIdentity.h"
 #include "framework/Rect.h"
 
 #include <FreeImagePlus.h>
@@ -16,6 +17,7 @@ struct DisplayCopy {
     QSize sizeFull;     // the full picture's size, upright
     double dScale = 0;  // img's size / the full size, as the document's m_dScale
     ReadReport report;  // what reading the file found: its format, size on disk, any problem
+    FileIdentity id;    // the file as it was just before it was read
 };
 
 // Exchanges two display copies without copying their pixels.
@@ -26,6 +28,7 @@ inline void SwapDisplayCopies(DisplayCopy& a, DisplayCopy& b)
     std::swap(a.sizeFull, b.sizeFull);
     std::swap(a.dScale, b.dScale);
     std::swap(a.report, b.report);
+    std::swap(a.id, b.id);
 }
 
 // The size of the display copy of a picture of sizeFull in rcView, and its factor in dScale:

@@ -118,6 +118,7 @@ void TurnPicture(CTrimletDoc& doc, bool bLeft)
     if (ReadFileIdentity(path) != doc.m_idPicture) {
         // The file as it is now is on the screen before the message says so.
         doc.ReloadPicture();
+        doc.WaitForFullPicture();
         ReportTurnFailure(doc, ShownName(path) + ": The file was changed or deleted since it was read; it is shown as it is now.");
         return;
     }

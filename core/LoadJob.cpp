@@ -13,6 +13,9 @@ CLoadJob::CLoadJob(std::shared_ptr<CLoadTask> task, LoadReceiver::Address to)
 
 void CLoadJob::Work()
 {
-    if (!IsCancelled() && m_task->Run())
-        Report(m_to.Delivery(m_task));
+    // A task another job claimed first is waited for: its result is this job's report.
+    if (IsCancelled())
+        return;
+    m_task->Wait();
+    Report(m_to.Delivery(m_task));
 }

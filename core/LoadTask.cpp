@@ -25,17 +25,11 @@ bool CLoadTask::Wait()
     return m_bOk;
 }
 
-bool CLoadTask::Run()
-{
-    if (!Claim())
-        return false;
-    Decode();
-    return true;
-}
-
 void CLoadTask::Decode()
 {
     DisplayCopy result;
+    // Taken before the read, so that a change while reading also counts as a change.
+    result.id = ReadFileIdentity(m_strPath);
     bool bOk = false;
     if (m_kind == taskFullPicture) {
         PictureRead read = ReadPicture(m_strPath);

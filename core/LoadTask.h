@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Decoding one picture off the window's thread: a load task, shared by the window's thread and
-// the load job that works on it. Whoever claims the task first decodes it: the job on a worker,
+// the load jobs that work on it. Whoever claims the task first decodes it: a job on a worker,
 // or the window's thread when it must wait for a job that has not started yet (the pool may be
-// busy with a batch). The window's thread alone makes and reads a task.
+// busy with a batch); the others wait for that decode. The window's thread alone makes a task
+// and reads its result.
 #include "core/DisplayCopy.h"
 
 #include <atomic>
@@ -25,13 +26,10 @@ public:
 
     // Whether the result is there, without waiting.
     bool IsDone();
-    // Waits for the result, decoding it on this thread when no job has started on it yet;
+    // Waits for the result, decoding it on this thread when nobody has started on it yet;
     // true when the picture was read. The result is then the caller's to take.
     bool Wait();
     DisplayCopy& Result() { return m_result; }
-
-    // The job's part: claims the task and decodes it; false when it was claimed already.
-    bool Run();
 
 private:
     bool Claim() { return !m_bClaimed.exchange(true); }

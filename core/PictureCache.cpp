@@ -10,10 +10,9 @@ void CPictureCache::Prepare(CLoadTask::Kind kind, const QString& path, const CRe
 {
     if (Find(kind, path, rcView) != m_entries.end())
         return;
-    const FileIdentity id = ReadFileIdentity(path);
     auto task = std::make_shared<CLoadTask>(kind, path, kind == CLoadTask::taskFullPicture ? CRect() : rcView);
     const LoadReceiver::Address to = m_receiver.Issue();
-    m_entries.push_back({task, to.Ticket(), id});
+    m_entries.push_back({task, to.Ticket()});
     CLoadJob::Start(task, to, JobPriority::preparedAhead);
     while (m_entries.size() > m_nCapacity) {
         m_entries.front().ticket->Close();
@@ -21,20 +20,20 @@ void CPictureCache::Prepare(CLoadTask::Kind kind, const QString& path, const CRe
     }
 }
 
-bool CPictureCache::Take(CLoadTask::Kind kind, const QString& path, const CRect& rcView, DisplayCopy& copy)
+std::shared_ptr<CLoadTask> CPictureCache::Take(CLoadTask::Kind kind, const QString& path, const CRect& rcView)
 {
     const auto it = Find(kind, path, rcView);
     if (it == m_entries.end())
-        return false;
+        return nullptr;
     const Entry entry = *it;
     m_entries.erase(it);
     entry.ticket->Close();
-    if (!entry.id.IsValid() || ReadFileIdentity(path) != entry.id)
-        return false;
-    if (!entry.task->Wait())
-        return false;
-    SwapDisplayCopies(copy, entry.task->Result());
-    return true;
+    if (!entry.task->IsDone())
+        return entry.task;
+    const FileIdentity& id = entry.task->Result().id;
+    if (!entry.task->Wait() || !id.IsValid() || ReadFileIdentity(path) != id)
+        return nullptr;
+    return entry.task;
 }
 
 void CPictureCache::Clear()

@@ -11,11 +11,16 @@ CPictureLoader::~CPictureLoader()
     Cancel();
 }
 
-void CPictureLoader::Start(const QString& path)
+void CPictureLoader::Start(CLoadTask::Kind kind, const QString& path, const CRect& rcView)
+{
+    Follow(std::make_shared<CLoadTask>(kind, path, rcView));
+}
+
+void CPictureLoader::Follow(std::shared_ptr<CLoadTask> task)
 {
     // Only the latest load's ticket is open: a report of one started before is dropped.
     Cancel();
-    m_task = std::make_shared<CLoadTask>(CLoadTask::taskFullPicture, path);
+    m_task = std::move(task);
     const LoadReceiver::Address to = m_receiver.Issue();
     m_ticket = to.Ticket();
     CLoadJob::Start(m_task, to, JobPriority::selected);

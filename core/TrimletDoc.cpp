@@ -43,7 +43,7 @@ CRect ScaleRect(const CRect& rc, double factor)
 
 CTrimletDoc::CTrimletDoc(CDocHost& host)
     : m_host(host),
-      m_pLoader(std::make_unique<CPictureLoader>([this](bool bOk, DisplayCopy& result) { OnFullPictureLoaded(bOk, result); })),
+      m_pLoader(std::make_unique<CPictureLoader>([this](bool bOk, DisplayCopy& result) { OnPictureLoaded(bOk, result); })),
       m_pCache(std::make_unique<CPictureCache>())
 {
     ReadSettings();
@@ -100,25 +100,96 @@ PictureNames CTrimletDoc::ListOriginals()
 
 void CTrimletDoc::SelectPicture(TreeItemKind nKind, const QString& name)
 {
-    CWaitCursor wait(m_host);
+    // The picture shown before is of no use any more, nor anything still being decoded of it.
+    m_pLoader->Cancel();
+    m_imgFull.clear();
+    m_sizeFull = QSize(0, 0);
+    m_idPicture = {};
+    m_strDamage.clear();
+    m_readReport = {};
+    m_nFileSize = 0;
+    m_nAngle = 0;
+    m_nFlips = 0;
+    m_nTurns = 0;
     if (nKind == kindFolder) {
         ClearPicture();
         m_strPicturePath.clear();
-        m_readReport = {};
-        m_nFileSize = 0;
         if (m_nListedPictures < 0)  // no fill yet
-            m_nListedPictures = int(ListPictures(m_strOriginals).names.size());
+            m_nListedPictures = int(RunAside<PictureNames>([folder = m_strOriginals] { return ListPictures(folder); }).names.size());
         EnterLoadState(LoadState::none, m_nListedPictures == 0 ? stateNoPictures : stateNone, hintRedraw);
         return;
     }
-    // A picture that cannot be read keeps its read report and size on disk for the folder bar.
-    const LoadState load = LoadSelectedPicture(nKind, name);
-    if (load == LoadState::failed) {
-        ClearPicture();
-        EnterLoadState(load, stateInvalid, hintRedraw);
-    } else {
-        EnterLoadState(load, nKind == kindOriginal ? stateOriginal : stateProcessed, hintRedraw);
+    // Named even when it cannot be read, so the caption never shows the previous picture.
+    m_strPicturePath = JoinPath(nKind == kindOriginal ? m_strOriginals : m_strProcessed, name);
+    const PictureState nState = nKind == kindOriginal ? stateOriginal : stateProcessed;
+    // In Size to Fit the previous display copy stays, dimmed by the views, until the new one
+    // comes; in True Size there is nothing to show meanwhile.
+    DisplayCopy copy;
+    if (TakeReadyPicture(nKind, name, copy)) {
+        m_nState = nState;
+        ShowPicture(true, copy);
+        return;
     }
+    EnterLoadState(LoadState::loading, nState, hintRedraw);
+}
+
+bool CTrimletDoc::TakeReadyPicture(TreeItemKind nKind, const QString& name, DisplayCopy& copy)
+{
+    // While a batch runs, each picture is only glanced at, fitted to the view: as the batch
+    // read it, else from a reduced read; a command reads the full picture when it needs it.
+    if (m_pBatch) {
+        fipImage read;
+        if (nKind != kindOriginal || !m_pBatch->TakeRead(name, read)) {
+            m_pLoader->Start(CLoadTask::taskDisplayCopy, m_strPicturePath, m_rcView);
+            return false;
+        }
+        copy.report.nFileSize = QFileInfo(m_strPicturePath).size();
+        copy.sizeFull = FullPictureSize(read);
+        MakeDisplayCopy(read, DisplaySize(copy.sizeFull, m_rcView, copy.dScale), copy.img);
+        MarkDamaged(copy.img, DamageOf(read));
+        return true;
+    }
+    // True Size shows the full picture itself; Size to Fit its display copy until it follows.
+    const CLoadTask::Kind kind = m_bSizeToFit ? CLoadTask::taskDisplayCopy : CLoadTask::taskFullPicture;
+    std::shared_ptr<CLoadTask> task = m_pCache->Take(kind, m_strPicturePath, m_rcView);
+    if (task && task->IsDone()) {
+        SwapDisplayCopies(copy, task->Result());
+        return true;
+    }
+    if (task)
+        m_pLoader->Follow(std::move(task));
+    else
+        m_pLoader->Start(kind, m_strPicturePath, m_rcView);
+    return false;
+}
+
+void CTrimletDoc::ShowPicture(bool bOk, DisplayCopy& copy)
+{
+    NoteReadReport(copy.report);
+    if (!bOk) {
+        // The path stays, and what the read found is shown with it.
+        ClearPicture();
+        EnterLoadState(LoadState::failed, stateInvalid, hintRedraw);
+        return;
+    }
+    m_idPicture = copy.id;
+    m_sizeFull = copy.sizeFull;
+    if (copy.img.isValid()) {
+        m_strDamage = DamageOf(copy.img);
+        SwapPictures(m_imgFit, copy.img);
+        m_dScale = copy.dScale;
+    }
+    if (copy.full.isValid()) {  // decoded at full size already
+        SwapPictures(m_imgFull, copy.full);
+        m_strDamage = DamageOf(m_imgFull);
+        m_sizeFull = FullPictureSize(m_imgFull);
+        EnterLoadState(LoadState::fullPicture, m_nState, hintRedraw);
+        return;
+    }
+    // The views are told first; the full picture's job then starts behind what they do.
+    EnterLoadState(LoadState::displayCopy, m_nState, hintRedraw);
+    if (!m_pBatch)
+        m_pLoader->Start(CLoadTask::taskFullPicture, m_strPicturePath);
 }
 
 void CTrimletDoc::ReloadPicture()
@@ -135,69 +206,6 @@ void CTrimletDoc::EnterLoadState(LoadState load, PictureState nState, UpdateHint
     // The caption and the counts follow a new selection; a full picture arriving changes neither.
     if (nHint != hintFullPicture)
         m_host.PostCommand(ID_REFRESH_FOLDER_BAR);
-}
-
-LoadState CTrimletDoc::LoadSelectedPicture(TreeItemKind nKind, const QString& name)
-{
-    // The picture shown before is of no use any more, nor its full picture still being decoded.
-    m_pLoader->Cancel();
-    m_imgFull.clear();
-    m_sizeFull = QSize(0, 0);
-    // Named even when it cannot be read, so the caption never shows the previous picture.
-    m_strPicturePath = JoinPath(nKind == kindOriginal ? m_strOriginals : m_strProcessed, name);
-    const QString path = m_strPicturePath;
-    // Taken before the read, so that a change while reading also counts as a change.
-    m_idPicture = ReadFileIdentity(path);
-    m_nAngle = 0;
-    m_nFlips = 0;
-    m_nTurns = 0;
-    // True Size shows the full picture itself; Size to Fit its display copy until it follows.
-    // While a batch runs, each picture is only glanced at, fitted to the view: as the batch
-    // read it, else from a reduced read; a command reads the full picture when it needs it.
-    if (m_pBatch) {
-        PictureRead read;
-        if (nKind == kindOriginal && m_pBatch->TakeRead(name, read.img))
-            read.report.nFileSize = QFileInfo(path).size();
-        else
-            read = ReadPicture(path, QSize(m_rcView.Width(), m_rcView.Height()));
-        NoteReadReport(read.report);
-        if (!read.img.isValid())
-            return LoadState::failed;
-        m_sizeFull = FullPictureSize(read.img);
-        m_strDamage = DamageOf(read.img);
-        MakeDisplayCopy(read.img, DisplaySize(m_sizeFull, m_rcView, m_dScale), m_imgFit);
-        return LoadState::displayCopy;
-    }
-    DisplayCopy copy;
-    if (!m_bSizeToFit) {
-        if (m_pCache->Take(CLoadTask::taskFullPicture, path, {}, copy)) {
-            NoteReadReport(copy.report);
-            SwapPictures(m_imgFull, copy.full);
-        } else {
-            PictureRead read = ReadPicture(path);
-            NoteReadReport(read.report);
-            SwapPictures(m_imgFull, read.img);
-        }
-        if (!m_imgFull.isValid())
-            return LoadState::failed;
-        m_strDamage = DamageOf(m_imgFull);
-        m_sizeFull = FullPictureSize(m_imgFull);
-        return LoadState::fullPicture;
-    }
-    const bool bRead = m_pCache->Take(CLoadTask::taskDisplayCopy, path, m_rcView, copy) || LoadDisplayCopy(copy, path, m_rcView);
-    NoteReadReport(copy.report);
-    if (!bRead)
-        return LoadState::failed;
-    m_strDamage = DamageOf(copy.img);
-    SwapPictures(m_imgFit, copy.img);
-    m_dScale = copy.dScale;
-    m_sizeFull = copy.sizeFull;
-    if (copy.full.isValid()) {
-        SwapPictures(m_imgFull, copy.full);  // decoded at full size already
-        return LoadState::fullPicture;
-    }
-    m_pLoader->Start(path);
-    return LoadState::displayCopy;
 }
 
 void CTrimletDoc::NoteReadReport(const ReadReport& report)
@@ -219,33 +227,35 @@ void CTrimletDoc::PreparePicture(TreeItemKind nKind, const QString& name)
 
 bool CTrimletDoc::WaitForFullPicture()
 {
-    if (m_load != LoadState::displayCopy)
+    if (m_load != LoadState::loading && m_load != LoadState::displayCopy)
         return true;
     CWaitCursor wait(m_host);
-    // A picture shown from a batch's read has no full decode under way: it is read now.
-    if (!m_pLoader->IsLoading())
-        m_pLoader->Start(m_strPicturePath);
-    m_pLoader->Wait();
+    // Each delivery moves the load state on: to the display copy, the full picture or failed.
+    while (m_load == LoadState::loading || m_load == LoadState::displayCopy) {
+        // A picture shown from a batch's read has no full decode under way: it is read now.
+        if (!m_pLoader->IsLoading())
+            m_pLoader->Start(CLoadTask::taskFullPicture, m_strPicturePath);
+        m_pLoader->Wait();
+    }
     return m_load == LoadState::fullPicture;
 }
 
-void CTrimletDoc::OnFullPictureLoaded(bool bOk, DisplayCopy& result)
+void CTrimletDoc::OnPictureLoaded(bool bOk, DisplayCopy& result)
 {
-    if (bOk) {
-        SwapPictures(m_imgFull, result.full);
-        m_sizeFull = FullPictureSize(m_imgFull);
-        // The full decode may find damage the reduced one did not reach: then the views redraw.
-        const bool bNewDamage = m_strDamage.isEmpty() && !DamageOf(m_imgFull).isEmpty();
-        if (bNewDamage)
-            m_strDamage = DamageOf(m_imgFull);
-        EnterLoadState(LoadState::fullPicture, m_nState, bNewDamage ? hintRedraw : hintFullPicture);
+    if (m_load == LoadState::loading || !bOk) {
+        ShowPicture(bOk, result);
         return;
     }
-    // As when the selected file is not a readable picture: its path stays, and what the read
-    // found is shown with it.
-    NoteReadReport(result.report);
-    ClearPicture();
-    EnterLoadState(LoadState::failed, stateInvalid, hintRedraw);
+    // A picture glanced at from a batch's read has its identity from this read.
+    if (!m_idPicture.IsValid())
+        m_idPicture = result.id;
+    SwapPictures(m_imgFull, result.full);
+    m_sizeFull = FullPictureSize(m_imgFull);
+    // The full decode may find damage the reduced one did not reach: then the views redraw.
+    const bool bNewDamage = m_strDamage.isEmpty() && !DamageOf(m_imgFull).isEmpty();
+    if (bNewDamage)
+        m_strDamage = DamageOf(m_imgFull);
+    EnterLoadState(LoadState::fullPicture, m_nState, bNewDamage ? hintRedraw : hintFullPicture);
 }
 
 QSize CTrimletDoc::FullSize() const
@@ -308,6 +318,9 @@ QString CTrimletDoc::GetCaption() const
     const QString name = GetNamePart(m_strPicturePath);
     if (name.isEmpty())
         return LoadString(AFX_IDS_APP_TITLE);
+    // Its size is known once its first read arrives.
+    if (m_load == LoadState::loading)
+        return ShownName(name);
     const QSize size = FullSize();
     return QString::asprintf("%d X %d  %s", size.width(), size.height(), ShownName(name).toUtf8().constData());
 }

@@ -27,6 +27,7 @@ class CResizeBatch;
 // next, telling the views with a hint at each step.
 enum class LoadState {
     none,         // no picture is selected
+    loading,      // a picture is selected, nothing of it is there yet
     displayCopy,  // its display copy is shown, the full picture is not there yet
     fullPicture,  // the full picture is in m_imgFull
     failed,       // the file is missing or not a readable picture
@@ -54,8 +55,9 @@ public:
     // The pictures of the Originals folder, listed on a worker while the window runs its
     // events: the listing OpenFolder made, once, else a new one.
     PictureNames ListOriginals();
-    // Shows the picture at once: in Size to Fit its display copy (prepared ahead, or decoded
-    // at a reduced size now), while a load job decodes the full picture.
+    // Selects the picture and returns at once. A picture prepared ahead is shown now; any
+    // other is loading while a load job decodes what is shown of it (in Size to Fit its
+    // display copy, at a reduced size), and then its full picture.
     void SelectPicture(TreeItemKind nKind, const QString& name);
     // Reads the current picture again from its file, which undoes the edits not written to it.
     void ReloadPicture();
@@ -63,11 +65,11 @@ public:
     // the full picture in True Size.
     void PreparePicture(TreeItemKind nKind, const QString& name);
     // Every command that works on the full picture calls this first: it waits, with the wait
-    // cursor, for a full picture still being decoded. One that fails to decode leaves the
+    // cursor, for a picture still loading or a full picture still being decoded. One that fails to decode leaves the
     // invalid-picture state, as a selection of an unreadable file does, and gives false:
     // the command then does nothing more.
     bool WaitForFullPicture();
-    bool IsLoadingFullPicture() const { return m_load == LoadState::displayCopy; }
+    bool IsLoadingFullPicture() const { return m_load == LoadState::loading || m_load == LoadState::displayCopy; }
     LoadState GetLoadState() const { return m_load; }
     void SetProcessedFolder(const QString& folder);
     void ConvertCropRect(CRect& rcOut, bool bToPicture);
@@ -171,14 +173,18 @@ public:
     CCopyOwners m_copyOwners;
 
 private:
-    // Reads what is shown of the picture named (display copy or full picture) and gives the
-    // load state reached: displayCopy, fullPicture or failed.
-    LoadState LoadSelectedPicture(TreeItemKind nKind, const QString& name);
+    // Gives what is shown of the selected picture when it is there already (a batch's read, a
+    // picture prepared ahead); else starts its load and gives false.
+    bool TakeReadyPicture(TreeItemKind nKind, const QString& name, DisplayCopy& copy);
+    // Shows what a read of the selected picture gave (display copy or full picture), or that
+    // it failed, and starts the full picture's load when it is still to come.
+    void ShowPicture(bool bOk, DisplayCopy& copy);
     // Keeps what reading the picture's file found, and its size on disk, for the folder bar.
     void NoteReadReport(const ReadReport& report);
     // The one place the load state and the picture state change; nHint tells the views.
     void EnterLoadState(LoadState load, PictureState nState, UpdateHint nHint);
-    void OnFullPictureLoaded(bool bOk, DisplayCopy& result);
+    // A load job's report: what is shown of the picture while it is loading, else its full picture.
+    void OnPictureLoaded(bool bOk, DisplayCopy& result);
     // The full picture's size, known from its header while it is still being decoded.
     QSize FullSize() const;
     // A rectangle of displayed pixels in full-picture pixels at the fit factor, cut to the picture.

@@ -91,6 +91,19 @@ void PaintInvalid(QPainter& painter, const QString& reason)
     DrawText(painter, QRectF(8, 44, 284, 38), reason, CardFont(12, false, true), Qt::AlignCenter | Qt::TextWordWrap, kSubtle);
 }
 
+// Fills rcFill with colour and sets the painter up for a card of size at origin, enlarged by
+// scale; the caller restores the painter when the card is drawn.
+void BeginCard(QPainter& painter, const QRect& rcFill, const QColor& colour, QPoint origin, double scale, QSize size)
+{
+    painter.fillRect(rcFill, colour);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.translate(origin);
+    painter.scale(scale, scale);
+    painter.setClipRect(QRect(QPoint(0, 0), size), Qt::IntersectClip);
+}
+
 }  // namespace
 
 QSize PlacardSize(PictureState nState, const QString& reason)
@@ -119,13 +132,7 @@ QColor PlacardBackground(PictureState nState)
 
 void PaintPlacard(QPainter& painter, PictureState nState, const QRect& rcFill, QPoint origin, double scale, const QString& reason)
 {
-    painter.fillRect(rcFill, PlacardBackground(nState));
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.translate(origin);
-    painter.scale(scale, scale);
-    painter.setClipRect(QRect(QPoint(0, 0), PlacardSize(nState, reason)), Qt::IntersectClip);
+    BeginCard(painter, rcFill, PlacardBackground(nState), origin, scale, PlacardSize(nState, reason));
     switch (nState) {
     case stateNoPictures:
         PaintNoPictures(painter);
@@ -137,5 +144,13 @@ void PaintPlacard(QPainter& painter, PictureState nState, const QRect& rcFill, Q
         PaintWelcome(painter);
         break;
     }
+    painter.restore();
+}
+
+void PaintLoadingCard(QPainter& painter, const QRect& rcFill, QPoint origin, double scale)
+{
+    const QSize size(160, 40);
+    BeginCard(painter, rcFill, PlacardBackground(stateNone), origin, scale, size);
+    DrawText(painter, QRectF(QPointF(12, 0), QSizeF(size) - QSizeF(12, 0)), "Loading...", CardFont(14, false, true));
     painter.restore();
 }

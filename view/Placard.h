@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The cards the picture view shows instead of a picture: the welcome card when no picture is
-// chosen, one for a folder without pictures and one for a picture that cannot be read.
+// chosen, one for a folder without pictures, one for a picture that cannot be read, and one
+// while a picture loads with no earlier picture to show meanwhile.
 #include "core/TrimletDoc.h"
 
 #include <QColor>
@@ -23,3 +24,6 @@ QColor PlacardBackground(PictureState nState);
 // unreadable picture says why below its text when reason is given.
 void PaintPlacard(QPainter& painter, PictureState nState, const QRect& rcFill, QPoint origin, double scale,
                   const QString& reason = {});
+
+// Fills rcFill and draws the card that says a picture is loading, placed as PaintPlacard places its cards.
+void PaintLoadingCard(QPainter& painter, const QRect& rcFill, QPoint origin, double scale);

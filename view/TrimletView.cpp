@@ -96,6 +96,12 @@ void CTrimletView::OnUpdate(UpdateHint nHint, const QString* /*pObject*/)
     // In Size to Fit the display copy stays on screen when its full picture arrives.
     if (nHint == hintFullPicture && m_doc.m_bSizeToFit)
         return;
+    // While a picture loads, the last one stays, dimmed, as long as the document still has it.
+    if (IsLoading()) {
+        m_display.Attach(m_doc.GetDisplayImage());
+        viewport()->update();
+        return;
+    }
     // The one conversion of the picture per document change; a card keeps the last
     // picture's scroll range.
     m_display.Reset();
@@ -169,7 +175,11 @@ std::unique_ptr<QMenu> CTrimletView::CreateContextMenu()
 void CTrimletView::paintEvent(QPaintEvent* pEvent)
 {
     QPainter painter(viewport());
-    if (!HasPicture()) {
+    if (IsLoading() && m_display.IsNull()) {
+        PaintLoadingCard(painter, viewport()->rect(), -ScrollPosition() / Ratio(), viewport()->logicalDpiX() / 96.0);
+        return;
+    }
+    if (!HasPicture() && !IsLoading()) {
         PaintPlacard(painter, m_doc.GetState(), viewport()->rect(), -ScrollPosition() / Ratio(),
                      viewport()->logicalDpiX() / 96.0, m_doc.GetReadProblem());
         return;
@@ -188,7 +198,9 @@ void CTrimletView::PaintPicture(QPainter& painter, const QRegion& region)
     // A rectangle that no longer fits the picture disappears, unless it is being dragged.
     CropFrameOutlines frame;
     QRegion shade;
-    if (IsCropValid() || IsDragging()) {
+    if (IsLoading()) {
+        shade = QRect(QPoint(0, 0), m_display.Size());
+    } else if (IsCropValid() || IsDragging()) {
         frame = CropFrameParts(m_doc.m_rcCrop);
         shade = CropShadeRegion(m_doc.m_rcCrop, m_display.Size());
     } else {
@@ -412,7 +424,12 @@ QRegion CTrimletView::ToLogical(const QRegion& region) const
 bool CTrimletView::HasPicture() const
 {
     const PictureState nState = m_doc.GetState();
-    return nState == stateOriginal || nState == stateProcessed;
+    return (nState == stateOriginal || nState == stateProcessed) && !IsLoading();
+}
+
+bool CTrimletView::IsLoading() const
+{
+    return m_doc.GetLoadState() == LoadState::loading;
 }
 
 QSize CTrimletView::PictureSize() const

@@ -82,6 +82,8 @@ private:
     QRegion ToLogical(const QRegion& region) const;
 
     bool HasPicture() const;
+    // A picture is selected and nothing of it is there yet.
+    bool IsLoading() const;
     QSize PictureSize() const;
     QPoint ScrollPosition() const;
     bool IsDragging() const;

@@ -40,7 +40,7 @@ protected:
 
 TEST_F(CropSave, WithoutAPictureOnlyTellsTheUser)
 {
-    doc->SelectPicture(kindFolder, "");
+    SelectAndShow(kindFolder, "");
     host.ClearRecords();
     doc->OnCmdMsg(ID_FILE_CROP_SAVE);
     ASSERT_EQ(host.boxes.size(), 1u);
@@ -146,11 +146,13 @@ TEST_F(CropSave, ReplacingTheCurrentFileReloadsItUnlessGoingToTheNext)
     doc->m_rcCrop = CRect(100, 50, 400, 250);
     host.AnswerSave(source, kindOriginal, false, false);
     doc->OnCropSave();
+    SettleSelection(*doc);
     EXPECT_EQ(SizeOf(source), QSize(300, 200));
     EXPECT_EQ(doc->GetState(), stateOriginal);
     EXPECT_EQ(doc->GetPictureSize(true), QSize(300, 200));
-    EXPECT_EQ(host.Hints(), (std::vector<UpdateHint>{hintRedraw, hintAddOriginal}));
-    EXPECT_EQ(host.posted, (std::vector<int>{ID_REFRESH_FOLDER_BAR, ID_REFRESH_FOLDER_BAR}));
+    // Selected again, listed, then shown.
+    EXPECT_EQ(host.Hints(), (std::vector<UpdateHint>{hintRedraw, hintAddOriginal, hintRedraw}));
+    EXPECT_EQ(host.posted, std::vector<int>(3, ID_REFRESH_FOLDER_BAR));
 
     // With Go to next on the file is replaced but the picture in memory stays.
     host.ClearRecords();
@@ -167,13 +169,14 @@ TEST_F(CropSave, ReplacingAProcessedCopyReloadsItFromTheProcessedFolder)
     // The Originals folder holds a picture of the same name and another size: reloading it
     // with the wrong kind would show that one.
     AddPicture("photo.jpg", 500, 400, processed);
-    doc->SelectPicture(kindProcessed, "photo.jpg");
+    SelectAndShow(kindProcessed, "photo.jpg");
     ASSERT_EQ(doc->GetState(), stateProcessed);
     doc->m_bSizeToFit = false;
     doc->m_rcCrop = CRect(0, 0, 120, 90);
     host.ClearRecords();
     host.AnswerSave(target, kindProcessed, false, false);
     doc->OnCropSave();
+    SettleSelection(*doc);
     EXPECT_EQ(doc->GetState(), stateProcessed);
     EXPECT_EQ(doc->m_strPicturePath, target);
     EXPECT_EQ(doc->GetPictureSize(true), QSize(120, 90));

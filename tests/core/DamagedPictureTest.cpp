@@ -109,7 +109,7 @@ TEST_F(DamagedPicture, TheDamageIsKnownInBothDisplayModesAndGoesWithThePicture)
         doc->m_bSizeToFit = bSizeToFit;
         OpenDamaged(Cut(0.5));
         EXPECT_EQ(doc->GetDamage(), kEndsEarly);
-        doc->SelectPicture(kindOriginal, "whole.jpg");
+        SelectAndShow(kindOriginal, "whole.jpg");
         EXPECT_EQ(doc->GetDamage(), QString());
     }
 }

@@ -4,6 +4,8 @@
 #include "core/TrimletDoc.h"
 #include "support/FakeHost.h"
 #include "support/MadePictures.h"
+#include "support/PoolBlocker.h"
+#include "support/Settle.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,6 +30,7 @@ protected:
         ASSERT_TRUE(QDir().mkpath(originals));
         doc = std::make_unique<CTrimletDoc>(host);
     }
+    void TearDown() override { heldPool.reset(); }
 
     // Writes a JPEG of width by height named name into folder (the Originals folder when empty).
     QString AddPicture(const QString& name, unsigned width, unsigned height, const QString& folder = {})
@@ -47,7 +50,31 @@ protected:
         ASSERT_EQ(doc->GetState(), stateOriginal);
         if (bWaitForFullPicture)
             doc->WaitForFullPicture();
+        else
+            ShowSelected(true);
         host.ClearRecords();
+    }
+
+    // Selects a picture and lets its first read arrive, as the window's event loop would.
+    void SelectAndShow(TreeItemKind nKind, const QString& name)
+    {
+        doc->SelectPicture(nKind, name);
+        ShowSelected();
+    }
+
+    // Lets the selected picture's first read arrive. When it was a display copy and
+    // bHoldFullPicture is set, the pool is held from then on (until heldPool is released), so
+    // the full picture's job waits.
+    void ShowSelected(bool bHoldFullPicture = false)
+    {
+        heldPool.reset();
+        auto onUpdate = std::move(host.onUpdate);
+        host.onUpdate = [this, bHoldFullPicture](UpdateHint, const QString*) {
+            if (bHoldFullPicture && doc->GetLoadState() == LoadState::displayCopy && !heldPool)
+                heldPool = std::make_unique<PoolBlocker>();
+        };
+        SettleSelection(*doc);
+        host.onUpdate = std::move(onUpdate);
     }
 
     static QByteArray Contents(const QString& path)
@@ -60,4 +87,5 @@ protected:
     FakeHost host;
     std::unique_ptr<CTrimletDoc> doc;
     QString originals;
+    std::unique_ptr<PoolBlocker> heldPool;  // see ShowSelected
 };

@@ -19,6 +19,7 @@ const char* Name(LoadState load)
 {
     switch (load) {
     case LoadState::none: return "none";
+    case LoadState::loading: return "loading";
     case LoadState::displayCopy: return "displayCopy";
     case LoadState::fullPicture: return "fullPicture";
     case LoadState::failed: return "failed";
@@ -40,7 +41,11 @@ protected:
         ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
         junk.write("no picture at all");
     }
-    void TearDown() override { Settle(); }
+    void TearDown() override
+    {
+        DocFixture::TearDown();
+        Settle();
+    }
 };
 
 TEST_F(LoadStates, EachSelectionReachesItsStateAndTellsTheViews)
@@ -48,7 +53,7 @@ TEST_F(LoadStates, EachSelectionReachesItsStateAndTellsTheViews)
     const struct {
         const char* name;
         bool bSizeToFit;
-        LoadState atOnce;
+        LoadState shown;  // when its first read arrives
         LoadState settled;
         PictureState nState;
     } cases[] = {
@@ -62,26 +67,34 @@ TEST_F(LoadStates, EachSelectionReachesItsStateAndTellsTheViews)
     ASSERT_TRUE(doc->OpenFolder(originals));
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + (c.bSizeToFit ? " fitted" : " true size"));
+        const bool bPicture = *c.name;
         doc->m_bSizeToFit = c.bSizeToFit;
         host.ClearRecords();
-        {
-            PoolBlocker blocker;
-            doc->SelectPicture(*c.name ? kindOriginal : kindFolder, c.name);
-            EXPECT_STREQ(Name(doc->GetLoadState()), Name(c.atOnce));
-            EXPECT_EQ(doc->GetState(), c.nState);
-            EXPECT_EQ(host.Hints(), std::vector<UpdateHint>{hintRedraw});
-            EXPECT_EQ(host.posted, std::vector<int>{ID_REFRESH_FOLDER_BAR});
-            EXPECT_EQ(doc->m_imgFull.isValid(), c.atOnce == LoadState::fullPicture);
-        }
+        // A picture is loading the moment it is selected; a folder has nothing to load.
+        doc->SelectPicture(bPicture ? kindOriginal : kindFolder, c.name);
+        EXPECT_STREQ(Name(doc->GetLoadState()), Name(bPicture ? LoadState::loading : LoadState::none));
+        EXPECT_EQ(doc->GetState(), bPicture ? stateOriginal : stateNone);
+        EXPECT_EQ(host.Hints(), std::vector<UpdateHint>{hintRedraw});
+        EXPECT_EQ(host.posted, std::vector<int>{ID_REFRESH_FOLDER_BAR});
+        EXPECT_FALSE(doc->m_imgFull.isValid());
+
+        ShowSelected();
+        EXPECT_STREQ(Name(doc->GetLoadState()), Name(c.shown));
+        EXPECT_EQ(doc->GetState(), c.nState);
+        EXPECT_EQ(doc->m_imgFull.isValid(), c.shown == LoadState::fullPicture);
+
+        heldPool.reset();
         Settle();
         EXPECT_STREQ(Name(doc->GetLoadState()), Name(c.settled));
         EXPECT_EQ(doc->m_imgFull.isValid(), c.settled == LoadState::fullPicture);
-        // The full picture's arrival is a step of its own, and the only one after the selection.
+        // The first read's arrival and the full picture's are steps of their own.
         std::vector<UpdateHint> hints{hintRedraw};
-        if (c.atOnce != c.settled)
+        if (bPicture)
+            hints.push_back(hintRedraw);
+        if (c.shown != c.settled)
             hints.push_back(hintFullPicture);
         EXPECT_EQ(host.Hints(), hints);
-        EXPECT_EQ(host.posted, std::vector<int>{ID_REFRESH_FOLDER_BAR});
+        EXPECT_EQ(host.posted, std::vector<int>(bPicture ? 2 : 1, ID_REFRESH_FOLDER_BAR));
     }
 }
 
@@ -93,6 +106,7 @@ TEST_F(LoadStates, ReportArrivingAfterACommandWaitedIsDropped)
     ASSERT_TRUE(LoadPicture(flipped, originals + "/large.jpg"));
     flipped.flipHorizontal();
     OpenAndSelect("large.jpg", false);
+    heldPool.reset();
     CPoolJob::Pool().waitForDone();  // decoded: its report waits for the event loop
     ASSERT_EQ(doc->GetLoadState(), LoadState::displayCopy);
 
@@ -112,12 +126,10 @@ TEST_F(LoadStates, DocumentDestroyedWithAJobInFlightHearsNothing)
     for (const bool bReportWaiting : {false, true}) {
         SCOPED_TRACE(bReportWaiting ? "report waiting" : "job queued");
         doc = std::make_unique<CTrimletDoc>(host);
-        {
-            PoolBlocker blocker;
-            OpenAndSelect("large.jpg", false);
-            if (!bReportWaiting)
-                doc.reset();
-        }
+        OpenAndSelect("large.jpg", false);  // the full picture's job is held
+        if (!bReportWaiting)
+            doc.reset();
+        heldPool.reset();
         CPoolJob::Pool().waitForDone();
         doc.reset();
         QCoreApplication::processEvents();

@@ -16,6 +16,16 @@ class PictureCache : public DocFixture {
 protected:
     void TearDown() override { CPoolJob::Pool().waitForDone(); }
 
+    // Takes the copy prepared of path for rc as the document does, waiting for its job.
+    static bool Take(CPictureCache& cache, const QString& path, const CRect& rc, DisplayCopy& copy)
+    {
+        const std::shared_ptr<CLoadTask> task = cache.Take(kCopy, path, rc);
+        if (!task || !task->Wait())
+            return false;
+        SwapDisplayCopies(copy, task->Result());
+        return true;
+    }
+
     const CRect view{0, 0, 400, 300};
 };
 
@@ -30,13 +40,13 @@ TEST_F(PictureCache, PreparedCopyIsTheOneALoadWouldMake)
         SCOPED_TRACE(file.toStdString());
         DisplayCopy prepared;
         DisplayCopy loaded;
-        ASSERT_TRUE(cache.Take(kCopy, file, view, prepared));
+        ASSERT_TRUE(Take(cache, file, view, prepared));
         ASSERT_TRUE(LoadDisplayCopy(loaded, file, view));
         EXPECT_TRUE(SamePixels(prepared.img, loaded.img));
         EXPECT_EQ(prepared.full.isValid(), loaded.full.isValid());
         EXPECT_EQ(prepared.sizeFull, loaded.sizeFull);
         EXPECT_DOUBLE_EQ(prepared.dScale, loaded.dScale);
-        EXPECT_FALSE(cache.Take(kCopy, file, view, prepared));  // taken out
+        EXPECT_FALSE(Take(cache, file, view, prepared));  // taken out
     }
 }
 
@@ -50,7 +60,7 @@ TEST_F(PictureCache, StaleOrDroppedPreparationsAreNotUsed)
     DisplayCopy copy;
 
     cache.Prepare(kCopy, a, view);
-    EXPECT_FALSE(cache.Take(kCopy, a, CRect(0, 0, 800, 600), copy));  // another view size
+    EXPECT_FALSE(Take(cache, a, CRect(0, 0, 800, 600), copy));  // another view size
 
     cache.Prepare(kCopy, b, view);
     CPoolJob::Pool().waitForDone();
@@ -58,19 +68,19 @@ TEST_F(PictureCache, StaleOrDroppedPreparationsAreNotUsed)
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     ASSERT_TRUE(file.setFileTime(file.fileTime(QFileDevice::FileModificationTime).addSecs(5),
                                  QFileDevice::FileModificationTime));
-    EXPECT_FALSE(cache.Take(kCopy, b, view, copy));  // the file changed since
+    EXPECT_FALSE(Take(cache, b, view, copy));  // the file changed since
 
     cache.Prepare(kCopy, a, view);
     cache.Prepare(kCopy, c, view);
     cache.Prepare(kCopy, d, view);  // drops a, the oldest
-    EXPECT_FALSE(cache.Take(kCopy, a, view, copy));
-    EXPECT_TRUE(cache.Take(kCopy, c, view, copy));
-    EXPECT_TRUE(cache.Take(kCopy, d, view, copy));
+    EXPECT_FALSE(Take(cache, a, view, copy));
+    EXPECT_TRUE(Take(cache, c, view, copy));
+    EXPECT_TRUE(Take(cache, d, view, copy));
 
     const QString broken = dir.filePath("broken.jpg");
     ASSERT_TRUE(madepictures::WriteJpegClaiming(broken, 60000, 60000));
     cache.Prepare(kCopy, broken, view);
-    EXPECT_FALSE(cache.Take(kCopy, broken, view, copy));
+    EXPECT_FALSE(Take(cache, broken, view, copy));
 }
 
 namespace {
@@ -141,7 +151,7 @@ TEST_F(PictureCache, PreparedCopyOfAFileReplacedSinceIsNotUsed)
             ASSERT_EQ(QFileInfo(path).size(), nSize);
         }
         DisplayCopy copy;
-        EXPECT_EQ(cache.Take(kCopy, path, view, copy), c.bUsed);
+        EXPECT_EQ(Take(cache, path, view, copy), c.bUsed);
         QFile::remove(other);
     }
 }

@@ -10,6 +10,7 @@
 #include "support/Settle.h"
 
 #include <QCoreApplication>
+#include <gmock/gmock.h>
 #include <QElapsedTimer>
 #include <QThread>
 
@@ -32,7 +33,11 @@ protected:
         DocFixture::SetUp();
         doc->m_rcView = CRect(0, 0, 400, 300);
     }
-    void TearDown() override { Settle(); }
+    void TearDown() override
+    {
+        DocFixture::TearDown();
+        Settle();
+    }
 };
 
 TEST_F(PictureLoading, RapidStepsEndOnTheLastPictureWithNothingOfTheOthersAfterIt)
@@ -50,7 +55,6 @@ TEST_F(PictureLoading, RapidStepsEndOnTheLastPictureWithNothingOfTheOthersAfterI
         if (i + 1 < names.size())
             doc->PreparePicture(kindOriginal, names[i + 1]);
     }
-    EXPECT_EQ(doc->GetCaption(), "1888 X 1056  p9.jpg");  // known before the full decode ends
     Settle();
 
     EXPECT_EQ(doc->GetState(), stateOriginal);
@@ -61,9 +65,14 @@ TEST_F(PictureLoading, RapidStepsEndOnTheLastPictureWithNothingOfTheOthersAfterI
     fipImage expected;
     ASSERT_TRUE(LoadPicture(expected, originals + "/p9.jpg"));
     EXPECT_TRUE(SamePixels(doc->m_imgFull, expected));
-    // Only the last selection's own hints (shown, then its full picture) and folder bar refresh.
-    EXPECT_EQ(host.Hints(), (std::vector<UpdateHint>{hintRedraw, hintFullPicture}));
-    EXPECT_EQ(host.posted, std::vector<int>{ID_REFRESH_FOLDER_BAR});
+    // Only the last selection's own hints (selected and shown, or shown at once when its
+    // preparation was done, then its full picture), each but the last with its folder bar refresh.
+    std::vector<UpdateHint> hints = host.Hints();
+    ASSERT_FALSE(hints.empty());
+    EXPECT_EQ(hints.back(), hintFullPicture);
+    hints.pop_back();
+    EXPECT_THAT(hints, ::testing::AnyOf(std::vector<UpdateHint>{hintRedraw}, std::vector<UpdateHint>{hintRedraw, hintRedraw}));
+    EXPECT_EQ(host.posted, std::vector<int>(hints.size(), ID_REFRESH_FOLDER_BAR));
 }
 
 TEST_F(PictureLoading, CommandsRightAfterAStepActOnTheFullPicture)
@@ -82,8 +91,7 @@ TEST_F(PictureLoading, CommandsRightAfterAStepActOnTheFullPicture)
     for (const auto& command : commands) {
         SCOPED_TRACE(command.what);
         doc->m_bSizeToFit = true;
-        PoolBlocker blocker;  // the full picture's job cannot start
-        OpenAndSelect("photo.jpg", false);
+        OpenAndSelect("photo.jpg", false);  // the full picture's job cannot start
         ASSERT_TRUE(doc->IsLoadingFullPicture());
         ASSERT_EQ(SizeOf(doc->GetDisplayImage()), QSize(400, 300));
         doc->m_rcCrop = CRect(40, 30, 240, 180);  // drawn on the display copy
@@ -120,8 +128,7 @@ TEST_F(PictureLoading, FullPictureThatFailsToDecodeGivesTheInvalidState)
     for (const bool bByCommand : {true, false}) {
         SCOPED_TRACE(bByCommand ? "a command waits for it" : "its job reports it");
         const QString path = AddPicture("photo.jpg", 2000, 1500);
-        PoolBlocker blocker;
-        OpenAndSelect("photo.jpg", false);
+        OpenAndSelect("photo.jpg", false);  // the full picture's job cannot start
         // The file is damaged after its display copy was made.
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -130,7 +137,7 @@ TEST_F(PictureLoading, FullPictureThatFailsToDecodeGivesTheInvalidState)
         if (bByCommand) {
             doc->OnCmdMsg(ID_EDIT_TRUE_SIZE);
         } else {
-            blocker.Release();
+            heldPool.reset();
             Settle();
         }
         EXPECT_EQ(doc->GetState(), stateInvalid);
@@ -178,18 +185,18 @@ TEST_F(PictureLoading, LoaderDeliversOnlyTheLatestLoadOnce)
         EXPECT_TRUE(bOk);
         delivered.push_back(SizeOf(result.full));
     });
-    loader.Start(a);
+    loader.Start(CLoadTask::taskFullPicture, a);
     CPoolJob::Pool().waitForDone();  // a's report waits in the inbox
     {
         PoolBlocker blocker;
-        loader.Start(b);
+        loader.Start(CLoadTask::taskFullPicture, b);
         QCoreApplication::processEvents();
         EXPECT_TRUE(delivered.empty());
     }
     Settle();
     EXPECT_EQ(delivered, std::vector<QSize>{QSize(640, 480)});
 
-    loader.Start(a);
+    loader.Start(CLoadTask::taskFullPicture, a);
     CPoolJob::Pool().waitForDone();
     EXPECT_TRUE(loader.Wait());
     Settle();

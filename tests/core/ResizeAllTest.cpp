@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Resize All on a folder of real photos, with a host that plays the picture tree's part.
+#include "support/Settle.h"
 #include "support/FileContents.h"
 #include "support/MadePictures.h"
 #include "support/FakeHost.h"
@@ -228,6 +229,7 @@ TEST_F(ResizeAll, WritesAFittedCopyOfEveryPictureAndLeavesTheOriginals)
     EXPECT_FALSE(m_doc.m_bSizeToFit);
     EXPECT_EQ(m_doc.m_pBatch, nullptr);
     EXPECT_TRUE(m_doc.m_rcCrop.IsRectEmpty());
+    SettleSelection(m_doc);
     EXPECT_EQ(m_host.selectedOriginals.back(), "d_camera.jpg");
     EXPECT_EQ(m_doc.m_strPicturePath, Original("d_camera.jpg"));
     EXPECT_EQ(m_doc.GetState(), stateOriginal);

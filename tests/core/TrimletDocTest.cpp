@@ -55,17 +55,19 @@ TEST_F(DocState, EverySelectionSetsItsStateRedrawsAndRefreshesTheFolderBar)
         SCOPED_TRACE(testing::Message() << "kind " << int(step.nKind) << " " << step.name.toStdString());
         doc->m_rcCrop = CRect(1, 1, 5, 5);
         host.ClearRecords();
-        doc->SelectPicture(step.nKind, step.name);
+        SelectAndShow(step.nKind, step.name);
         EXPECT_EQ(doc->GetState(), step.nState);
         EXPECT_EQ(doc->m_imgFit.isValid(), step.bPicture);
         EXPECT_EQ(doc->m_strPicturePath, step.path);
         EXPECT_EQ(doc->GetFileSize(), step.nFileSize);
         // Only a failed load or the folder item drops the crop rectangle.
         EXPECT_EQ(doc->m_rcCrop.IsRectEmpty(), !step.bPicture);
-        EXPECT_EQ(host.Hints(), kRedraw);
-        EXPECT_EQ(host.posted, kFolderBar);
-        EXPECT_EQ(host.waitBegins, 1);
-        EXPECT_EQ(host.waitDepth, 0);
+        // A picture is selected, then shown when its first read arrives; the folder item at
+        // once. The window waits for neither.
+        const size_t nSteps = step.nKind == kindFolder ? 1 : 2;
+        EXPECT_EQ(host.Hints(), std::vector<UpdateHint>(nSteps, hintRedraw));
+        EXPECT_EQ(host.posted, std::vector<int>(nSteps, ID_REFRESH_FOLDER_BAR));
+        EXPECT_EQ(host.waitBegins, 0);
         // The full picture follows from its load job.
         doc->WaitForFullPicture();
         EXPECT_EQ(doc->m_imgFull.isValid(), step.bPicture);
@@ -93,11 +95,11 @@ TEST_F(DocState, AnUnreadableSelectionSaysWhyAndShowsTheFileSizeOnDisk)
         doc->m_bSizeToFit = bSizeToFit;
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << c.name << (bSizeToFit ? " in Size to Fit" : " in True Size"));
-            doc->SelectPicture(kindOriginal, c.name);
+            SelectAndShow(kindOriginal, c.name);
             EXPECT_EQ(doc->GetState(), stateInvalid);
             EXPECT_EQ(doc->GetFileSize(), c.nFileSize);
             EXPECT_EQ(doc->GetReadProblem(), c.reason);
-            doc->SelectPicture(kindOriginal, "good.jpg");
+            SelectAndShow(kindOriginal, "good.jpg");
             EXPECT_EQ(doc->GetState(), stateOriginal);
             EXPECT_EQ(doc->GetReadProblem(), "");
         }
@@ -107,7 +109,7 @@ TEST_F(DocState, AnUnreadableSelectionSaysWhyAndShowsTheFileSizeOnDisk)
 TEST_F(DocState, FolderItemOfAnEmptyFolderGivesNoPictures)
 {
     doc->m_pList = std::make_unique<CPictureList>(originals);
-    doc->SelectPicture(kindFolder, "");
+    SelectAndShow(kindFolder, "");
     EXPECT_EQ(doc->GetState(), stateNoPictures);
 }
 
@@ -125,7 +127,7 @@ TEST_F(DocState, SizeToFitMakesTheDisplayCopyAndTrueSizeLeavesIt)
     } const cases[] = {{"wide.jpg", 800.0 / 3000, 800, 533}, {"tall.jpg", 0.2, 400, 600}, {"small.jpg", 1.0, 500, 300}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        doc->SelectPicture(kindOriginal, c.name);
+        SelectAndShow(kindOriginal, c.name);
         EXPECT_DOUBLE_EQ(doc->m_dScale, c.dScale);
         EXPECT_EQ(doc->GetPictureSize(false), QSize(c.fitWidth, c.fitHeight));
         EXPECT_EQ(&doc->GetDisplayImage(), &doc->m_imgFit);
@@ -133,15 +135,15 @@ TEST_F(DocState, SizeToFitMakesTheDisplayCopyAndTrueSizeLeavesIt)
 
     // A view without room: factor 0 and the copy unscaled.
     doc->m_rcView = CRect();
-    doc->SelectPicture(kindOriginal, "wide.jpg");
+    SelectAndShow(kindOriginal, "wide.jpg");
     EXPECT_EQ(doc->m_dScale, 0.0);
     EXPECT_EQ(doc->GetPictureSize(false), QSize(3000, 2000));
 
     // True Size: the copy and the factor stay those of the last fit.
     doc->m_rcView = CRect(0, 0, 800, 600);
-    doc->SelectPicture(kindOriginal, "tall.jpg");
+    SelectAndShow(kindOriginal, "tall.jpg");
     doc->m_bSizeToFit = false;
-    doc->SelectPicture(kindOriginal, "wide.jpg");
+    SelectAndShow(kindOriginal, "wide.jpg");
     EXPECT_EQ(doc->m_dScale, 0.2);
     EXPECT_EQ(doc->m_imgFit.getWidth(), 400u);
     EXPECT_EQ(doc->GetPictureSize(false), QSize(3000, 2000));
@@ -155,7 +157,7 @@ TEST_F(DocState, EveryTestPhotoLoadsOrIsInvalid)
     for (const QString& path : testdata::allPhotos()) {
         SCOPED_TRACE(path.toStdString());
         doc->m_strOriginals = GetFolderPart(path);
-        doc->SelectPicture(kindOriginal, GetNamePart(path));
+        SelectAndShow(kindOriginal, GetNamePart(path));
         doc->WaitForFullPicture();
         const PictureState nState = doc->GetState();
         ASSERT_TRUE(nState == stateOriginal || nState == stateInvalid);
@@ -171,7 +173,7 @@ TEST_F(DocState, EveryTestPhotoLoadsOrIsInvalid)
         }
     }
     doc->m_strOriginals = GetFolderPart(testdata::photo("codec/monkey12.jpg"));
-    doc->SelectPicture(kindOriginal, "monkey12.jpg");
+    SelectAndShow(kindOriginal, "monkey12.jpg");
     EXPECT_EQ(doc->GetState(), stateInvalid);
 }
 
@@ -182,11 +184,11 @@ TEST_F(DocState, CaptionNamesTheSizeAndFileOrTheApplication)
     OpenAndSelect("IMG_1.jpg");
     EXPECT_EQ(doc->GetCaption(), "640 X 480  IMG_1.jpg");
     QFile(originals + "/bad.jpg").open(QIODevice::WriteOnly);
-    doc->SelectPicture(kindOriginal, "bad.jpg");
+    SelectAndShow(kindOriginal, "bad.jpg");
     EXPECT_EQ(doc->GetCaption(), "0 X 0  bad.jpg");
-    doc->SelectPicture(kindOriginal, "gone.jpg");
+    SelectAndShow(kindOriginal, "gone.jpg");
     EXPECT_EQ(doc->GetCaption(), "0 X 0  gone.jpg");
-    doc->SelectPicture(kindFolder, "");
+    SelectAndShow(kindFolder, "");
     EXPECT_EQ(doc->GetCaption(), "Vellumo Image Processing");
 }
 

@@ -55,6 +55,7 @@ protected:
         QWidget* pFocus = QApplication::focusWidget();
         QTest::keyClick(pFocus ? pFocus : Frame(), key, modifiers);
         QApplication::processEvents();
+        LetPictureArrive();
     }
     // Arms the next modal dialog to be answered: drive runs on it first, then key (Enter by
     // default) is pressed on its focused control.

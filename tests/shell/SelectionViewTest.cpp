@@ -3,6 +3,7 @@
 // Refresh List, each checked through the tree and the document it drives.
 #include "SelectionViewFixture.h"
 #include "framework/DirSearch.h"
+#include "support/Settle.h"
 
 #include <QSet>
 #include <QThread>
@@ -482,6 +483,7 @@ TEST_F(SelectionViewTest, ResizeAllListsEachCopyUnderItsOwnPictureWhateverTheTre
     m_host.AnswerBox(IDYES);  // "replace D.JPG?"
 
     m_doc->OnResizeAll();
+    SettleSelection(*m_doc);
 
     EXPECT_EQ(Names(Folder()), QStringList({"b.jpg", "c.jpg", "d.jpg", "a.jpg", "c2.jpg", "e.jpg"}));
     for (const QString name : {"a.jpg", "b.jpg", "c2.jpg", "d.jpg"}) {

@@ -10,6 +10,7 @@
 #include "resources/Resources.h"
 #include "shell/MainFrame.h"
 #include "shell/TrimletApp.h"
+#include "support/Settle.h"
 #include "support/TestData.h"
 
 #include <QApplication>
@@ -65,6 +66,15 @@ protected:
         // The views' first update runs from the event loop, and the folder bar's refresh it
         // posts after that.
         QApplication::processEvents();
+        QApplication::processEvents();
+        LetPictureArrive();
+    }
+    // Lets the selected picture's first read arrive, and the folder bar's refresh it posts run.
+    void LetPictureArrive()
+    {
+        if (!m_app || !m_app->GetDocument())
+            return;
+        SettleSelection(Doc());
         QApplication::processEvents();
     }
     // Closes the window and ends the program as the user's Exit does.

@@ -5,6 +5,7 @@
 
 #include "core/Paths.h"
 #include "framework/CommandIds.h"
+#include "support/Settle.h"
 #include "support/TestData.h"
 
 #include <QCursor>
@@ -369,6 +370,7 @@ TEST_F(CropTest, RestoreReadsThePictureAgainAndOtherCommandsReachTheDocument)
     const QString path = testdata::copyPhoto("orientation/Landscape_0.jpg", originals.path());
     doc.m_strOriginals = originals.path();
     doc.SelectPicture(kindOriginal, GetNamePart(path));
+    ASSERT_TRUE(doc.WaitForFullPicture());
     ASSERT_EQ(doc.GetState(), stateOriginal);
     const QRgb corner = PicturePixelOf(0, 0);
     ASSERT_TRUE(doc.m_imgFull.flipHorizontal());
@@ -376,10 +378,11 @@ TEST_F(CropTest, RestoreReadsThePictureAgainAndOtherCommandsReachTheDocument)
     host.ClearRecords();
 
     frame.RunUserCommand(ID_PICTURE_RESTORE, view.get());
+    SettleSelection(doc);
     EXPECT_EQ(doc.GetState(), stateOriginal);
     EXPECT_EQ(doc.m_strPicturePath, path);
     EXPECT_EQ(PicturePixelOf(0, 0), corner);  // the flip is undone
-    EXPECT_EQ(host.Hints(), std::vector<UpdateHint>({hintRedraw}));
+    EXPECT_EQ(host.Hints(), std::vector<UpdateHint>({hintRedraw, hintRedraw}));  // selected, shown
 
     frame.RunUserCommand(ID_FILE_CROP_SAVE, view.get());  // not the view's: the document's
     EXPECT_EQ(host.saveDialogs.size(), 1u);
