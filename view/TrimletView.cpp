@@ -136,6 +136,8 @@ QString CTrimletView::CropPaneText() const
 
 QString CTrimletView::AccessibleText() const
 {
+    if (IsLoading())
+        return QStringLiteral("%1, loading").arg(ShownName(GetNamePart(m_doc.m_strPicturePath)));
     if (!HasPicture())
         return QStringLiteral("No picture");
     const QSize size = m_doc.GetPictureSize(true);

@@ -136,3 +136,28 @@ TEST_F(LoadStates, DocumentDestroyedWithAJobInFlightHearsNothing)
         EXPECT_TRUE(host.hints.empty());
     }
 }
+
+// With every worker busy, as behind a batch, selecting a picture of any format decodes nothing
+// on the window's thread: it is loading until a worker is free, and then shown.
+TEST_F(LoadStates, NoFormatIsDecodedOnTheWindowsThread)
+{
+    for (const char* fixture : {"plain.heic", "alpha.png", "rgb.tif", "lossless.webp"})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VELLUMO_FIXTURES "/formats/") + fixture, originals + "/" + fixture));
+    ASSERT_TRUE(doc->OpenFolder(originals));
+    for (const bool bSizeToFit : {true, false}) {
+        doc->m_bSizeToFit = bSizeToFit;
+        for (const char* name : {"plain.heic", "alpha.png", "rgb.tif", "lossless.webp", "large.jpg"}) {
+            SCOPED_TRACE(std::string(name) + (bSizeToFit ? " fitted" : " true size"));
+            {
+                PoolBlocker blocker;
+                doc->SelectPicture(kindOriginal, name);
+                QCoreApplication::processEvents();
+                EXPECT_STREQ(Name(doc->GetLoadState()), "loading");
+            }
+            ShowSelected();
+            EXPECT_NE(doc->GetLoadState(), LoadState::loading);
+            EXPECT_EQ(doc->GetState(), stateOriginal);
+            EXPECT_TRUE(doc->GetDisplayImage().isValid());
+        }
+    }
+}

@@ -3,11 +3,14 @@
 // size box, the cards and the double click.
 #include "ViewFixture.h"
 
+#include "support/PoolBlocker.h"
+#include "support/Settle.h"
 #include "view/Placard.h"
 
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -230,3 +233,42 @@ TEST_F(ViewTest, DoubleClickRunsCropSaveEvenOnACard)
 }
 
 }  // namespace
+
+// While the next picture loads, the last one stays in Size to Fit, dimmed and without a crop
+// to draw; in True Size, or with nothing shown before, the Loading card takes its place.
+TEST_F(ViewTest, APictureLoadingShowsTheLastOneDimmedOrTheLoadingCard)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(madepictures::WriteJpeg(folder.filePath("a.jpg"), 800, 600));
+    ASSERT_TRUE(madepictures::WriteJpeg(folder.filePath("b.jpg"), 600, 800));
+    doc.m_strOriginals = folder.path();
+    doc.m_rcView = CRect(0, 0, 400, 300);
+    doc.SelectPicture(kindOriginal, "a.jpg");
+    SettleSelection(doc);
+    Flush();
+    const QImage before = Shown(Viewport());
+
+    for (const bool bSizeToFit : {true, false}) {
+        SCOPED_TRACE(bSizeToFit ? "fitted" : "true size");
+        doc.m_bSizeToFit = bSizeToFit;
+        PoolBlocker blocker;
+        doc.SelectPicture(kindOriginal, "b.jpg");
+        Flush();
+        const QImage loading = Shown(Viewport());
+        if (bSizeToFit) {
+            const QPoint pt(200, 150);
+            EXPECT_LT(qGray(loading.pixel(pt)), qGray(before.pixel(pt)));
+            EXPECT_GT(qGray(loading.pixel(pt)), 0);
+            Drag(QPoint(10, 10), QPoint(100, 100));
+            EXPECT_TRUE(doc.m_rcCrop.IsRectEmpty());
+        } else {
+            EXPECT_EQ(loading.pixel(399, 299), PlacardBackground(stateNone).rgb());
+        }
+        EXPECT_EQ(view->AccessibleText(), "b.jpg, loading");
+        blocker.Release();
+        SettleSelection(doc);
+        doc.SelectPicture(kindOriginal, "a.jpg");
+        SettleSelection(doc);
+        Flush();
+    }
+}
