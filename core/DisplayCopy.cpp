@@ -40,16 +40,18 @@ void MakeDisplayCopy(fipImage& img, QSize size, fipImage& copy)
     copy.rescale(width, height, FILTER_BILINEAR);
 }
 
-bool LoadDisplayCopy(DisplayCopy& copy, const QString& path, const CRect& rcView)
+bool LoadDisplayCopy(DisplayCopy& copy, const QString& path, const CRect& rcView, ReadDetail detail)
 {
     // Reduced for the view turned either way, which covers the fit of the view as it stands.
-    PictureRead read = ReadPicture(path, QSize(rcView.Width(), rcView.Height()));
+    PictureRead read = ReadPicture(path, QSize(rcView.Width(), rcView.Height()), detail);
     copy.report = read.report;
     SwapPictures(copy.full, read.img);
     if (!copy.full.isValid())
         return false;
     copy.sizeFull = FullPictureSize(copy.full);
-    MakeDisplayCopy(copy.full, DisplaySize(copy.sizeFull, rcView, copy.dScale), copy.img);
+    const QSize size = DisplaySize(copy.sizeFull, rcView, copy.dScale);
+    copy.bCoarse = size.width() > int(copy.full.getWidth());
+    MakeDisplayCopy(copy.full, size, copy.img);
     MarkDamaged(copy.img, DamageOf(copy.full));
     if (copy.sizeFull != QSize(int(copy.full.getWidth()), int(copy.full.getHeight())))
         copy.full.clear();

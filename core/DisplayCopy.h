@@ -18,6 +18,7 @@ struct DisplayCopy {
     double dScale = 0;  // img's size / the full size, as the document's m_dScale
     ReadReport report;  // what reading the file found: its format, size on disk, any problem
     FileIdentity id;    // the file as it was just before it was read
+    bool bCoarse = false;  // img was enlarged from a first look smaller than itself
 };
 
 // Exchanges two display copies without copying their pixels.
@@ -29,6 +30,7 @@ inline void SwapDisplayCopies(DisplayCopy& a, DisplayCopy& b)
     std::swap(a.dScale, b.dScale);
     std::swap(a.report, b.report);
     std::swap(a.id, b.id);
+    std::swap(a.bCoarse, b.bCoarse);
 }
 
 // The size of the display copy of a picture of sizeFull in rcView, and its factor in dScale:
@@ -41,6 +43,7 @@ QSize DisplaySize(QSize sizeFull, const CRect& rcView, double& dScale);
 void MakeDisplayCopy(fipImage& img, QSize size, fipImage& copy);
 
 // Reads the picture at path at the smallest JPEG scale that still covers its fitted size and
-// shrinks it to exactly that size. False, with the reason in copy.report, when the file is not
-// a readable picture.
-bool LoadDisplayCopy(DisplayCopy& copy, const QString& path, const CRect& rcView);
+// shrinks it to exactly that size; from a first look (ReadDetail) when detail says so, which
+// may be smaller and is then enlarged (copy.bCoarse). False, with the reason in copy.report,
+// when the file is not a readable picture.
+bool LoadDisplayCopy(DisplayCopy& copy, const QString& path, const CRect& rcView, ReadDetail detail = ReadDetail::cover);

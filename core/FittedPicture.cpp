@@ -46,6 +46,18 @@ QSize FullPictureSize(const fipImage& img)
     return IsTurned(img, stored) ? stored.transposed() : stored;
 }
 
+void MarkFullSize(fipImage& img, QSize stored)
+{
+    const auto mark = [&img](const char* key, int value) {
+        const QByteArray text = QByteArray::number(value);
+        fipTag tag;
+        if (tag.setKeyValue(key, text.constData()))
+            img.setMetadata(FIMD_COMMENTS, key, tag);
+    };
+    mark("OriginalJPEGWidth", stored.width());
+    mark("OriginalJPEGHeight", stored.height());
+}
+
 QSize FittedSize(QSize pictureSize, CRect rcBox)
 {
     if (pictureSize.isEmpty())

@@ -17,6 +17,9 @@ QSize FittedSize(QSize pictureSize, CRect rcBox);
 
 // The full size of a picture as read, upright, also when it was decoded at a reduced size.
 QSize FullPictureSize(const fipImage& img);
+// Marks img, read smaller than the picture it stands for, with that picture's size as stored
+// (upright or not as img is), as a JPEG decoded at a reduced size carries it.
+void MarkFullSize(fipImage& img, QSize stored);
 
 // Reads the picture at path, upright, scaled into rcBox turned to its orientation, at exactly
 // FittedSize of its full size. A JPEG is decoded at a reduced size where that is enough; the

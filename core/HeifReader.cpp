@@ -2,6 +2,7 @@
 #include "core/HeifReader.h"
 
 #include "core/DecodeBudget.h"
+#include "core/FittedPicture.h"
 #include "core/HeifLayout.h"
 #include "core/PictureBudget.h"
 #include "core/PictureMetadata.h"
@@ -9,6 +10,7 @@
 #include <QImage>
 #include <libheif/heif.h>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -93,9 +95,36 @@ QByteArray HeifProfile(heif_image_handle* handle)
     return profile;
 }
 
-// Decodes the primary picture of the HEIF file in bytes, with the file's rotation and mirror
-// properties applied.
-ReadProblem Decode(const QByteArray& bytes, PictureRead& picture)
+// The largest thumbnail of handle whose shape matches the picture's (so it is upright as the
+// picture is) and which is smaller than it; null when there is none.
+HeifPtr<heif_image_handle> MatchingThumbnail(heif_image_handle* handle)
+{
+    const int count = heif_image_handle_get_number_of_thumbnails(handle);
+    if (count <= 0)
+        return nullptr;
+    std::vector<heif_item_id> ids(static_cast<size_t>(count));
+    heif_image_handle_get_list_of_thumbnail_IDs(handle, ids.data(), count);
+    const int width = heif_image_handle_get_width(handle);
+    const int height = heif_image_handle_get_height(handle);
+    HeifPtr<heif_image_handle> best;
+    for (const heif_item_id id : ids) {
+        heif_image_handle* raw = nullptr;
+        if (heif_image_handle_get_thumbnail(handle, id, &raw).code != heif_error_Ok)
+            continue;
+        HeifPtr<heif_image_handle> thumbnail(raw);
+        const int w = heif_image_handle_get_width(raw);
+        const int h = heif_image_handle_get_height(raw);
+        if (w <= 0 || h <= 0 || w >= width || h >= height || (w > h) != (width > height))
+            continue;
+        if (!best || w > heif_image_handle_get_width(best.get()))
+            best = std::move(thumbnail);
+    }
+    return best;
+}
+
+// Decodes the primary picture of the HEIF file in bytes, or its thumbnail when asked and there
+// is one, with the file's rotation and mirror properties applied.
+ReadProblem Decode(const QByteArray& bytes, bool bThumbnail, PictureRead& picture)
 {
     HeifPtr<heif_context> context(heif_context_alloc());
     heif_context_set_maximum_image_size_limit(context.get(), int(kMaxPictureSide));
@@ -120,10 +149,14 @@ ReadProblem Decode(const QByteArray& bytes, PictureRead& picture)
         return ReadProblem::damaged;
     heif_context_set_maximum_image_size_limit(context.get(), 2 * std::max(handleWidth, handleHeight) + 1);
 
-    const bool alpha = heif_image_handle_has_alpha_channel(rawHandle);
+    // The thumbnail, when one is wanted and there is one, is decoded in the primary's place and
+    // carries the primary's size.
+    HeifPtr<heif_image_handle> thumbnail = bThumbnail ? MatchingThumbnail(rawHandle) : nullptr;
+    heif_image_handle* decoded = thumbnail ? thumbnail.get() : rawHandle;
+    const bool alpha = heif_image_handle_has_alpha_channel(decoded);
     HeifPtr<heif_decoding_options> options(heif_decoding_options_alloc());
     heif_image* rawImage = nullptr;
-    if (heif_decode_image(rawHandle, &rawImage, heif_colorspace_RGB,
+    if (heif_decode_image(decoded, &rawImage, heif_colorspace_RGB,
                           alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, options.get()).code != heif_error_Ok)
         return ReadProblem::damaged;
     HeifPtr<heif_image> image(rawImage);
@@ -140,12 +173,24 @@ ReadProblem Decode(const QByteArray& bytes, PictureRead& picture)
     metadata.xmp = HeifMetadata(rawHandle, "mime", "application/rdf+xml");
     metadata.icc = HeifProfile(rawHandle);
     AttachMetadata(picture.img, metadata);
+    if (thumbnail)
+        MarkFullSize(picture.img, QSize(handleWidth, handleHeight));
     return ReadProblem::none;
 }
 
 }  // namespace
 
 void CHeifReader::Read(QFile& file, QSize, PictureRead& picture) const
+{
+    ReadPrimary(file, false, picture);
+}
+
+void CHeifReader::ReadFirstLook(QFile& file, QSize, PictureRead& picture) const
+{
+    ReadPrimary(file, true, picture);
+}
+
+void CHeifReader::ReadPrimary(QFile& file, bool bThumbnail, PictureRead& picture) const
 {
     ReadReport& report = picture.report;
     const std::optional<quint64> declared = DeclaredHeifPixels(MetaBody(file));
@@ -156,5 +201,5 @@ void CHeifReader::Read(QFile& file, QSize, PictureRead& picture) const
     if (report.problem != ReadProblem::none || !file.seek(0))
         return;
     const CDecodeAllowance allowance(*declared);
-    report.problem = Decode(file.readAll(), picture);
+    report.problem = Decode(file.readAll(), bThumbnail, picture);
 }

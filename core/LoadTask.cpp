@@ -37,8 +37,10 @@ void CLoadTask::Decode()
         SwapPictures(result.full, read.img);
         bOk = result.full.isValid();
         result.sizeFull = QSize(int(result.full.getWidth()), int(result.full.getHeight()));
+        if (bOk && !m_rcView.IsRectEmpty())
+            MakeDisplayCopy(result.full, DisplaySize(result.sizeFull, m_rcView, result.dScale), result.img);
     } else {
-        bOk = LoadDisplayCopy(result, m_strPath, m_rcView);
+        bOk = LoadDisplayCopy(result, m_strPath, m_rcView, m_kind == taskFirstLook ? ReadDetail::firstLook : ReadDetail::cover);
     }
     {
         const std::lock_guard lock(m_mutex);

@@ -13,9 +13,12 @@
 
 class CLoadTask {
 public:
-    enum Kind { taskFullPicture, taskDisplayCopy };
+    enum Kind {
+        taskFullPicture,  // the full picture, with its display copy for the view when one is given
+        taskDisplayCopy,  // the display copy for the view
+        taskFirstLook,    // the display copy for the view from a first look (ReadDetail)
+    };
 
-    // The full picture at path, or its display copy for rcView.
     CLoadTask(Kind kind, const QString& path, const CRect& rcView = {});
     CLoadTask(const CLoadTask&) = delete;
     CLoadTask& operator=(const CLoadTask&) = delete;

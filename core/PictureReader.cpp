@@ -94,7 +94,7 @@ int PictureReadsOnWindowThread()
     return g_nWindowThreadReads;
 }
 
-PictureRead ReadPicture(const QString& path, QSize box)
+PictureRead ReadPicture(const QString& path, QSize box, ReadDetail detail)
 {
     CountRead();
     PictureRead picture;
@@ -115,7 +115,10 @@ PictureRead ReadPicture(const QString& path, QSize box)
         return picture;
     }
     report.format = *format;
-    ReaderOf(*format).Read(file, box, picture);
+    if (detail == ReadDetail::firstLook)
+        ReaderOf(*format).ReadFirstLook(file, box, picture);
+    else
+        ReaderOf(*format).Read(file, box, picture);
     if (report.problem != ReadProblem::none || !picture.img.isValid()) {
         picture.img.clear();
         if (report.problem == ReadProblem::none)

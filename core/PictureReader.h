@@ -53,13 +53,24 @@ public:
     // Reads the picture, upright; a format that can decode at a reduced size does so when box
     // is not empty, never smaller than needed to cover box in either orientation.
     virtual void Read(QFile& file, QSize box, PictureRead& picture) const = 0;
+    // Reads a first look at the picture, as fast as the format allows, to show until the full
+    // read follows: a picture the file carries ready-made, however small, when the format has
+    // one; else as Read does.
+    virtual void ReadFirstLook(QFile& file, QSize box, PictureRead& picture) const { Read(file, box, picture); }
 };
 
 // The reader of a format.
 const CFormatReader& ReaderOf(PictureFormat format);
 
-// Reads the picture at path: at full size, or reduced to cover box when box is not empty.
-PictureRead ReadPicture(const QString& path, QSize box = {});
+// How much of a picture a read needs.
+enum class ReadDetail {
+    cover,      // at full size, or reduced to cover the box
+    firstLook,  // what the file offers fastest, possibly smaller than the box (ReadFirstLook)
+};
+
+// Reads the picture at path: at full size, or reduced to cover box when box is not empty; a
+// first look only when detail says so.
+PictureRead ReadPicture(const QString& path, QSize box = {}, ReadDetail detail = ReadDetail::cover);
 
 // How many pictures ReadPicture read on the application's own thread, the window's, since the
 // program started: the window never waits for a file when it stays.

@@ -149,7 +149,8 @@ bool CTrimletDoc::TakeReadyPicture(TreeItemKind nKind, const QString& name, Disp
         MarkDamaged(copy.img, DamageOf(read));
         return true;
     }
-    // True Size shows the full picture itself; Size to Fit its display copy until it follows.
+    // True Size shows the full picture itself; Size to Fit its display copy until it follows,
+    // from a first look at a picture not prepared.
     const CLoadTask::Kind kind = m_bSizeToFit ? CLoadTask::taskDisplayCopy : CLoadTask::taskFullPicture;
     std::shared_ptr<CLoadTask> task = m_pCache->Take(kind, m_strPicturePath, m_rcView);
     if (task && task->IsDone()) {
@@ -158,8 +159,10 @@ bool CTrimletDoc::TakeReadyPicture(TreeItemKind nKind, const QString& name, Disp
     }
     if (task)
         m_pLoader->Follow(std::move(task));
+    else if (m_bSizeToFit)
+        m_pLoader->Start(CLoadTask::taskFirstLook, m_strPicturePath, m_rcView);
     else
-        m_pLoader->Start(kind, m_strPicturePath, m_rcView);
+        m_pLoader->Start(CLoadTask::taskFullPicture, m_strPicturePath);
     return false;
 }
 
@@ -186,10 +189,11 @@ void CTrimletDoc::ShowPicture(bool bOk, DisplayCopy& copy)
         EnterLoadState(LoadState::fullPicture, m_nState, hintRedraw);
         return;
     }
-    // The views are told first; the full picture's job then starts behind what they do.
+    // The views are told first; the full picture's job then starts behind what they do. A
+    // coarse display copy is made again from the full picture, on the same worker.
     EnterLoadState(LoadState::displayCopy, m_nState, hintRedraw);
     if (!m_pBatch)
-        m_pLoader->Start(CLoadTask::taskFullPicture, m_strPicturePath);
+        m_pLoader->Start(CLoadTask::taskFullPicture, m_strPicturePath, copy.bCoarse ? m_rcView : CRect());
 }
 
 void CTrimletDoc::ReloadPicture()
@@ -251,11 +255,17 @@ void CTrimletDoc::OnPictureLoaded(bool bOk, DisplayCopy& result)
         m_idPicture = result.id;
     SwapPictures(m_imgFull, result.full);
     m_sizeFull = FullPictureSize(m_imgFull);
+    // A display copy made with the full picture replaces a coarse one.
+    const bool bNewCopy = result.img.isValid();
+    if (bNewCopy) {
+        SwapPictures(m_imgFit, result.img);
+        m_dScale = result.dScale;
+    }
     // The full decode may find damage the reduced one did not reach: then the views redraw.
     const bool bNewDamage = m_strDamage.isEmpty() && !DamageOf(m_imgFull).isEmpty();
     if (bNewDamage)
         m_strDamage = DamageOf(m_imgFull);
-    EnterLoadState(LoadState::fullPicture, m_nState, bNewDamage ? hintRedraw : hintFullPicture);
+    EnterLoadState(LoadState::fullPicture, m_nState, bNewDamage || bNewCopy ? hintRedraw : hintFullPicture);
 }
 
 QSize CTrimletDoc::FullSize() const

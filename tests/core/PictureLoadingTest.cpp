@@ -2,6 +2,7 @@
 // Loading in the background: the display copy is shown at once, the full picture follows
 // from a load job, commands wait for it, and nothing of a picture already left arrives later.
 #include "DocFixture.h"
+#include "core/FittedPicture.h"
 #include "core/PictureIO.h"
 #include "core/PictureLoader.h"
 #include "framework/CommandIds.h"
@@ -10,9 +11,9 @@
 #include "support/Settle.h"
 
 #include <QCoreApplication>
-#include <gmock/gmock.h>
 #include <QElapsedTimer>
 #include <QThread>
+#include <gmock/gmock.h>
 
 using picturecompare::LookDifference;
 using picturecompare::SamePixels;
@@ -230,4 +231,30 @@ TEST_F(PictureLoading, PreparedPictureShowsWithoutAReadOnTheWindowsThread)
             EXPECT_TRUE(SamePixels(doc->m_imgFull, expected));
         }
     }
+}
+
+// A HEIC's thumbnail is shown first, enlarged, while the picture is decoded; the full picture
+// then brings a display copy of its own. A batch or a prepared picture never reads the thumbnail.
+TEST_F(PictureLoading, AHeicsThumbnailIsAFirstLookOnly)
+{
+    const QString path = originals + "/thumbnail.heic";
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VELLUMO_FIXTURES "/formats/thumbnail.heic"), path));
+
+    PictureRead look = ReadPicture(path, QSize(400, 300), ReadDetail::firstLook);
+    EXPECT_EQ(SizeOf(look.img), QSize(160, 120));
+    EXPECT_EQ(FullPictureSize(look.img), QSize(1280, 960));
+    EXPECT_EQ(SizeOf(ReadPicture(path, QSize(400, 300)).img), QSize(1280, 960));
+
+    OpenAndSelect("thumbnail.heic", false);  // the full picture's job is held
+    EXPECT_EQ(doc->GetLoadState(), LoadState::displayCopy);
+    EXPECT_EQ(doc->GetCaption(), "1280 X 960  thumbnail.heic");
+    EXPECT_EQ(SizeOf(doc->m_imgFit), QSize(400, 300));
+    heldPool.reset();
+    Settle();
+    EXPECT_EQ(doc->GetLoadState(), LoadState::fullPicture);
+    EXPECT_EQ(host.Hints(), std::vector<UpdateHint>{hintRedraw});  // the new copy is shown
+    DisplayCopy made;
+    ASSERT_TRUE(LoadDisplayCopy(made, path, doc->m_rcView));
+    EXPECT_FALSE(made.bCoarse);
+    EXPECT_TRUE(SamePixels(doc->m_imgFit, made.img));
 }

@@ -32,3 +32,5 @@ convert "$tmp/base.png" "$tmp/base.ppm"
 # small as the stored picture in a grid).
 convert "$tmp/base.png" -scale 2000% "$tmp/large.png"
 heif-enc -q 50 -o "$out/plain.heic" "$tmp/large.png" >/dev/null
+# HEIC: the same with a thumbnail of 160 x 120, shown first while the picture is decoded.
+heif-enc -q 50 -t 160 -o "$out/thumbnail.heic" "$tmp/large.png" >/dev/null
