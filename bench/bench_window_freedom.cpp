@@ -36,41 +36,6 @@
 #include <functional>
 #include <memory>
 
-#include <atomic>
-#include <chrono>
-#include <csignal>
-#include <execinfo.h>
-#include <pthread.h>
-#include <thread>
-#include <unistd.h>
-static std::atomic<long long> g_lastTick{0};
-static std::atomic<bool> g_active{false};
-static void* g_frames[80];
-static std::atomic<int> g_nFrames{0};
-static pthread_t g_main;
-static long long NowNs() { return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
-static void OnSample(int) { g_nFrames = backtrace(g_frames, 80); }
-static void Watchdog()
-{
-    long long sampledFor = -1;
-    int nSample = 0;
-    for (;;) {
-        std::this_thread::sleep_for(std::chrono::microseconds(500));
-        const long long last = g_lastTick;
-        if (!g_active || last == 0) continue;
-        const long long gap = NowNs() - last;
-        if (gap > 8000000 && sampledFor != last) {
-            sampledFor = last;
-            g_nFrames = 0;
-            pthread_kill(g_main, SIGUSR2);
-            while (g_nFrames == 0) std::this_thread::sleep_for(std::chrono::microseconds(100));
-            char head[64];
-            int n = snprintf(head, sizeof head, "=== sample %d\n", nSample++);
-            write(2, head, n);
-            backtrace_symbols_fd(g_frames, g_nFrames, 2);
-        }
-    }
-}
 namespace {
 
 constexpr int kTickMs = 5;
@@ -126,7 +91,6 @@ double DecodeMs(const QString& path)
         timer.start();
         const PictureRead read = ReadPicture(path);
         best = std::min(best, timer.nsecsElapsed() / 1e6);
-        std::fprintf(stderr, "decoded %u x %u\n", read.img.getWidth(), read.img.getHeight());
         if (!read.img.isValid())
             std::fprintf(stderr, "cannot read %s\n", qPrintable(path));
     }
@@ -143,17 +107,13 @@ public:
         QObject::connect(&m_timer, &QTimer::timeout, [this] { Tick(); });
         m_clock.start();
         m_timer.start(kTickMs);
-        g_lastTick = NowNs();
-        g_active = true;
     }
-    ~LatenessProbe() { g_active = false; }
     // Counts the time since the last tick, as a tick now would.
     void Tick()
     {
         const qint64 now = m_clock.nsecsElapsed();
         m_worstMs = std::max(m_worstMs, (now - m_lastNs) / 1e6 - kTickMs);
         m_lastNs = now;
-        g_lastTick = NowNs();
     }
     double WorstMs() const { return m_worstMs; }
 
@@ -265,9 +225,6 @@ int main(int argc, char** argv)
         return int(IDOK);
     });
 
-    g_main = pthread_self();
-    signal(SIGUSR2, OnSample);
-    std::thread(Watchdog).detach();
     const BenchFiles files;
     if (!MakeFiles(files)) {
         std::fprintf(stderr, "cannot make the benchmark's pictures\n");
