@@ -2,6 +2,7 @@
 #include "core/FitGeometry.h"
 
 #include <algorithm>
+#include <cmath>
 
 double FitFactor(unsigned width, unsigned height, const CRect& rcBox, bool bBoxAsIs)
 {
@@ -22,4 +23,14 @@ double FitFactor(unsigned width, unsigned height, const CRect& rcBox, bool bBoxA
 unsigned FittedSide(unsigned side, double factor)
 {
     return std::max(1u, static_cast<unsigned>(side * factor + 0.5));
+}
+
+int ReducedSide(unsigned width, unsigned height, QSize box)
+{
+    const double w = width;
+    const double h = height;
+    const double scale = std::max(std::min(box.width() / w, box.height() / h), std::min(box.width() / h, box.height() / w));
+    if (scale <= 0.0 || scale >= 1.0)
+        return 0;
+    return static_cast<int>(std::ceil(std::max(w, h) * scale));
 }

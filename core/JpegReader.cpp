@@ -2,6 +2,7 @@
 #include "core/JpegReader.h"
 
 #include "core/DecodeBudget.h"
+#include "core/FitGeometry.h"
 #include "core/JpegBounds.h"
 #include "core/JpegQuality.h"
 #include "core/JpegSegments.h"
@@ -54,18 +55,6 @@ FIBITMAP* DecodeJpeg(const QByteArray& data, int flags)
     FreeImageIO io = {ReadBytes, nullptr, SeekBytes, TellBytes};
     ByteStream stream{data};
     return FreeImage_LoadFromHandle(FIF_JPEG, &io, &stream, flags);
-}
-
-// The longer side a JPEG of width by height may be decoded to and still fill box in either
-// orientation (the stored orientation may differ from the upright one); 0 for the full size.
-int ReducedSide(unsigned width, unsigned height, QSize box)
-{
-    const double w = width;
-    const double h = height;
-    const double scale = std::max(std::min(box.width() / w, box.height() / h), std::min(box.width() / h, box.height() / w));
-    if (scale <= 0.0 || scale >= 1.0)
-        return 0;
-    return static_cast<int>(std::ceil(std::max(w, h) * scale));
 }
 
 // Why the decoder would not read a picture of frame: a kind it does not read, or the pixel

@@ -2,7 +2,9 @@
 #include "core/StoredPictureReader.h"
 
 #include "core/DecodeBudget.h"
+#include "core/FittedPicture.h"
 #include "core/PictureBudget.h"
+#include "core/WebpScaled.h"
 
 #include <QBuffer>
 #include <QColorSpace>
@@ -320,7 +322,7 @@ PictureMetadata ReadStoredMetadata(const QByteArray& file, int* pPhotometric)
     return metadata;
 }
 
-void CStoredPictureReader::Read(QFile& file, QSize, PictureRead& picture) const
+void CStoredPictureReader::Read(QFile& file, QSize box, PictureRead& picture) const
 {
     ReadReport& report = picture.report;
     quint64 nPixels = 0;
@@ -330,17 +332,22 @@ void CStoredPictureReader::Read(QFile& file, QSize, PictureRead& picture) const
     const CDecodeAllowance allowance(nPixels);
     PictureMetadata metadata;
     {
-        QImage image;
-        if (!ReadStoredPicture(bytes, report.format, image)) {
+        // A WebP is decoded at a reduced size when that covers the box; PNG and TIFF have none.
+        QSize stored;
+        QImage image = report.format == PictureFormat::webp ? DecodeWebpReduced(bytes, box, stored) : QImage();
+        const bool bReduced = !image.isNull();
+        if (!bReduced && !ReadStoredPicture(bytes, report.format, image)) {
             report.problem = report.kind.isEmpty() ? ReadProblem::damaged : ReadProblem::foreignKind;
             return;
         }
         metadata = ReadStoredMetadata(bytes);
-        metadata.icc = image.colorSpace().iccProfile();
+        metadata.icc = bReduced ? WebpColourProfile(bytes) : image.colorSpace().iccProfile();
         if (!OnWhite(image, picture.img)) {
             report.problem = ReadProblem::damaged;
             return;
         }
+        if (bReduced)
+            MarkFullSize(picture.img, stored);
     }
     report.kind.clear();
     if (!MakeUpright(picture.img, ExifOrientation(metadata))) {

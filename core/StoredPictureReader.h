@@ -15,7 +15,8 @@
 class CStoredPictureReader : public CFormatReader {
 public:
     // The picture comes upright as its Exif orientation says, 24-bit, transparent parts on
-    // white; 16-bit, palette, grey and CMYK pictures become 24-bit colour.
+    // white; 16-bit, palette, grey and CMYK pictures become 24-bit colour. A still WebP is
+    // decoded at a reduced size when that covers box.
     void Read(QFile& file, QSize box, PictureRead& picture) const override;
 };
 

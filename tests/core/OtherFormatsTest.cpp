@@ -3,6 +3,7 @@
 #include "support/FileContents.h"
 #include "support/PngChunks.h"
 #include "support/StoredMetadata.h"
+#include "core/FittedPicture.h"
 #include "core/PictureFormats.h"
 #include "core/PictureIO.h"
 
@@ -159,24 +160,27 @@ TEST(OtherFormats, PicturesAreShownUprightIn24BitColour)
         const char* name;
         unsigned width, height;
         const char* yellowCorner;
+        unsigned reduction;  // how much smaller a read covering 16 x 16 decodes it
     } const cases[] = {
-        {"rotated.heic", 48, 64, "TR"},  // turned by its rotation property, not again by its Exif
-        {"plain.heic", 1280, 960, "TL"},
-        {"exif6.png", 48, 64, "TR"},
-        {"exif6.webp", 48, 64, "TR"},
-        {"lossless.webp", 64, 48, "TL"},
-        {"cmyk.tif", 64, 48, "TL"},
-        {"palette.png", 64, 48, "TL"},
-        {"deep.png", 64, 48, "TL"},
-        {"alpha.png", 64, 48, "TL"},
+        {"rotated.heic", 48, 64, "TR", 1},  // turned by its rotation property, not again by its Exif
+        {"plain.heic", 1280, 960, "TL", 1},
+        {"exif6.png", 48, 64, "TR", 1},
+        {"exif6.webp", 48, 64, "TR", 4},
+        {"lossless.webp", 64, 48, "TL", 4},
+        {"cmyk.tif", 64, 48, "TL", 1},
+        {"palette.png", 64, 48, "TL", 1},
+        {"deep.png", 64, 48, "TL", 1},
+        {"alpha.png", 64, 48, "TL", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (const bool reduced : {false, true}) {
             fipImage img;
             ASSERT_TRUE(reduced ? LoadPictureReduced(img, Fixture(c.name), 16, 16) : LoadPicture(img, Fixture(c.name)));
-            EXPECT_EQ(img.getWidth(), c.width);
-            EXPECT_EQ(img.getHeight(), c.height);
+            const unsigned reduction = reduced ? c.reduction : 1;
+            EXPECT_EQ(img.getWidth(), c.width / reduction);
+            EXPECT_EQ(img.getHeight(), c.height / reduction);
+            EXPECT_EQ(FullPictureSize(img), QSize(int(c.width), int(c.height)));
             EXPECT_EQ(img.getBitsPerPixel(), 24u);
             EXPECT_EQ(YellowCorner(img), c.yellowCorner);
         }
