@@ -24,17 +24,26 @@ void MakeDisplayCopy(fipImage& img, QSize size, fipImage& copy)
 {
     const unsigned width = unsigned(size.width());
     const unsigned height = unsigned(size.height());
-    if (width == img.getWidth() && height == img.getHeight()) {
-        copy = img;
-        return;
-    }
     // With less than half the way to go, as after a reduced-size decode, where fine stripes
     // are gone already, the library's Lanczos filter keeps the copy as sharp as a careful
     // resize of the full picture; area averaging, used for longer ways, loses about 2 dB there.
     // The filter costs about as much as the reduced decode, so it runs in bands on the pool.
     const bool bShort = 2 * width > img.getWidth() && 2 * height > img.getHeight();
+    const bool bSame = width == img.getWidth() && height == img.getHeight();
     const CRect rcWhole(0, 0, int(img.getWidth()), int(img.getHeight()));
-    if (bShort ? RescaleArea(img, rcWhole, width, height, FILTER_LANCZOS3, copy) : ShrinkForDisplay(img, copy, width, height))
+    if (bSame || !bShort || !RescaleArea(img, rcWhole, width, height, FILTER_LANCZOS3, copy))
+        MakeGlanceCopy(img, size, copy);
+}
+
+void MakeGlanceCopy(fipImage& img, QSize size, fipImage& copy)
+{
+    const unsigned width = unsigned(size.width());
+    const unsigned height = unsigned(size.height());
+    if (width == img.getWidth() && height == img.getHeight()) {
+        copy = img;
+        return;
+    }
+    if (width <= img.getWidth() && height <= img.getHeight() && ShrinkForDisplay(img, copy, width, height))
         return;
     copy = img;
     copy.rescale(width, height, FILTER_BILINEAR);

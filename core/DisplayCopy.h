@@ -41,6 +41,9 @@ QSize DisplaySize(QSize sizeFull, const CRect& rcView, double& dScale);
 // Makes copy img shrunk to size (a copy as it is when it has that size already); img is only
 // read.
 void MakeDisplayCopy(fipImage& img, QSize size, fipImage& copy);
+// As MakeDisplayCopy, at the least cost and on the calling thread alone, for a picture only
+// glanced at: by area averaging, a little softer on a short way.
+void MakeGlanceCopy(fipImage& img, QSize size, fipImage& copy);
 
 // Reads the picture at path at the smallest JPEG scale that still covers its fitted size and
 // shrinks it to exactly that size; from a first look (ReadDetail) when detail says so, which

@@ -145,7 +145,7 @@ bool CTrimletDoc::TakeReadyPicture(TreeItemKind nKind, const QString& name, Disp
         }
         copy.report.nFileSize = QFileInfo(m_strPicturePath).size();
         copy.sizeFull = FullPictureSize(read);
-        MakeDisplayCopy(read, DisplaySize(copy.sizeFull, m_rcView, copy.dScale), copy.img);
+        MakeGlanceCopy(read, DisplaySize(copy.sizeFull, m_rcView, copy.dScale), copy.img);
         MarkDamaged(copy.img, DamageOf(read));
         return true;
     }
