@@ -26,6 +26,8 @@
 #include <QSet>
 #include <QStyledItemDelegate>
 #include <QToolTip>
+#include <QTreeWidgetItemIterator>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -377,7 +379,22 @@ QMenu* CSelectionView::CreateContextMenu(QWidget* pParent)
 
 int CSelectionView::WidthForNames() const
 {
-    return sizeHintForColumn(0) + 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    // The widest names are among the longest ones: only those are measured, which costs the
+    // same in a folder of thousands as in a folder of ten.
+    constexpr size_t kMeasured = 32;
+    std::vector<std::pair<qsizetype, QTreeWidgetItem*>> items;
+    for (QTreeWidgetItemIterator it(const_cast<CSelectionView*>(this)); *it; ++it)
+        items.emplace_back((*it)->text(0).size(), *it);
+    const auto last = items.begin() + qsizetype(std::min(kMeasured, items.size()));
+    std::partial_sort(items.begin(), last, items.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    int nWidest = 0;
+    for (auto it = items.begin(); it != last; ++it) {
+        int nDepth = 0;
+        for (const QTreeWidgetItem* pParent = it->second->parent(); pParent; pParent = pParent->parent())
+            ++nDepth;
+        nWidest = std::max(nWidest, nDepth * indentation() + sizeHintForIndex(indexFromItem(it->second)).width());
+    }
+    return nWidest + 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
 }
 
 QRect CSelectionView::ItemLabelRect(const QTreeWidgetItem* pItem) const

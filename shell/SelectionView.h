@@ -79,7 +79,7 @@ public:
     // Context menu 137; its commands travel the main window's route from this view.
     QMenu* CreateContextMenu(QWidget* pParent);
     // The width that shows every listed name whole, with the tree's frame and room for its
-    // scroll bar. Qt measures the rows around the visible ones, up to a thousand.
+    // scroll bar, measured on the longest names.
     int WidthForNames() const;
     // Where an item's image and name lie, in viewport coordinates; past the column's right
     // edge when the name is cut.
