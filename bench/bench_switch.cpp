@@ -28,7 +28,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -235,16 +234,15 @@ int main(int argc, char** argv)
     FastestReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double plain = reporter.fastestMs["BM_PlainDecode"];
-    for (const char* name : {"BM_SwitchUnprepared", "BM_SwitchPrepared"}) {
-        const double ms = reporter.fastestMs[name];
-        const bool bPrepared = std::strcmp(name, "BM_SwitchPrepared") == 0;
-        std::printf("picture switch %s %.1f ms, plain FreeImage decode %.1f ms: ratio %.3f (target at most %s)\n",
-                    bPrepared ? "prepared while the one before is shown for 0.5 s" : "not prepared", ms, plain,
-                    ms / plain, bPrepared ? "0.05" : "0.25");
-    }
     const double quarter = reporter.fastestMs["BM_LibraryQuarterDecode"];
-    std::printf("libjpeg-turbo's own decode at a quarter of the size %.1f ms, plain FreeImage decode %.1f ms: "
-                "ratio %.3f (for information: no display copy made this way costs less)\n", quarter, plain, quarter / plain);
+    // A switch not prepared decodes at a reduced size, which libjpeg-turbo's own quarter-size
+    // decode of the same file bounds from below; a prepared one is weighed against a plain decode.
+    const double unprepared = reporter.fastestMs["BM_SwitchUnprepared"];
+    std::printf("picture switch not prepared %.1f ms, libjpeg-turbo's own decode at a quarter of the size %.1f ms: "
+                "ratio %.3f (target at most 1.3)\n", unprepared, quarter, unprepared / quarter);
+    const double prepared = reporter.fastestMs["BM_SwitchPrepared"];
+    std::printf("picture switch prepared while the one before is shown for 0.5 s %.1f ms, plain FreeImage decode %.1f ms: "
+                "ratio %.3f (target at most 0.05)\n", prepared, plain, prepared / plain);
     PrintQuality();
     PrintPageTouch(plain);
     benchmark::Shutdown();
