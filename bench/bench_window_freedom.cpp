@@ -7,7 +7,9 @@
 // - opening a folder of 5,000 small pictures, until its first picture shows;
 // - the first 3 s of Resize All over those 5,000 pictures (then Stop);
 // each against one plain full decode of a 12-megapixel JPEG with the program's own reader (at
-// most half of it is the aim).
+// most half of it is the aim). And Resize All of 20 such JPEGs as the user runs it, from the
+// dialog's OK to the summary once the last copy is on disk, against the same batch through the
+// document alone without a window (at most 1.2 times is the aim).
 #include "core/LibrarySetup.h"
 #include "core/PictureIO.h"
 #include "core/PictureReader.h"
@@ -19,6 +21,7 @@
 #include "shell/MainFrame.h"
 #include "shell/TrimletApp.h"
 #include "support/DialogDriver.h"
+#include "support/FakeHost.h"
 #include "support/MadePictures.h"
 #include "ThrowAwayHome.h"
 
@@ -42,15 +45,20 @@ constexpr int kTickMs = 5;
 constexpr int kSteps = 6;
 constexpr int kSmallPictures = 5000;
 constexpr int kBatchMs = 3000;
+constexpr int kBigPictures = 20;
+constexpr int kRuns = 3;
 
 // The pictures: a 4000 x 3000 JPEG of real photos, HEIC files of it (every other one
-// mirrored) for the steps, and a folder of small JPEGs with its Processed folder.
+// mirrored) for the steps, a folder of small JPEGs with its Processed folder, and a folder of
+// copies of the JPEG with a Processed folder for the batch without a window.
 struct BenchFiles {
     QTemporaryDir dir;
     QString jpeg = dir.filePath("photo.jpg");
     QString heic = dir.filePath("heic");
     QString small = dir.filePath("small");
     QString processed = dir.filePath("processed");
+    QString big = dir.filePath("big");
+    QString processedAlone = dir.filePath("processed-alone");
 };
 
 // Encodes img as the HEIC file at path with heif-enc, through a JPEG of it.
@@ -64,7 +72,7 @@ bool WriteHeic(fipImage& img, const QString& path)
 
 bool MakeFiles(const BenchFiles& f)
 {
-    for (const QString& folder : {f.heic, f.small, f.processed})
+    for (const QString& folder : {f.heic, f.small, f.processed, f.big})
         QDir().mkpath(folder);
     fipImage photo = madepictures::PhotoMosaic(4000, 3000);
     const QString first = f.heic + "/IMG_0.heic";
@@ -74,6 +82,8 @@ bool MakeFiles(const BenchFiles& f)
         return false;
     for (int i = 2; i <= kSteps; ++i)
         QFile::copy(i % 2 ? second : first, QStringLiteral("%1/IMG_%2.heic").arg(f.heic).arg(i));
+    for (int i = 0; i < kBigPictures; ++i)
+        QFile::copy(f.jpeg, QStringLiteral("%1/IMG_%2.jpg").arg(f.big).arg(i, 4, 10, QChar('0')));
     const QString smallFirst = f.small + "/p00000.jpg";
     if (!madepictures::WriteJpeg(smallFirst, 640, 480))
         return false;
@@ -203,6 +213,82 @@ Measure ResizingAll(CTrimletApp& app)
     return measure;
 }
 
+// Empties a Processed folder, so that the next batch writes every copy without asking to replace one.
+void Empty(const QString& folder)
+{
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+}
+
+void CheckCopies(const QString& folder)
+{
+    if (QDir(folder).entryList(QDir::Files).size() != kBigPictures)
+        std::fprintf(stderr, "Resize All did not write %d copies into %s\n", kBigPictures, qPrintable(folder));
+}
+
+// Resize All as the user runs it over the open folder, its dialog accepted: the fastest of
+// three, in ms from the dialog's OK to the summary, which shows once the last copy is on disk.
+double ResizeAllThroughWindow(CTrimletApp& app, const QString& processed)
+{
+    double best = 1e9;
+    for (int i = 0; i < kRuns; ++i) {
+        Empty(processed);
+        QElapsedTimer sinceOk;
+        double ms = 0;
+        const MessageBoxHook previous = SetMessageBoxHook([&](const QString&, unsigned) {
+            ms = ms > 0 ? ms : sinceOk.nsecsElapsed() / 1e6;
+            return int(IDOK);
+        });
+        OnNextModal([&](QWidget* pDialog) {
+            sinceOk.start();
+            QMetaObject::invokeMethod(pDialog, "accept");
+        });
+        bool bDone = false;
+        QTimer::singleShot(20, [&] {
+            app.GetMainFrame()->RunUserCommand(ID_FILE_RESIZE_ALL, nullptr);
+            bDone = true;
+        });
+        RunUntil([&] { return bDone && Settled(*app.GetDocument()); });
+        SetMessageBoxHook(previous);
+        CheckCopies(processed);
+        best = std::min(best, ms);
+    }
+    return best;
+}
+
+// The same batch through a document of its own on a test host, with the window's folder, size
+// box and view: the host accepts the dialog, and selecting a picture loads it as the tree does.
+double ResizeAllWithoutWindow(const CTrimletDoc& shown, const QString& processed)
+{
+    FakeHost host;
+    CTrimletDoc doc(host);
+    host.onSelectOriginal = [&doc](const QString& name) { doc.SelectPicture(kindOriginal, name); };
+    doc.m_strOriginals = shown.m_strOriginals;
+    doc.m_strProcessed = processed;
+    doc.m_pList = std::make_unique<CPictureList>(doc.m_strOriginals);
+    doc.m_rcPixelBox = shown.m_rcPixelBox;
+    doc.m_rcView = shown.m_rcView;
+    double best = 1e9;
+    for (int i = 0; i < kRuns; ++i) {
+        Empty(processed);
+        QElapsedTimer sinceOk;
+        double ms = 0;
+        host.bulkAnswers.push_back([&](BulkDialogFields&) {
+            sinceOk.start();
+            return true;
+        });
+        host.boxAnswers.push_back([&](const QString&, unsigned) {
+            ms = sinceOk.nsecsElapsed() / 1e6;
+            return int(IDOK);
+        });
+        doc.OnResizeAll();
+        RunUntil([&] { return Settled(doc); });
+        CheckCopies(processed);
+        best = std::min(best, ms);
+    }
+    return best;
+}
+
 void Print(const char* what, const Measure& measure, double decodeMs)
 {
     std::printf("longest time away from the event loop %s: %.1f ms (%d pictures read on the window's thread), "
@@ -244,6 +330,14 @@ int main(int argc, char** argv)
     Print("stepping six times at 100 ms over 12 MP HEIC pictures", Stepping(app), decodeMs);
     Print("opening a folder of 5000 small pictures", OpeningFolder(app, files.small), decodeMs);
     Print("during the first 3 s of Resize All over 5000 small pictures", ResizingAll(app), decodeMs);
+
+    app.OpenDocumentFile(files.big);
+    RunUntil([&] { return Settled(*app.GetDocument()); });
+    const double windowMs = ResizeAllThroughWindow(app, files.processed);
+    const double aloneMs = ResizeAllWithoutWindow(*app.GetDocument(), files.processedAlone);
+    std::printf("Resize All of %d pictures of 12 MP through the window %.2f s, the same batch without a window %.2f s: "
+                "ratio %.2f (target at most 1.2)\n",
+                kBigPictures, windowMs / 1e3, aloneMs / 1e3, windowMs / aloneMs);
     app.ExitInstance();
     return 0;
 }

@@ -23,7 +23,8 @@ const char* const kAcknowledgement =
     "FreeImagePlus (used under the FIPL, version 1.0; see freeimage.sourceforge.io) and Exiv2 (GNU GPL "
     "version 2 or later). JPEG files are read with libjpeg-turbo and turned with its TurboJPEG library "
     "(BSD licence): this software is based in part on the work of the Independent JPEG Group. HEIC "
-    "files are read with libheif (GNU LGPL version 3).";
+    "files are read with libheif (GNU LGPL version 3), WebP files at a reduced size with libwebp (BSD "
+    "licence).";
 
 // The application icon at the size, or a null pixmap while the icon is not bundled.
 QPixmap AppIcon(QSize size)
@@ -68,7 +69,7 @@ QPixmap Logo(QSize size, const QFont& font)
 
 }  // namespace
 
-CAboutDlg::CAboutDlg(QWidget* pParent) : CDialog(pParent, "About Vellumo", 261, 184)
+CAboutDlg::CAboutDlg(QWidget* pParent) : CDialog(pParent, "About Vellumo", 261, 196)
 {
     // Top: the logo, and beside it the version, whom to write to and where to upgrade.
     auto* pLogo = AddControl<QLabel>(-1, {7, 7, 107, 66});
@@ -91,8 +92,8 @@ CAboutDlg::CAboutDlg(QWidget* pParent) : CDialog(pParent, "About Vellumo", 261, 
     const int side = std::min(pIcon->width(), pIcon->height());
     pIcon->setPixmap(AppIcon(QSize(side, side)));
     pIcon->setAlignment(Qt::AlignCenter);
-    AddControl<QLabel>(-1, {34, 86, 220, 68}, kAcknowledgement)->setObjectName("staticCredits");
-    AddControl<QPushButton>(IDOK, {204, 161, 50, 16}, "OK")->setDefault(true);
+    AddControl<QLabel>(-1, {34, 86, 220, 80}, kAcknowledgement)->setObjectName("staticCredits");
+    AddControl<QPushButton>(IDOK, {204, 173, 50, 16}, "OK")->setDefault(true);
 }
 
 bool CAboutDlg::OnInitDialog()

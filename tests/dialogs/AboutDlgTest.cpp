@@ -129,7 +129,7 @@ TEST(AboutDlgTest, NamesTheProgramsLicenceAndEveryLibraryItLinksWithItsLicence)
         {"libQt6", "Qt 6", "LGPL"},          {"libfreeimageplus", "FreeImagePlus", "FIPL"},
         {"libfreeimage.", "FreeImage", "FIPL"}, {"libexiv2", "Exiv2", "GPL"},
         {"libjpeg", "libjpeg-turbo", "Independent JPEG Group"}, {"libturbojpeg", "TurboJPEG", "BSD"},
-        {"libheif", "libheif", "LGPL"},
+        {"libheif", "libheif", "LGPL"},     {"libwebp", "libwebp", "BSD"},
     };
     // Parts of the system need no acknowledgement: the C and C++ runtimes with the dynamic
     // loader, the sanitizers' in their builds, and the OpenGL dispatch that Qt's own link
