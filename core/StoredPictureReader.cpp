@@ -326,7 +326,7 @@ void CStoredPictureReader::Read(QFile& file, QSize box, PictureRead& picture) co
 {
     ReadReport& report = picture.report;
     quint64 nPixels = 0;
-    const QByteArray bytes = ReadStoredFile(file, report, &nPixels);
+    QByteArray bytes = ReadStoredFile(file, report, &nPixels);
     if (bytes.isEmpty())
         return;
     const CDecodeAllowance allowance(nPixels);
@@ -342,6 +342,7 @@ void CStoredPictureReader::Read(QFile& file, QSize box, PictureRead& picture) co
         }
         metadata = ReadStoredMetadata(bytes);
         metadata.icc = bReduced ? WebpColourProfile(bytes) : image.colorSpace().iccProfile();
+        bytes = QByteArray();  // the file's bytes go before the picture is copied into its own
         if (!OnWhite(image, picture.img)) {
             report.problem = ReadProblem::damaged;
             return;
