@@ -2,15 +2,18 @@
 // What reading costs when the file is not what it claims: a PNG of 64 x 48 pixels with a
 // thousand compressed comments, and sparse files of 1970 MB holding a small picture of each
 // format, each read by the picture reader, against 50 ms and 20 MB; and the memory a
-// 240-megapixel picture's read takes above the idle program, against its 24-bit size. The files
-// are made at start; no reference tool takes part.
+// 240-megapixel picture's read, and its quarter turn, take above the idle program, against its
+// 24-bit size. The files are made at start; no reference tool takes part.
 #include "ProcessMemory.h"
 #include "ThrowAwayHome.h"
 #include "core/PictureIO.h"
+#include "core/TrimletDoc.h"
+#include "support/FakeHost.h"
 #include "support/FileContents.h"
 #include "support/MadePictures.h"
 #include "support/PngChunks.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImageWriter>
@@ -101,13 +104,29 @@ void PrintLargePicture(const QTemporaryDir& dir)
                     "%.0f MB: ratio %.2f (target at most 2)\n", path.endsWith("jpg") ? "JPEG" : "PNG", cost.mb,
                     cost.ms / 1000, picture, cost.mb / picture);
     }
+    // A quarter turn as the user makes it, the picture selected and loaded first, its file
+    // written turned.
+    FakeHost host;
+    CTrimletDoc doc(host);
+    doc.m_strOriginals = dir.path();
+    doc.m_rcView = CRect(0, 0, 1200, 800);
+    const Cost turn = Measure([&] {
+        doc.SelectPicture(kindOriginal, "large.jpg");
+        doc.WaitForFullPicture();
+        doc.OnRotateRight();
+    });
+    if (!host.boxes.empty() || doc.GetPictureSize(true) != QSize(int(kHeight), int(kWidth)))
+        std::fprintf(stderr, "the 240 MP JPEG did not turn\n");
+    std::printf("memory while loading and turning a 240 MP JPEG %.0f MB above the idle program in %.1f s, 24-bit picture "
+                "%.0f MB: ratio %.2f (target at most 3)\n", turn.mb, turn.ms / 1000, picture, turn.mb / picture);
 }
 
 }  // namespace
 
-int main()
+int main(int argc, char** argv)
 {
     const ThrowAwayHome home;
+    QCoreApplication app(argc, argv);  // the load jobs report through its event loop
     QTemporaryDir dir;
     PrintRefusals(dir);
     PrintLargePicture(dir);

@@ -115,20 +115,27 @@ TEST_F(LosslessTurn, WholeBlocksTurnInTheCompressedDataTogetherWithTheOrientatio
         {6, true, {}},                 {8, true, {"-rotate", "180"}},     {3, true, {"-rotate", "90"}},
         {5, false, {"-flip", "horizontal"}}, {2, true, {"-transpose"}},  {7, false, {"-flip", "vertical"}},
     };
-    for (const Case& c : cases) {
+    // The reference tool runs for every case first: a process started while the pool's
+    // workers are at work leaves ThreadSanitizer unable to follow the program's locks.
+    const auto before = [this](int i) { return dir.filePath(QStringLiteral("before%1.jpg").arg(i)); };
+    const auto expected = [this](int i) { return dir.filePath(QStringLiteral("expected%1.jpg").arg(i)); };
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        const QString path = AddOriginal(64, 48, 95 | JPEG_SUBSAMPLING_420, cases[i].orientation);
+        ASSERT_TRUE(QFile::copy(path, before(i)));
+        ASSERT_TRUE(ReferenceTransform(path, expected(i), cases[i].transform));
+    }
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        const Case& c = cases[i];
         SCOPED_TRACE(testing::Message() << "orientation " << c.orientation << (c.bLeft ? " left" : " right"));
-        const QString path = AddOriginal(64, 48, 95 | JPEG_SUBSAMPLING_420, c.orientation);
-        const QString before = dir.filePath("before.jpg");
-        const QString expected = dir.filePath("expected.jpg");
-        QFile::remove(before);
-        ASSERT_TRUE(QFile::copy(path, before));
-        ASSERT_TRUE(ReferenceTransform(path, expected, c.transform));
+        const QString path = originals + "/a.jpg";
+        QFile::remove(path);
+        ASSERT_TRUE(QFile::copy(before(i), path));
         OpenAndSelect("a.jpg");
         c.bLeft ? doc->OnRotateLeft() : doc->OnRotateRight();
         EXPECT_TRUE(host.boxes.empty());
 
-        EXPECT_TRUE(SamePixels(Stored(path), Stored(expected)));
-        ExpectMetadataKept(before, path);
+        EXPECT_TRUE(SamePixels(Stored(path), Stored(expected(i))));
+        ExpectMetadataKept(before(i), path);
         EXPECT_EQ(QSize(int(doc->m_imgFull.getWidth()), int(doc->m_imgFull.getHeight())),
                   QSize(int(Stored(path).getWidth()), int(Stored(path).getHeight())));
     }

@@ -2,6 +2,7 @@
 // Runs every test with a throw-away home folder, so no test reads or writes the user's
 // settings or pictures, on Qt's offscreen platform so no display is needed.
 #include "core/LibrarySetup.h"
+#include "framework/PoolJob.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -38,5 +39,9 @@ int main(int argc, char** argv)
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     SetUpPictureLibraries();
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // As the program does when it ends: no job may still be at work while the libraries go.
+    CPoolJob::Pool().clear();
+    CPoolJob::Pool().waitForDone();
+    return result;
 }
