@@ -7,9 +7,18 @@
 
 void CMemoryBudget::Acquire(quint64 nBytes)
 {
-    std::unique_lock lock(m_mutex);
-    m_released.wait(lock, [&] { return m_nHeld == 0 || m_nHeld + nBytes <= m_nBytes; });
-    m_nHeld += nBytes;
+    for (;;) {
+        unsigned nSeen = 0;
+        {
+            const std::lock_guard lock(m_mutex);
+            if (m_nHeld == 0 || m_nHeld + nBytes <= m_nBytes) {
+                m_nHeld += nBytes;
+                return;
+            }
+            nSeen = m_nReleases.load();
+        }
+        m_nReleases.wait(nSeen);
+    }
 }
 
 void CMemoryBudget::Release(quint64 nBytes)
@@ -17,8 +26,9 @@ void CMemoryBudget::Release(quint64 nBytes)
     {
         const std::lock_guard lock(m_mutex);
         m_nHeld -= nBytes;
+        ++m_nReleases;
     }
-    m_released.notify_all();
+    m_nReleases.notify_all();
 }
 
 CMemoryBudget& DecodeBudget()

@@ -5,7 +5,7 @@
 // large pictures runs them one or two at a time instead of all at once. A decode alone always
 // runs, whatever it needs: the budget orders decodes, it refuses none.
 #include <QtGlobal>
-#include <condition_variable>
+#include <atomic>
 #include <mutex>
 
 class CMemoryBudget {
@@ -19,8 +19,10 @@ public:
 private:
     const quint64 m_nBytes;
     std::mutex m_mutex;
-    std::condition_variable m_released;
     quint64 m_nHeld = 0;  // guarded by m_mutex
+    // Counts the releases; a decode that does not fit waits for it to move on. Waited on as an
+    // atomic, whose order the thread sanitizer follows.
+    std::atomic<unsigned> m_nReleases{0};
 };
 
 // The decoders' budget: a quarter of the machine's memory.

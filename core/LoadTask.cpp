@@ -9,19 +9,15 @@ CLoadTask::CLoadTask(Kind kind, const QString& path, const CRect& rcView) : m_ki
 
 bool CLoadTask::IsDone()
 {
-    const std::lock_guard lock(m_mutex);
-    return m_bDone;
+    return m_nDone.load(std::memory_order_acquire) != 0;
 }
 
 bool CLoadTask::Wait()
 {
-    if (Claim()) {
+    if (Claim())
         Decode();
-    } else {
-        std::unique_lock lock(m_mutex);
-        m_cvDone.wait(lock, [this] { return m_bDone; });
-    }
-    const std::lock_guard lock(m_mutex);
+    else
+        m_nDone.wait(0, std::memory_order_acquire);
     return m_bOk;
 }
 
@@ -42,11 +38,8 @@ void CLoadTask::Decode()
     } else {
         bOk = LoadDisplayCopy(result, m_strPath, m_rcView, m_kind == taskFirstLook ? ReadDetail::firstLook : ReadDetail::cover);
     }
-    {
-        const std::lock_guard lock(m_mutex);
-        SwapDisplayCopies(m_result, result);
-        m_bOk = bOk;
-        m_bDone = true;
-    }
-    m_cvDone.notify_all();
+    SwapDisplayCopies(m_result, result);
+    m_bOk = bOk;
+    m_nDone.store(1, std::memory_order_release);
+    m_nDone.notify_all();
 }

@@ -8,8 +8,6 @@
 #include "core/DisplayCopy.h"
 
 #include <atomic>
-#include <condition_variable>
-#include <mutex>
 
 class CLoadTask {
 public:
@@ -42,9 +40,9 @@ private:
     const QString m_strPath;
     const CRect m_rcView;
     std::atomic<bool> m_bClaimed{false};
-    std::mutex m_mutex;
-    std::condition_variable m_cvDone;
-    bool m_bDone = false;  // guarded by m_mutex, as the two below until it is set
+    // Set once, with release order, after the two below are written; they are read only once
+    // it is seen set. Waited on as an atomic, whose order the thread sanitizer follows.
+    std::atomic<int> m_nDone{0};
     bool m_bOk = false;
     DisplayCopy m_result;
 };
