@@ -21,6 +21,12 @@ bool CLoadTask::Wait()
     return m_bOk;
 }
 
+void CLoadTask::TakeResult(DisplayCopy& copy)
+{
+    SwapDisplayCopies(copy, m_result);
+    m_nDone.store(2, std::memory_order_release);
+}
+
 void CLoadTask::Decode()
 {
     DisplayCopy result;

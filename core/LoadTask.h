@@ -30,7 +30,14 @@ public:
     // Waits for the result, decoding it on this thread when nobody has started on it yet;
     // true when the picture was read. The result is then the caller's to take.
     bool Wait();
-    DisplayCopy& Result() { return m_result; }
+    // The file as it was just before the read; once done.
+    const FileIdentity& ReadIdentity() const { return m_result.id; }
+    // Moves the result, once done, into copy; the task holds nothing more of it.
+    void TakeResult(DisplayCopy& copy);
+    // Whichever thread lets the task go last, a worker's job among them, first sees every
+    // write made to it (the order of the shared pointer's count is one the thread sanitizer
+    // cannot follow here).
+    ~CLoadTask() { m_nDone.load(std::memory_order_acquire); }
 
 private:
     bool Claim() { return !m_bClaimed.exchange(true); }
@@ -40,8 +47,9 @@ private:
     const QString m_strPath;
     const CRect m_rcView;
     std::atomic<bool> m_bClaimed{false};
-    // Set once, with release order, after the two below are written; they are read only once
-    // it is seen set. Waited on as an atomic, whose order the thread sanitizer follows.
+    // 0 while decoding; 1, with release order, once the two below are written (they are read
+    // only once it is seen set); 2 once the result is taken. Waited on as an atomic, whose
+    // order the thread sanitizer follows.
     std::atomic<int> m_nDone{0};
     bool m_bOk = false;
     DisplayCopy m_result;

@@ -30,7 +30,7 @@ std::shared_ptr<CLoadTask> CPictureCache::Take(CLoadTask::Kind kind, const QStri
     entry.ticket->Close();
     if (!entry.task->IsDone())
         return entry.task;
-    const FileIdentity& id = entry.task->Result().id;
+    const FileIdentity& id = entry.task->ReadIdentity();
     if (!entry.task->Wait() || !id.IsValid() || ReadFileIdentity(path) != id)
         return nullptr;
     return entry.task;

@@ -46,6 +46,8 @@ bool CPictureLoader::Deliver()
     m_ticket.reset();
     const std::shared_ptr<CLoadTask> task = std::move(m_task);
     const bool bOk = task->Wait();
-    m_onLoaded(bOk, task->Result());
+    DisplayCopy result;
+    task->TakeResult(result);
+    m_onLoaded(bOk, result);
     return bOk;
 }

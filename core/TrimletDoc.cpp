@@ -154,7 +154,7 @@ bool CTrimletDoc::TakeReadyPicture(TreeItemKind nKind, const QString& name, Disp
     const CLoadTask::Kind kind = m_bSizeToFit ? CLoadTask::taskDisplayCopy : CLoadTask::taskFullPicture;
     std::shared_ptr<CLoadTask> task = m_pCache->Take(kind, m_strPicturePath, m_rcView);
     if (task && task->IsDone()) {
-        SwapDisplayCopies(copy, task->Result());
+        task->TakeResult(copy);
         return true;
     }
     if (task)

@@ -22,7 +22,7 @@ protected:
         const std::shared_ptr<CLoadTask> task = cache.Take(kCopy, path, rc);
         if (!task || !task->Wait())
             return false;
-        SwapDisplayCopies(copy, task->Result());
+        task->TakeResult(copy);
         return true;
     }
 
