@@ -13,9 +13,10 @@ CLoadJob::CLoadJob(std::shared_ptr<CLoadTask> task, LoadReceiver::Address to)
 
 void CLoadJob::Work()
 {
-    // A task another job claimed first is waited for: its result is this job's report.
-    if (IsCancelled())
-        return;
-    m_task->Wait();
-    Report(m_to.Delivery(m_task));
+    // A task another job claimed first is waited for: its result is this job's report. A
+    // job cancelled meanwhile reports too, so that the task is always let go on the window's
+    // thread, which writes to it, and never by a worker.
+    if (!IsCancelled())
+        m_task->Wait();
+    Report(m_to.Delivery(std::move(m_task)));
 }

@@ -17,6 +17,6 @@ private:
     CLoadJob(std::shared_ptr<CLoadTask> task, LoadReceiver::Address to);
     void Work() override;
 
-    const std::shared_ptr<CLoadTask> m_task;
+    std::shared_ptr<CLoadTask> m_task;  // handed on with the report
     const LoadReceiver::Address m_to;
 };

@@ -34,10 +34,6 @@ public:
     const FileIdentity& ReadIdentity() const { return m_result.id; }
     // Moves the result, once done, into copy; the task holds nothing more of it.
     void TakeResult(DisplayCopy& copy);
-    // Whichever thread lets the task go last, a worker's job among them, first sees every
-    // write made to it (the order of the shared pointer's count is one the thread sanitizer
-    // cannot follow here).
-    ~CLoadTask() { m_nDone.load(std::memory_order_acquire); }
 
 private:
     bool Claim() { return !m_bClaimed.exchange(true); }
