@@ -60,11 +60,16 @@ struct Turned {
     QString cause;          // why a PNG or TIFF file was not
 };
 
+// Pictures larger than this are turned in memory and in their file one after the other: each
+// turn needs about as much memory again as the picture (a second picture, or all of a JPEG's
+// coefficients), and both at once would hold three pictures' worth beside the one shown.
+constexpr quint64 kTurnTogetherPixels = 50'000'000;
+
 // Turns the picture into turned.img and the file at target (in format) without loss: a PNG
 // or TIFF file always, in its own pixels with the levelling and flips made to the picture; a
 // JPEG file while the picture is still exactly as read (not flipped, not levelled), in its
 // compressed data. The two do not depend on each other, so the file's turn runs on the
-// thread pool meanwhile.
+// thread pool meanwhile, unless the picture is too large for both at once.
 Turned TurnPictureAndFile(CTrimletDoc& doc, PictureFormat format, bool bLeft, const QString& target)
 {
     Turned turned;
@@ -72,14 +77,22 @@ Turned TurnPictureAndFile(CTrimletDoc& doc, PictureFormat format, bool bLeft, co
     const bool bLossless = !bJpeg || (doc.m_nFlips == 0 && doc.m_nAngle == 0 && GetFileState(target) == fileWritable);
     const PictureTurn turn{bLeft, doc.m_nAngle, (doc.m_nFlips & flipHorizontal) != 0, (doc.m_nFlips & flipVertical) != 0};
     FIBITMAP* pPicture = doc.m_imgFull;
-    RunPieces(bLossless ? 2 : 1, [&](int nPiece) {
+    const auto piece = [&](int nPiece) {
         if (nPiece == 0)
             turned.img = FreeImage_Rotate(pPicture, bLeft ? 90.0 : -90.0);  // a new picture: no copy first
         else if (bJpeg)
             turned.bWritten = TurnJpegFile(target, bLeft);
         else
             turned.bWritten = TurnPngOrTiffFile(target, format, turn, &turned.cause);
-    });
+    };
+    const int nPieces = bLossless ? 2 : 1;
+    if (quint64(doc.m_imgFull.getWidth()) * doc.m_imgFull.getHeight() <= kTurnTogetherPixels) {
+        RunPieces(nPieces, piece);
+        return turned;
+    }
+    // The file first: what its turn holds is gone before the second picture is made.
+    for (int nPiece = nPieces - 1; nPiece >= 0; --nPiece)
+        piece(nPiece);
     return turned;
 }
 
