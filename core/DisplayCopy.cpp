@@ -31,8 +31,9 @@ void MakeDisplayCopy(fipImage& img, QSize size, fipImage& copy)
     const bool bShort = 2 * width > img.getWidth() && 2 * height > img.getHeight();
     const bool bSame = width == img.getWidth() && height == img.getHeight();
     const CRect rcWhole(0, 0, int(img.getWidth()), int(img.getHeight()));
-    if (bSame || !bShort || !RescaleArea(img, rcWhole, width, height, FILTER_LANCZOS3, copy))
-        MakeGlanceCopy(img, size, copy);
+    if (bShort && !bSame && RescaleArea(img, rcWhole, width, height, FILTER_LANCZOS3, copy))
+        return;
+    MakeGlanceCopy(img, size, copy);
 }
 
 void MakeGlanceCopy(fipImage& img, QSize size, fipImage& copy)

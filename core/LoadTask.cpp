@@ -9,7 +9,7 @@ CLoadTask::CLoadTask(Kind kind, const QString& path, const CRect& rcView) : m_ki
 
 bool CLoadTask::IsDone()
 {
-    return m_nDone.load(std::memory_order_acquire) != 0;
+    return m_bDone.load(std::memory_order_acquire);
 }
 
 bool CLoadTask::Wait()
@@ -17,14 +17,8 @@ bool CLoadTask::Wait()
     if (Claim())
         Decode();
     else
-        m_nDone.wait(0, std::memory_order_acquire);
+        m_bDone.wait(false, std::memory_order_acquire);
     return m_bOk;
-}
-
-void CLoadTask::TakeResult(DisplayCopy& copy)
-{
-    SwapDisplayCopies(copy, m_result);
-    m_nDone.store(2, std::memory_order_release);
 }
 
 void CLoadTask::Decode()
@@ -46,6 +40,6 @@ void CLoadTask::Decode()
     }
     SwapDisplayCopies(m_result, result);
     m_bOk = bOk;
-    m_nDone.store(1, std::memory_order_release);
-    m_nDone.notify_all();
+    m_bDone.store(true, std::memory_order_release);
+    m_bDone.notify_all();
 }

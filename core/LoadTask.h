@@ -33,7 +33,7 @@ public:
     // The file as it was just before the read; once done.
     const FileIdentity& ReadIdentity() const { return m_result.id; }
     // Moves the result, once done, into copy; the task holds nothing more of it.
-    void TakeResult(DisplayCopy& copy);
+    void TakeResult(DisplayCopy& copy) { SwapDisplayCopies(copy, m_result); }
 
 private:
     bool Claim() { return !m_bClaimed.exchange(true); }
@@ -43,10 +43,9 @@ private:
     const QString m_strPath;
     const CRect m_rcView;
     std::atomic<bool> m_bClaimed{false};
-    // 0 while decoding; 1, with release order, once the two below are written (they are read
-    // only once it is seen set); 2 once the result is taken. Waited on as an atomic, whose
-    // order the thread sanitizer follows.
-    std::atomic<int> m_nDone{0};
+    // Set, with release order, once the two below are written; they are read only once it is
+    // seen set. Waited on as an atomic, whose order the thread sanitizer follows.
+    std::atomic<bool> m_bDone{false};
     bool m_bOk = false;
     DisplayCopy m_result;
 };

@@ -65,9 +65,9 @@ public:
     // the full picture in True Size.
     void PreparePicture(TreeItemKind nKind, const QString& name);
     // Every command that works on the full picture calls this first: it waits, with the wait
-    // cursor, for a picture still loading or a full picture still being decoded. One that fails to decode leaves the
-    // invalid-picture state, as a selection of an unreadable file does, and gives false:
-    // the command then does nothing more.
+    // cursor, for a picture still loading or a full picture still being decoded. One that
+    // fails to decode leaves the invalid-picture state, as a selection of an unreadable file
+    // does, and gives false: the command then does nothing more.
     bool WaitForFullPicture();
     bool IsLoadingFullPicture() const { return m_load == LoadState::loading || m_load == LoadState::displayCopy; }
     LoadState GetLoadState() const { return m_load; }
