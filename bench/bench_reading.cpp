@@ -114,6 +114,7 @@ void PrintLargePicture(const QTemporaryDir& dir)
         doc.SelectPicture(kindOriginal, "large.jpg");
         doc.WaitForFullPicture();
         doc.OnRotateRight();
+        doc.WaitForFullPicture();  // a picture this large is read again from its turned file
     });
     if (!host.boxes.empty() || doc.GetPictureSize(true) != QSize(int(kHeight), int(kWidth)))
         std::fprintf(stderr, "the 240 MP JPEG did not turn\n");

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 
+
 namespace {
 
 void FlipPicture(CTrimletDoc& doc, BOOL (fipImage::*flip)(), int nFlip)
@@ -60,39 +61,40 @@ struct Turned {
     QString cause;          // why a PNG or TIFF file was not
 };
 
-// Pictures larger than this are turned in memory and in their file one after the other: each
-// turn needs about as much memory again as the picture (a second picture, or all of a JPEG's
-// coefficients), and both at once would hold three pictures' worth beside the one shown.
+// Pictures larger than this are not turned in memory when their file turns without loss: the
+// picture is let go before the file's turn and read again from the turned file. A turn needs
+// about as much memory again as the picture (a second picture, or all of a JPEG's coefficients
+// twice over), so turning both would hold three or four pictures' worth at once.
 constexpr quint64 kTurnTogetherPixels = 50'000'000;
 
 // Turns the picture into turned.img and the file at target (in format) without loss: a PNG
 // or TIFF file always, in its own pixels with the levelling and flips made to the picture; a
 // JPEG file while the picture is still exactly as read (not flipped, not levelled), in its
 // compressed data. The two do not depend on each other, so the file's turn runs on the
-// thread pool meanwhile, unless the picture is too large for both at once.
+// thread pool meanwhile. A large picture whose file turns without loss is let go first and
+// turned in its file alone: turned.img stays invalid, and the picture is read again.
 Turned TurnPictureAndFile(CTrimletDoc& doc, PictureFormat format, bool bLeft, const QString& target)
 {
     Turned turned;
     const bool bJpeg = format == PictureFormat::jpeg;
     const bool bLossless = !bJpeg || (doc.m_nFlips == 0 && doc.m_nAngle == 0 && GetFileState(target) == fileWritable);
     const PictureTurn turn{bLeft, doc.m_nAngle, (doc.m_nFlips & flipHorizontal) != 0, (doc.m_nFlips & flipVertical) != 0};
-    FIBITMAP* pPicture = doc.m_imgFull;
-    const auto piece = [&](int nPiece) {
-        if (nPiece == 0)
-            turned.img = FreeImage_Rotate(pPicture, bLeft ? 90.0 : -90.0);  // a new picture: no copy first
-        else if (bJpeg)
-            turned.bWritten = TurnJpegFile(target, bLeft);
-        else
-            turned.bWritten = TurnPngOrTiffFile(target, format, turn, &turned.cause);
+    const auto turnFile = [&] {
+        turned.bWritten = bJpeg ? TurnJpegFile(target, bLeft) : TurnPngOrTiffFile(target, format, turn, &turned.cause);
     };
-    const int nPieces = bLossless ? 2 : 1;
-    if (quint64(doc.m_imgFull.getWidth()) * doc.m_imgFull.getHeight() <= kTurnTogetherPixels) {
-        RunPieces(nPieces, piece);
+    const bool bLarge = quint64(doc.m_imgFull.getWidth()) * doc.m_imgFull.getHeight() > kTurnTogetherPixels;
+    if (bLarge && bLossless && (!bJpeg || JpegFileTurnsLosslessly(target, bLeft))) {
+        doc.m_imgFull.clear();
+        turnFile();
         return turned;
     }
-    // The file first: what its turn holds is gone before the second picture is made.
-    for (int nPiece = nPieces - 1; nPiece >= 0; --nPiece)
-        piece(nPiece);
+    FIBITMAP* pPicture = doc.m_imgFull;
+    RunPieces(bLossless ? 2 : 1, [&](int nPiece) {
+        if (nPiece == 0)
+            turned.img = FreeImage_Rotate(pPicture, bLeft ? 90.0 : -90.0);  // a new picture: no copy first
+        else
+            turnFile();
+    });
     return turned;
 }
 
@@ -173,16 +175,18 @@ void TurnPicture(CTrimletDoc& doc, bool bLeft)
     }
     const QString target = QFileInfo(path).canonicalFilePath();
     Turned turned = TurnPictureAndFile(doc, format, bLeft, target);
-    if (!turned.img.isValid() && turned.bWritten) {
-        // The file turned, but there was no memory for the turned picture: show the file as
-        // it is now.
+    QString cause = turned.cause.isEmpty() ? ShownName(path) + ": The picture cannot be turned." : turned.cause;
+    if (!turned.img.isValid() && (turned.bWritten || !doc.m_imgFull.isValid())) {
+        // The picture was not turned in memory (too large, or no memory left): the file is read
+        // again, turned or as it was, and is on the screen before any message.
         doc.ReloadPicture();
+        if (!turned.bWritten)
+            ReportTurnFailure(doc, cause);
         return;
     }
     // A JPEG picture changed since it was read, or one whose sides are not whole blocks, is
     // encoded again at the file's own quality; a PNG or TIFF file is turned without loss or
     // not at all.
-    QString cause = turned.cause.isEmpty() ? ShownName(path) + ": The picture cannot be turned." : turned.cause;
     const bool bSaved = turned.bWritten || (format == PictureFormat::jpeg && doc.SavePicture(turned.img, target, &cause));
     if (!turned.img.isValid() || !bSaved) {
         ReportTurnFailure(doc, cause);

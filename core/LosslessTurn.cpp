@@ -62,19 +62,50 @@ struct Codec {
     }
 };
 
+// The stored picture's size and sampling, read from the start of the file.
+struct Header {
+    int width = 0;
+    int height = 0;
+    int subsampling = -1;
+};
+
+bool ReadHeader(tjhandle handle, const QByteArray& file, Header& header)
+{
+    int colorspace = 0;
+    return handle && !file.isEmpty()
+        && tjDecompressHeader3(handle, reinterpret_cast<const unsigned char*>(file.constData()), file.size(), &header.width,
+                               &header.height, &header.subsampling, &colorspace) == 0;
+}
+
 }  // namespace
+
+bool TurnsLosslessly(const QByteArray& head, bool bLeft)
+{
+    Codec codec;
+    Header header;
+    if (!ReadHeader(codec.handle, head, header) || header.subsampling < 0)
+        return false;
+    // The right and bottom edges may hold partial blocks; a transform is whole when those it
+    // moves elsewhere are complete.
+    const bool bWholeAcross = header.width % tjMCUWidth[header.subsampling] == 0;
+    const bool bWholeDown = header.height % tjMCUHeight[header.subsampling] == 0;
+    switch (CombinedOp(ExifOrientation(ReadJpegMetadata(head)), bLeft)) {
+    case TJXOP_HFLIP:
+    case TJXOP_ROT270: return bWholeAcross;
+    case TJXOP_VFLIP:
+    case TJXOP_ROT90: return bWholeDown;
+    case TJXOP_ROT180:
+    case TJXOP_TRANSVERSE: return bWholeAcross && bWholeDown;
+    default: return true;
+    }
+}
 
 QByteArray TurnJpegLosslessly(const QByteArray& file, bool bLeft)
 {
     PictureMetadata metadata = ReadJpegMetadata(file);
     Codec codec;
-    int width = 0;
-    int height = 0;
-    int subsampling = 0;
-    int colorspace = 0;
-    auto* source = reinterpret_cast<const unsigned char*>(file.constData());
-    if (!codec.handle || file.isEmpty()
-        || tjDecompressHeader3(codec.handle, source, file.size(), &width, &height, &subsampling, &colorspace) != 0)
+    Header header;
+    if (!ReadHeader(codec.handle, file, header))
         return {};
     tjtransform transform = {};
     transform.op = CombinedOp(ExifOrientation(metadata), bLeft);
@@ -82,10 +113,13 @@ QByteArray TurnJpegLosslessly(const QByteArray& file, bool bLeft)
     // metadata is written anew below, so none is copied.
     transform.options = TJXOPT_PERFECT | TJXOPT_COPYNONE;
     unsigned long outputSize = 0;
+    auto* source = reinterpret_cast<const unsigned char*>(file.constData());
     if (tjTransform(codec.handle, source, file.size(), 1, &codec.output, &outputSize, &transform, TJFLAG_STOPONWARNING) != 0)
         return {};
     const bool bCrosswise = transform.op == TJXOP_TRANSPOSE || transform.op == TJXOP_TRANSVERSE
         || transform.op == TJXOP_ROT90 || transform.op == TJXOP_ROT270;
-    DescribeUprightPicture(metadata, unsigned(bCrosswise ? height : width), unsigned(bCrosswise ? width : height));
-    return WithMetadata(QByteArray(reinterpret_cast<const char*>(codec.output), qsizetype(outputSize)), metadata);
+    DescribeUprightPicture(metadata, unsigned(bCrosswise ? header.height : header.width),
+                           unsigned(bCrosswise ? header.width : header.height));
+    // The codec's buffer is read in place: a copy of a large file is worth avoiding.
+    return WithMetadata(QByteArray::fromRawData(reinterpret_cast<const char*>(codec.output), qsizetype(outputSize)), metadata);
 }

@@ -9,3 +9,7 @@
 // when that cannot be done without loss: the picture's sides are not whole blocks where the
 // turn moves them, or the file is not a JPEG that decodes without a warning.
 QByteArray TurnJpegLosslessly(const QByteArray& file, bool bLeft);
+
+// Whether TurnJpegLosslessly would turn the file that head starts (through its frame header)
+// without loss: the sides it moves are whole blocks. False when head does not reach that far.
+bool TurnsLosslessly(const QByteArray& head, bool bLeft);

@@ -130,3 +130,11 @@ bool TurnJpegFile(const QString& path, bool bLeft, QString* pCause)
     const QByteArray turned = TurnJpegLosslessly(ReadBoundedJpeg(source, report), bLeft);
     return !turned.isEmpty() && ReplaceFile(path, turned, pCause);
 }
+
+bool JpegFileTurnsLosslessly(const QString& path, bool bLeft)
+{
+    // Enough for the frame header behind the metadata of any camera.
+    constexpr qint64 kHeadBytes = 1 << 20;
+    QFile file;
+    return OpenPictureFile(file, path) == ReadProblem::none && TurnsLosslessly(file.read(kHeadBytes), bLeft);
+}

@@ -46,3 +46,7 @@ bool WriteJpeg(fipImage& img, const QString& path, QString* pCause = nullptr, co
 // the turn cannot be made without loss or the file cannot be read, or written (with the
 // cause in *pCause when given).
 bool TurnJpegFile(const QString& path, bool bLeft, QString* pCause = nullptr);
+
+// Whether TurnJpegFile would turn the file at path without loss (TurnsLosslessly), judged from
+// the start of the file.
+bool JpegFileTurnsLosslessly(const QString& path, bool bLeft);

@@ -4,6 +4,7 @@
 #include "core/DecodeBudget.h"
 #include "core/FittedPicture.h"
 #include "core/PictureBudget.h"
+#include "core/PngDecode.h"
 #include "core/WebpScaled.h"
 
 #include <QBuffer>
@@ -167,7 +168,7 @@ constexpr qsizetype kMaxCompressedMetadataBytes = 64 << 10;
 // already. *pWithin tells whether they were, when given.
 QByteArray WithinTextLimits(const QByteArray& bytes, bool* pWithin = nullptr)
 {
-    QByteArray kept = bytes.first(std::min<qsizetype>(8, bytes.size()));
+    QByteArray kept;  // made at the first chunk left out: until then the file is kept whole
     bool bWithin = true;
     int nKept = 0;
     int nCompressed = 0;
@@ -184,7 +185,9 @@ QByteArray WithinTextLimits(const QByteArray& bytes, bool* pWithin = nullptr)
             bKeep = length <= kMaxPlainTextBytes;
         if (text && bKeep)
             bKeep = nKept++ < kMaxKeptTextChunks;
-        if (bKeep)
+        if (!bKeep && bWithin)
+            kept = bytes.first(at);
+        else if (bKeep && !bWithin)
             kept += QByteArrayView(bytes).sliced(at, end - at);
         bWithin = bWithin && bKeep;
         at = end;
@@ -254,7 +257,11 @@ QByteArray ExifWithoutTiffLayout(Exiv2::ExifData exif, Exiv2::ByteOrder byteOrde
 
 }  // namespace
 
-QByteArray ReadStoredFile(QFile& file, ReadReport& report, quint64* pPixels)
+namespace {
+
+// The pixels the file open in file declares, when it may be read: within the pixel limit, and
+// no larger than its picture can be. Empty, with the problem in report, when not.
+std::optional<quint64> ReadablePixels(QFile& file, ReadReport& report)
 {
     const std::optional<Declared> declared = DeclaredPicture(file, report.format);
     if (!declared)
@@ -263,18 +270,29 @@ QByteArray ReadStoredFile(QFile& file, ReadReport& report, quint64* pPixels)
         report.problem = ReadProblem::overPixelLimit;
     else if (report.nFileSize > MaxPictureFileBytes(declared->pixels))
         report.problem = ReadProblem::overBudget;
-    if (report.problem != ReadProblem::none || !file.seek(0))
+    if (report.problem != ReadProblem::none)
         return {};
-    QByteArray bytes = file.readAll();
-    if (bytes.size() != report.nFileSize) {
-        report.problem = ReadProblem::damaged;
-        return {};
-    }
-    if (pPixels)
-        *pPixels = declared->pixels;
     if (declared->sampleFormat == 3)
         report.kind = QStringLiteral("a floating-point TIFF");  // named should Qt's reader refuse it
-    return bytes;
+    return declared->pixels;
+}
+
+// The whole of the file open in file; empty, with report.problem damaged, when it cannot be
+// read to the size it had.
+QByteArray ReadWhole(QFile& file, ReadReport& report)
+{
+    QByteArray bytes = file.seek(0) ? file.readAll() : QByteArray();
+    if (bytes.size() == report.nFileSize)
+        return bytes;
+    report.problem = ReadProblem::damaged;
+    return {};
+}
+
+}  // namespace
+
+QByteArray ReadStoredFile(QFile& file, ReadReport& report)
+{
+    return ReadablePixels(file, report) ? ReadWhole(file, report) : QByteArray();
 }
 
 bool PngTextWithinLimits(const QByteArray& bytes)
@@ -322,33 +340,80 @@ PictureMetadata ReadStoredMetadata(const QByteArray& file, int* pPhotometric)
     return metadata;
 }
 
+namespace {
+
+// The chunks of the PNG file open in file, after its signature, but for its pixel data (IDAT):
+// what the metadata reader needs, without the bulk of the file. Empty when a chunk claims
+// more bytes than the file has left (libpng would set aside what it claims: such a file is
+// damaged anyway).
+QByteArray PngWithoutPixelData(QFile& file)
+{
+    const qint64 size = file.size();
+    QByteArray kept = file.seek(0) ? file.read(8) : QByteArray();
+    for (qint64 at = 8; at + 12 <= size;) {
+        const QByteArray header = file.read(8);
+        const qint64 length = header.size() == 8 ? qint64(qFromBigEndian<quint32>(header.constData())) : -1;
+        if (length < 0 || length > size - at - 12)
+            return {};
+        if (header.endsWith("IDAT")) {
+            if (!file.seek(at + 12 + length))
+                return {};
+        } else {
+            kept += header + file.read(length + 4);
+        }
+        at += 12 + length;
+    }
+    return kept;
+}
+
+// The picture of a PNG file, streamed from the file straight into img, and its metadata.
+bool ReadPng(QFile& file, fipImage& img, PictureMetadata& metadata)
+{
+    const QByteArray chunks = PngWithoutPixelData(file);
+    if (chunks.isEmpty() || !file.seek(0))
+        return false;
+    metadata = ReadStoredMetadata(chunks);
+    return DecodePng(file, img, &metadata.icc);
+}
+
+// The picture of a TIFF or WebP file through Qt's readers (a WebP at a reduced size when that
+// covers box), 24-bit on white in img, and its metadata. The file's bytes go before the
+// picture is copied into img.
+bool ReadThroughQt(QFile& file, QSize box, ReadReport& report, fipImage& img, PictureMetadata& metadata)
+{
+    QByteArray bytes = ReadWhole(file, report);
+    QSize stored;
+    QImage image = report.format == PictureFormat::webp ? DecodeWebpReduced(bytes, box, stored) : QImage();
+    const bool bReduced = !image.isNull();
+    if (!bReduced && !ReadStoredPicture(bytes, report.format, image))
+        return false;
+    metadata = ReadStoredMetadata(bytes);
+    metadata.icc = bReduced ? WebpColourProfile(bytes) : image.colorSpace().iccProfile();
+    bytes = QByteArray();
+    if (!OnWhite(image, img))
+        return false;
+    if (bReduced)
+        MarkFullSize(img, stored);
+    return true;
+}
+
+}  // namespace
+
 void CStoredPictureReader::Read(QFile& file, QSize box, PictureRead& picture) const
 {
     ReadReport& report = picture.report;
-    quint64 nPixels = 0;
-    QByteArray bytes = ReadStoredFile(file, report, &nPixels);
-    if (bytes.isEmpty())
+    const std::optional<quint64> nPixels = ReadablePixels(file, report);
+    if (!nPixels)
         return;
-    const CDecodeAllowance allowance(nPixels);
+    const CDecodeAllowance allowance(*nPixels);
     PictureMetadata metadata;
-    {
-        // A WebP is decoded at a reduced size when that covers the box; PNG and TIFF have none.
-        QSize stored;
-        QImage image = report.format == PictureFormat::webp ? DecodeWebpReduced(bytes, box, stored) : QImage();
-        const bool bReduced = !image.isNull();
-        if (!bReduced && !ReadStoredPicture(bytes, report.format, image)) {
+    // A PNG streams from its file straight into the picture: it is never held whole beside it.
+    const bool bRead = report.format == PictureFormat::png ? ReadPng(file, picture.img, metadata)
+                                                           : ReadThroughQt(file, box, report, picture.img, metadata);
+    if (!bRead) {
+        if (report.problem == ReadProblem::none)
             report.problem = report.kind.isEmpty() ? ReadProblem::damaged : ReadProblem::foreignKind;
-            return;
-        }
-        metadata = ReadStoredMetadata(bytes);
-        metadata.icc = bReduced ? WebpColourProfile(bytes) : image.colorSpace().iccProfile();
-        bytes = QByteArray();  // the file's bytes go before the picture is copied into its own
-        if (!OnWhite(image, picture.img)) {
-            report.problem = ReadProblem::damaged;
-            return;
-        }
-        if (bReduced)
-            MarkFullSize(picture.img, stored);
+        return;
     }
     report.kind.clear();
     if (!MakeUpright(picture.img, ExifOrientation(metadata))) {

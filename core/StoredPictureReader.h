@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The reader of PNG, TIFF and WebP files, through Qt's image readers (with their allocation
-// limit), never through the image library's own parsers, which have the same kind of flaws
-// its Exif parser had. The file's declared picture is read from its headers first: the file is
-// read whole only when its size fits it and it is within the pixel limit. A PNG's text chunks
-// are limited in number and size before any reader sees them: compressed text can unpack to a
-// thousand times its size. The one use of QtGui in core: the readers need no display.
+// The reader of PNG, TIFF and WebP files: PNG through libpng, streamed from the file into the
+// picture; TIFF and WebP through Qt's image readers (with their allocation limit). Never
+// through the image library's own parsers, which have the same kind of flaws its Exif parser
+// had. The file's declared picture is read from its headers first: the file is read only when
+// its size fits it and it is within the pixel limit. A PNG's text chunks are limited in number
+// and size before any reader sees them: compressed text can unpack to a thousand times its
+// size. The one use of QtGui in core: the readers need no display.
 #include "core/PictureMetadata.h"
 #include "core/PictureReader.h"
 
@@ -22,8 +23,8 @@ public:
 
 // The bytes of the PNG, TIFF or WebP file open in file (report.format), read whole only when
 // its declared picture is within the pixel limit and fits the file's size. Empty, with the
-// problem in report, when not. *pPixels, when given, is set to the pixels the file declares.
-QByteArray ReadStoredFile(QFile& file, ReadReport& report, quint64* pPixels = nullptr);
+// problem in report, when not.
+QByteArray ReadStoredFile(QFile& file, ReadReport& report);
 
 // Whether the text chunks of a PNG file are all within the limits the readers keep (any other
 // file: true). A rewrite of a file beyond them would lose what was left out.

@@ -24,7 +24,7 @@ const char* const kAcknowledgement =
     "version 2 or later). JPEG files are read with libjpeg-turbo and turned with its TurboJPEG library "
     "(BSD licence): this software is based in part on the work of the Independent JPEG Group. HEIC "
     "files are read with libheif (GNU LGPL version 3), WebP files at a reduced size with libwebp (BSD "
-    "licence).";
+    "licence), PNG files with libpng (libpng licence).";
 
 // The application icon at the size, or a null pixmap while the icon is not bundled.
 QPixmap AppIcon(QSize size)

@@ -6,6 +6,7 @@
 #include "support/PictureCompare.h"
 #include "support/PoolSize.h"
 #include "core/JpegQuality.h"
+#include "core/LosslessTurn.h"
 #include "core/PictureIO.h"
 
 #include <QProcess>
@@ -199,4 +200,42 @@ TEST_F(LosslessTurn, AFlippedOrLevelledPictureIsEncodedAgainAsShown)
     ASSERT_TRUE(ReferenceTransform(path, reference, {"-rotate", "90"}));
     doc->OnRotateRight();
     EXPECT_TRUE(SamePixels(Stored(path), Stored(reference)));
+}
+
+TEST_F(LosslessTurn, TheCheckBeforeATurnAgreesWithTheTurnItself)
+{
+    // Sides whole or partial across and down, for each sampling's block size, under orientations
+    // that make each kind of transform.
+    const struct Case {
+        unsigned width;
+        unsigned height;
+        int subsampling;
+    } cases[] = {{64, 48, JPEG_SUBSAMPLING_420}, {70, 48, JPEG_SUBSAMPLING_420}, {64, 45, JPEG_SUBSAMPLING_420},
+                 {70, 45, JPEG_SUBSAMPLING_422}, {64, 44, JPEG_SUBSAMPLING_422}, {60, 44, JPEG_SUBSAMPLING_444}};
+    for (const Case& c : cases) {
+        for (const int orientation : {1, 2, 3, 5, 6, 8}) {
+            for (const bool bLeft : {false, true}) {
+                SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << ", orientation " << orientation
+                                                << (bLeft ? " left" : " right"));
+                const QString path = AddOriginal(c.width, c.height, 90 | c.subsampling, orientation);
+                const QByteArray file = Contents(path);
+                EXPECT_EQ(TurnsLosslessly(file, bLeft), !TurnJpegLosslessly(file, bLeft).isEmpty());
+                EXPECT_EQ(JpegFileTurnsLosslessly(path, bLeft), TurnsLosslessly(file, bLeft));
+            }
+        }
+    }
+}
+
+TEST_F(LosslessTurn, ALargePictureIsReadAgainFromItsTurnedFile)
+{
+    // Over 50 megapixels the picture is let go while its file turns, then read from the file.
+    const QString path = AddOriginal(8192, 6144, 90 | JPEG_SUBSAMPLING_420);
+    const QString reference = dir.filePath("reference.jpg");
+    ASSERT_TRUE(ReferenceTransform(path, reference, {"-rotate", "90"}));
+    OpenAndSelect("a.jpg");
+    doc->OnRotateRight();
+    ASSERT_TRUE(doc->WaitForFullPicture());
+    EXPECT_TRUE(host.boxes.empty());
+    EXPECT_TRUE(SamePixels(Stored(path), Stored(reference)));
+    EXPECT_EQ(doc->GetPictureSize(true), QSize(6144, 8192));
 }

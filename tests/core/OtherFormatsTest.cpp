@@ -6,8 +6,11 @@
 #include "core/FittedPicture.h"
 #include "core/PictureFormats.h"
 #include "core/PictureIO.h"
+#include "core/PictureMetadata.h"
 
+#include <QColorSpace>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -128,6 +131,31 @@ QByteArray HeicCodedBeyondDeclared()
     return heic;
 }
 
+// Expects the picture at path, a PNG, to be read as Qt's reader shows it on white (within a
+// level, for rounding), with the same colour profile.
+void ExpectReadAsQtShowsIt(const QString& path)
+{
+    QImage expected;
+    ASSERT_TRUE(expected.load(path));
+    const QByteArray icc = expected.colorSpace().iccProfile();
+    expected = expected.convertToFormat(QImage::Format_ARGB32);
+    fipImage img;
+    ASSERT_TRUE(LoadPicture(img, path));
+    ASSERT_EQ(QSize(int(img.getWidth()), int(img.getHeight())), expected.size());
+    int nWorst = 0;
+    for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x) {
+            const QRgb want = expected.pixel(x, y);
+            const auto onWhite = [&](int value) { return (value * qAlpha(want) + 255 * (255 - qAlpha(want)) + 127) / 255; };
+            const Rgb got = PixelAt(img, unsigned(x), unsigned(y));
+            nWorst = std::max({nWorst, std::abs(got.r - onWhite(qRed(want))), std::abs(got.g - onWhite(qGreen(want))),
+                               std::abs(got.b - onWhite(qBlue(want)))});
+        }
+    }
+    EXPECT_LE(nWorst, 1);
+    EXPECT_EQ(MetadataOf(img).icc, icc);
+}
+
 }  // namespace
 
 TEST(OtherFormats, TheNameTellsTheFormatAndTheCopysName)
@@ -194,6 +222,43 @@ TEST(OtherFormats, TransparentPartsBecomeWhite)
     EXPECT_TRUE(IsWhite(PixelAt(img, 40, 30)));
     EXPECT_TRUE(IsWhite(PixelAt(img, 63, 47)));
     EXPECT_FALSE(IsWhite(PixelAt(img, 20, 30)));
+}
+
+TEST(OtherFormats, EveryKindOfPngReadsAsQtsReaderShowsIt)
+{
+    // Each kind of PNG Qt writes, with partial transparency and colour spaces, against the
+    // picture Qt's own reader gives, put on white.
+    QImage colours(40, 30, QImage::Format_ARGB32);
+    for (int y = 0; y < colours.height(); ++y) {
+        for (int x = 0; x < colours.width(); ++x)
+            colours.setPixel(x, y, qRgba(x * 6, y * 8, 255 - x * 6, std::min(255, 40 + x * 7 + y)));
+    }
+    QImage p3 = colours.convertToFormat(QImage::Format_RGB888);
+    p3.setColorSpace(QColorSpace(QColorSpace::DisplayP3));
+    QImage srgb = colours.convertToFormat(QImage::Format_RGB32);
+    srgb.setColorSpace(QColorSpace(QColorSpace::SRgb));
+    const struct Case {
+        const char* name;
+        QImage image;
+    } cases[] = {
+        {"rgba", colours},
+        {"rgb", colours.convertToFormat(QImage::Format_RGB888)},
+        {"rgba16", colours.convertToFormat(QImage::Format_RGBA64)},
+        {"grey", colours.convertToFormat(QImage::Format_Grayscale8)},
+        {"grey16", colours.convertToFormat(QImage::Format_Grayscale16)},
+        {"palette", colours.convertToFormat(QImage::Format_Indexed8)},
+        {"mono", colours.convertToFormat(QImage::Format_Mono)},
+        {"p3", p3},
+        {"srgb", srgb},
+    };
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QString::fromLatin1(c.name) + ".png");
+        ASSERT_TRUE(c.image.save(path, "png"));
+        ExpectReadAsQtShowsIt(path);
+    }
+    ExpectReadAsQtShowsIt(Fixture("interlaced.png"));
 }
 
 TEST(OtherFormats, ExifAndXmpGoIntoTheJpegWrittenFromThem)

@@ -16,6 +16,8 @@ python3 "$here/add-png-metadata.py" "$tmp/base.png" "$tmp/base.jpg" "$out/exif6.
 convert "$tmp/base.png" -alpha set -region 32x48+32+0 -alpha transparent +region PNG32:"$out/alpha.png"
 convert "$tmp/base.png" -colors 16 PNG8:"$out/palette.png"
 convert "$tmp/base.png" -depth 16 PNG48:"$out/deep.png"
+# PNG: interlaced, with the transparent right half.
+convert "$out/alpha.png" -interlace PNG PNG32:"$out/interlaced.png"
 # TIFF: CMYK, LZW-compressed; RGB; two pages.
 convert "$tmp/base.png" -colorspace CMYK -compress lzw "$out/cmyk.tif"
 convert "$tmp/base.png" -type TrueColor -compress lzw "$out/rgb.tif"
