@@ -2,7 +2,9 @@
 #include "HelpWindow.h"
 
 #include "StringTable.h"
+#include "Translations.h"
 
+#include <QFile>
 #include <QPointer>
 #include <QTextBrowser>
 #include <QUrl>
@@ -17,7 +19,9 @@ void ShowHelpTopics(QWidget* pOwner)
         help->setAttribute(Qt::WA_DeleteOnClose);
         help->setWindowTitle(LoadString(AFX_IDS_APP_TITLE) + QStringLiteral(" Help"));
         help->setOpenExternalLinks(true);
-        help->setSource(QUrl(QStringLiteral("qrc:/help/index.html")));
+        // The pages in the interface's language where there are some, else in English.
+        const QString translated = QStringLiteral("/help/%1/index.html").arg(InterfaceLanguage().bcp47Name());
+        help->setSource(QUrl(QStringLiteral("qrc") + (QFile::exists(":" + translated) ? translated : QStringLiteral("/help/index.html"))));
         help->resize(640, 560);
     }
     help->show();

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's own command line: help and version answer without a display; an unknown
-// option is refused with a message.
+// The program's own command line: help and version answer without a display, in the user's
+// language; an unknown option is refused with a message.
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <gtest/gtest.h>
@@ -13,11 +13,13 @@ struct Answer {
     QString err;
 };
 
-Answer RunProgram(const QStringList& arguments, const QString& platform = {})
+// Runs the program with arguments, the user reading the languages given (LANGUAGE's form).
+Answer RunProgram(const QStringList& arguments, const QString& platform = {}, const QString& languages = "en")
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(name);
+    environment.insert("LANGUAGE", languages);
     if (!platform.isEmpty())
         environment.insert("QT_QPA_PLATFORM", platform);
     QProcess program;
@@ -39,6 +41,25 @@ TEST(CommandLine, HelpAndVersionAnswerWithoutADisplay)
         EXPECT_EQ(help.exitCode, 0) << help.err.toStdString();
         EXPECT_TRUE(help.out.startsWith("Usage: ") && help.out.contains("vellumo [options] [path]")) << help.out.toStdString();
         EXPECT_TRUE(help.out.contains("--version")) << help.out.toStdString();
+    }
+}
+
+TEST(CommandLine, HelpAnswersInTheFirstLanguageOfTheUsersThatTheProgramHas)
+{
+    const struct Case {
+        const char* languages;
+        bool bGerman;
+    } cases[] = {{"de", true}, {"de_AT:en", true}, {"fr:de", true}, {"en:de", false}, {"fr", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.languages);
+        const Answer help = RunProgram({"--help"}, {}, c.languages);
+        EXPECT_EQ(help.exitCode, 0) << help.err.toStdString();
+        if (c.bGerman) {
+            EXPECT_TRUE(help.out.startsWith("Aufruf: ")) << help.out.toStdString();
+            EXPECT_TRUE(help.out.contains("Ein Ordner mit Bildern")) << help.out.toStdString();
+        } else {
+            EXPECT_TRUE(help.out.startsWith("Usage: ") && help.out.contains("A folder of pictures")) << help.out.toStdString();
+        }
     }
 }
 
