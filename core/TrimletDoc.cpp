@@ -9,6 +9,7 @@
 #include "core/PictureDamage.h"
 #include "core/PictureFormats.h"
 #include "core/PictureLoader.h"
+#include "core/PictureRelease.h"
 #include "core/PictureIO.h"
 #include "core/ResizeBatch.h"
 #include "core/WriteTarget.h"
@@ -101,8 +102,11 @@ PictureNames CTrimletDoc::ListOriginals()
 void CTrimletDoc::SelectPicture(TreeItemKind nKind, const QString& name)
 {
     // The picture shown before is of no use any more, nor anything still being decoded of it.
+    // Its memory is let go once the next one shows: the system taking it back meanwhile would
+    // hold up the next read.
     m_pLoader->Cancel();
-    m_imgFull.clear();
+    ReleaseAside(m_imgShownBefore);
+    SwapPictures(m_imgShownBefore, m_imgFull);
     m_sizeFull = QSize(0, 0);
     m_idPicture = {};
     m_strDamage.clear();
@@ -168,6 +172,7 @@ bool CTrimletDoc::TakeReadyPicture(TreeItemKind nKind, const QString& name, Disp
 
 void CTrimletDoc::ShowPicture(bool bOk, DisplayCopy& copy)
 {
+    ReleaseAside(m_imgShownBefore);
     NoteReadReport(copy.report);
     if (!bOk) {
         // The path stays, and what the read found is shown with it.
@@ -279,7 +284,8 @@ void CTrimletDoc::ClearPicture()
     m_rcCrop.SetRectEmpty();
     m_idPicture = {};
     m_strDamage.clear();
-    m_imgFull.clear();
+    ReleaseAside(m_imgFull);
+    ReleaseAside(m_imgShownBefore);
     m_imgFit.clear();
     m_sizeFull = QSize(0, 0);
 }

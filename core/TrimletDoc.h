@@ -135,6 +135,7 @@ public:
     // picture once decoded and its display copy, the crop rectangle on it, the fit factor and
     // the edits not yet in its file (m_nAngle, m_nFlips); how far it has come is m_load.
     fipImage m_imgFull;  // the full picture, only in the load state fullPicture
+    fipImage m_imgShownBefore;  // the full picture of the one selected before, until this one shows
     fipImage m_imgFit;
     QString m_strOriginals;
     QString m_strProcessed;
