@@ -25,13 +25,14 @@ void MakeDisplayCopy(fipImage& img, QSize size, fipImage& copy)
     const unsigned width = unsigned(size.width());
     const unsigned height = unsigned(size.height());
     // With less than half the way to go, as after a reduced-size decode, where fine stripes
-    // are gone already, the library's Lanczos filter keeps the copy as sharp as a careful
-    // resize of the full picture; area averaging, used for longer ways, loses about 2 dB there.
-    // The filter costs about as much as the reduced decode, so it runs in bands on the pool.
+    // are gone already, the Lanczos filter keeps the copy as sharp as a careful resize of the
+    // full picture; area averaging, used for longer ways, loses about 2 dB there. The library's
+    // own filter, in bands, handles the kinds of picture the streaming one does not.
     const bool bShort = 2 * width > img.getWidth() && 2 * height > img.getHeight();
     const bool bSame = width == img.getWidth() && height == img.getHeight();
     const CRect rcWhole(0, 0, int(img.getWidth()), int(img.getHeight()));
-    if (bShort && !bSame && RescaleArea(img, rcWhole, width, height, FILTER_LANCZOS3, copy))
+    if (bShort && !bSame &&
+        (ShrinkLanczos(img, copy, width, height) || RescaleArea(img, rcWhole, width, height, FILTER_LANCZOS3, copy)))
         return;
     MakeGlanceCopy(img, size, copy);
 }

@@ -1,11 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/DisplayShrink.h"
 
+#include "core/BandedWork.h"
+#include "core/PictureSwap.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 namespace {
+
+// Bands shorter than this cost more to hand out than they save.
+constexpr int kMinBand = 16;
 
 // The source pixels one target pixel averages and their weights, which add up to 1.
 struct Span {
@@ -25,7 +31,7 @@ unsigned CellSide(double factor)
 // The spans of n target pixels over sourceLength source pixels. Target pixel i covers the
 // source interval [i f, (i + 1) f); each cell of k pixels it overlaps counts with the length
 // of the overlap, shared evenly among the cell's pixels (the last cell may be shorter).
-std::vector<Span> Spans(unsigned n, unsigned sourceLength)
+std::vector<Span> AreaSpans(unsigned n, unsigned sourceLength)
 {
     const double f = double(sourceLength) / n;
     const unsigned k = CellSide(f);
@@ -48,50 +54,138 @@ std::vector<Span> Spans(unsigned n, unsigned sourceLength)
     return spans;
 }
 
+double Sinc(double x)
+{
+    return x == 0.0 ? 1.0 : std::sin(M_PI * x) / (M_PI * x);
+}
+
+// The spans of n target pixels over sourceLength source pixels (n at most sourceLength) for
+// the three-lobed Lanczos filter stretched over the factor: the centre of target pixel i lies
+// at (i + 1/2) f, and the weights, cut at the picture's edges, add up to 1.
+std::vector<Span> LanczosSpans(unsigned n, unsigned sourceLength)
+{
+    constexpr double kLobes = 3.0;
+    const double f = double(sourceLength) / n;
+    const double support = kLobes * f;
+    std::vector<Span> spans(n);
+    for (unsigned i = 0; i < n; ++i) {
+        const double centre = (i + 0.5) * f;
+        const unsigned first = unsigned(std::max(0.0, std::floor(centre - support + 0.5)));
+        const unsigned end = unsigned(std::min(double(sourceLength), std::floor(centre + support + 0.5)));
+        Span& span = spans[i];
+        span.first = first;
+        double total = 0.0;
+        std::vector<double> weights;
+        for (unsigned j = first; j < end; ++j) {
+            const double x = (j + 0.5 - centre) / f;
+            weights.push_back(std::abs(x) < kLobes ? Sinc(x) * Sinc(x / kLobes) : 0.0);
+            total += weights.back();
+        }
+        for (const double weight : weights)
+            span.weights.push_back(float(weight / total));
+    }
+    return spans;
+}
+
+// Adds weight times the row in to sums.
+void AddRow(float* __restrict sums, const BYTE* __restrict in, unsigned length, float weight)
+{
+    for (unsigned i = 0; i < length; ++i)
+        sums[i] += weight * in[i];
+}
+
+// Shrinks a row of sums of pixels of kBytes values each along its length into out. Pixels of
+// three values are summed four values at a time, which vector instructions do at once: the
+// fourth, the next pixel's first, is dropped (sums has one value more than its pixels).
+template <unsigned kBytes>
+void ShrinkRow(const float* sums, const std::vector<Span>& columns, BYTE* out)
+{
+    constexpr unsigned kLanes = kBytes == 3 ? 4 : kBytes;
+    for (const Span& column : columns) {
+        const float* in = sums + column.first * kBytes;
+        float values[kLanes] = {};
+        for (const float weight : column.weights) {
+            for (unsigned c = 0; c < kLanes; ++c)
+                values[c] += weight * in[c];
+            in += kBytes;
+        }
+        for (unsigned c = 0; c < kBytes; ++c)
+            *out++ = BYTE(int(std::min(std::max(values[c] + 0.5f, 0.0f), 255.0f)));
+    }
+}
+
+// Writes target rows yFirst to yLast of dst from src: each sums its source rows into one row
+// of sums, streaming, which is then shrunk along its length.
+void ShrinkRows(const fipImage& src, fipImage& dst, const std::vector<Span>& rows, const std::vector<Span>& columns,
+                unsigned yFirst, unsigned yLast)
+{
+    const unsigned bytes = src.getBitsPerPixel() / 8;
+    const unsigned rowLength = src.getWidth() * bytes;
+    std::vector<float> sums(rowLength + 1);
+    for (unsigned y = yFirst; y < yLast; ++y) {
+        std::fill(sums.begin(), sums.end(), 0.0f);
+        const Span& row = rows[y];
+        for (unsigned j = 0; j < row.weights.size(); ++j)
+            AddRow(sums.data(), src.getScanLine(row.first + j), rowLength, row.weights[j]);
+        BYTE* out = dst.getScanLine(y);
+        switch (bytes) {
+        case 1: ShrinkRow<1>(sums.data(), columns, out); break;
+        case 3: ShrinkRow<3>(sums.data(), columns, out); break;
+        default: ShrinkRow<4>(sums.data(), columns, out); break;
+        }
+    }
+}
+
+// Whether src is a picture the shrinks here read: 8-bit grey, 24 or 32 bits.
+bool IsShrinkable(const fipImage& src)
+{
+    const unsigned bpp = src.getBitsPerPixel();
+    const bool bGrey = bpp == 8 && src.getColorType() == FIC_MINISBLACK;
+    return src.getImageType() == FIT_BITMAP && (bpp == 24 || bpp == 32 || bGrey);
+}
+
+// Makes dst an empty picture of src's kind, width by height.
+bool SizeLike(const fipImage& src, fipImage& dst, unsigned width, unsigned height)
+{
+    const unsigned bpp = src.getBitsPerPixel();
+    if (!dst.setSize(FIT_BITMAP, width, height, bpp, FI_RGBA_RED_MASK, FI_RGBA_GREEN_MASK, FI_RGBA_BLUE_MASK))
+        return false;
+    if (bpp == 8)
+        std::copy_n(src.getPalette(), std::min(src.getColorsUsed(), dst.getColorsUsed()), dst.getPalette());
+    return true;
+}
+
 }  // namespace
 
 bool ShrinkForDisplay(const fipImage& src, fipImage& dst, unsigned width, unsigned height)
 {
-    const unsigned bpp = src.getBitsPerPixel();
-    const bool bGrey = bpp == 8 && src.getColorType() == FIC_MINISBLACK;
     if (width == 0 || height == 0 || width > src.getWidth() || height > src.getHeight())
         return false;
-    if (src.getImageType() != FIT_BITMAP || !(bpp == 24 || bpp == 32 || bGrey)) {
+    if (!IsShrinkable(src)) {
         dst = src;
         return dst.rescale(width, height, FILTER_BILINEAR);
     }
-    if (!dst.setSize(FIT_BITMAP, width, height, bpp, FI_RGBA_RED_MASK, FI_RGBA_GREEN_MASK, FI_RGBA_BLUE_MASK))
+    if (!SizeLike(src, dst, width, height))
         return false;
-    if (bGrey)
-        std::copy_n(src.getPalette(), std::min(src.getColorsUsed(), dst.getColorsUsed()), dst.getPalette());
+    // Every source pixel is read once or twice.
+    ShrinkRows(src, dst, AreaSpans(height, src.getHeight()), AreaSpans(width, src.getWidth()), 0, height);
+    return true;
+}
 
-    // Rows first, streaming: each target row sums its source rows into one row of sums, which
-    // is then shrunk along its length. Every source pixel is read once or twice.
-    const unsigned bytes = bpp / 8;
-    const unsigned rowLength = src.getWidth() * bytes;
-    const std::vector<Span> rows = Spans(height, src.getHeight());
-    const std::vector<Span> columns = Spans(width, src.getWidth());
-    std::vector<float> sums(rowLength);
-    for (unsigned y = 0; y < height; ++y) {
-        std::fill(sums.begin(), sums.end(), 0.0f);
-        const Span& row = rows[y];
-        for (unsigned j = 0; j < row.weights.size(); ++j) {
-            const float weight = row.weights[j];
-            const BYTE* in = src.getScanLine(row.first + unsigned(j));
-            for (unsigned i = 0; i < rowLength; ++i)
-                sums[i] += weight * in[i];
-        }
-        BYTE* out = dst.getScanLine(y);
-        for (unsigned x = 0; x < width; ++x, out += bytes) {
-            const Span& column = columns[x];
-            const float* in = sums.data() + column.first * bytes;
-            for (unsigned c = 0; c < bytes; ++c) {
-                float value = 0.0f;
-                for (unsigned j = 0; j < column.weights.size(); ++j)
-                    value += column.weights[j] * in[j * bytes + c];
-                out[c] = BYTE(std::clamp(value + 0.5f, 0.0f, 255.0f));
-            }
-        }
-    }
+bool ShrinkLanczos(fipImage& src, fipImage& dst, unsigned width, unsigned height)
+{
+    if (width == 0 || height == 0 || width > src.getWidth() || height > src.getHeight() || !IsShrinkable(src))
+        return false;
+    fipImage shrunk;
+    if (!SizeLike(src, shrunk, width, height))
+        return false;
+    const std::vector<Span> rows = LanczosSpans(height, src.getHeight());
+    const std::vector<Span> columns = LanczosSpans(width, src.getWidth());
+    RunInBands(int(height), kMinBand, [&](int nFirst, int nLast) {
+        ShrinkRows(src, shrunk, rows, columns, unsigned(nFirst), unsigned(nLast));
+    });
+    if (!FreeImage_CloneMetadata(shrunk, src))
+        return false;
+    SwapPictures(dst, shrunk);
     return true;
 }

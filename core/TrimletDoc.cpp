@@ -9,6 +9,7 @@
 #include "core/PictureDamage.h"
 #include "core/PictureFormats.h"
 #include "core/PictureLoader.h"
+#include "core/PictureRelease.h"
 #include "core/PictureIO.h"
 #include "core/ResizeBatch.h"
 #include "core/WriteTarget.h"
@@ -101,8 +102,9 @@ PictureNames CTrimletDoc::ListOriginals()
 void CTrimletDoc::SelectPicture(TreeItemKind nKind, const QString& name)
 {
     // The picture shown before is of no use any more, nor anything still being decoded of it.
+    // Its memory is let go on the pool: the system takes a few milliseconds to take it back.
     m_pLoader->Cancel();
-    m_imgFull.clear();
+    ReleaseAside(m_imgFull);
     m_sizeFull = QSize(0, 0);
     m_idPicture = {};
     m_strDamage.clear();
@@ -279,7 +281,7 @@ void CTrimletDoc::ClearPicture()
     m_rcCrop.SetRectEmpty();
     m_idPicture = {};
     m_strDamage.clear();
-    m_imgFull.clear();
+    ReleaseAside(m_imgFull);
     m_imgFit.clear();
     m_sizeFull = QSize(0, 0);
 }

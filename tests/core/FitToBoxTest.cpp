@@ -2,6 +2,7 @@
 // The size box in pixels and fitting pictures into it.
 #include "DocFixture.h"
 #include "core/DisplayShrink.h"
+#include "core/PictureDamage.h"
 
 #include <climits>
 
@@ -194,4 +195,37 @@ TEST(DisplayShrink, PixelsAreMeansOfTheAreasTheyCover)
     ASSERT_EQ(dst.getHeight(), 1u);
     EXPECT_EQ(dst.getScanLine(0)[0], 30);   // (0 + 90 / 2) / 1.5
     EXPECT_EQ(dst.getScanLine(0)[3], 150);  // (90 / 2 + 180) / 1.5
+}
+
+TEST(DisplayShrink, LanczosGivesTheLibrarysLanczosPixelsAndKeepsTheMetadata)
+{
+    // Over a short way, as after a reduced-size decode, on a photo's fine detail; the library
+    // rounds between its two passes, so a pixel may differ by a level or two.
+    fipImage photo = madepictures::PhotoMosaic(300, 200);
+    ASSERT_TRUE(photo.isValid());
+    MarkDamaged(photo, QStringLiteral("damaged picture: test"));
+    fipImage grey = photo;
+    fipImage rgba = photo;
+    ASSERT_TRUE(grey.convertToGrayscale() && rgba.convertTo32Bits());
+    for (fipImage* src : {&photo, &grey, &rgba}) {
+        SCOPED_TRACE(testing::Message() << src->getBitsPerPixel() << " bits");
+        fipImage ours;
+        ASSERT_TRUE(ShrinkLanczos(*src, ours, 241, 163));
+        fipImage library = *src;
+        ASSERT_TRUE(library.rescale(241, 163, FILTER_LANCZOS3));
+        ASSERT_EQ(ours.getWidth(), 241u);
+        ASSERT_EQ(ours.getHeight(), 163u);
+        ASSERT_EQ(ours.getBitsPerPixel(), src->getBitsPerPixel());
+        int nMaxDifference = 0;
+        for (unsigned y = 0; y < 163; ++y)
+            for (unsigned i = 0; i < ours.getLine(); ++i)
+                nMaxDifference = std::max(nMaxDifference, std::abs(ours.getScanLine(y)[i] - library.getScanLine(y)[i]));
+        EXPECT_LE(nMaxDifference, 2);
+        EXPECT_EQ(DamageOf(ours), DamageOf(*src));
+    }
+    // A picture of another kind is left to the library.
+    fipImage deep(FIT_UINT16, 40, 30, 16);
+    fipImage untouched;
+    EXPECT_FALSE(ShrinkLanczos(deep, untouched, 30, 20));
+    EXPECT_FALSE(untouched.isValid());
 }
