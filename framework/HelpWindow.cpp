@@ -3,6 +3,7 @@
 
 #include "StringTable.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QTextBrowser>
 #include <QUrl>
@@ -15,7 +16,8 @@ void ShowHelpTopics(QWidget* pOwner)
         help->setObjectName("HelpWindow");
         help->setWindowFlag(Qt::Window);
         help->setAttribute(Qt::WA_DeleteOnClose);
-        help->setWindowTitle(LoadString(AFX_IDS_APP_TITLE) + QStringLiteral(" Help"));
+        //: The help window's title; %1 is the program's title.
+        help->setWindowTitle(QCoreApplication::translate("HelpWindow", "%1 Help").arg(LoadString(AFX_IDS_APP_TITLE)));
         help->setOpenExternalLinks(true);
         help->setSource(QUrl(QStringLiteral("qrc:/help/index.html")));
         help->resize(640, 560);
