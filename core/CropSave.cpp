@@ -9,6 +9,8 @@
 #include "framework/CommandIds.h"
 #include "framework/StringTable.h"
 
+#include <QCoreApplication>
+
 CRect CTrimletDoc::CropArea(const fipImage& img) const
 {
     return m_rcCrop.IsRectEmpty() ? CRect(0, 0, int(img.getWidth()), int(img.getHeight())) : GetCropInPicture();
@@ -58,7 +60,9 @@ void CTrimletDoc::OnCropSave()
     if (!written.bFits)
         ReportOverSizeLimit(1);
     if (!m_strDamage.isEmpty())
-        m_host.ShowStatusMessage(GetNamePart(path) + " was copied though damaged: " + m_strDamage + ".");
+        //: %1 is the copy's name, %2 the original's damage.
+        m_host.ShowStatusMessage(QCoreApplication::translate("CropSave", "%1 was copied though damaged: %2.")
+                                     .arg(GetNamePart(path), m_strDamage));
     // A copy of an Originals picture in the Processed folder is listed under it from now on.
     if (dlg.m_nSavedIn == kindProcessed && m_nState == stateOriginal)
         m_copyOwners.Record(m_strProcessed, GetNamePart(path), GetNamePart(m_strPicturePath));

@@ -17,6 +17,7 @@
 #include "framework/ShownName.h"
 #include "framework/StringTable.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -49,8 +50,10 @@ void ShowTurnedPicture(CTrimletDoc& doc)
 
 void ReportTurnFailure(CTrimletDoc& doc, const QString& cause)
 {
-    doc.Host().MessageBox(WithCause("Sorry - Cannot save the turned picture to " + ShownName(doc.m_strPicturePath) +
-                                        "\nThe picture and its file were left as they were.",
+    //: %1 is the picture's path.
+    doc.Host().MessageBox(WithCause(QCoreApplication::translate("EditCommands", "Sorry - Cannot save the turned picture to %1\n"
+                                                                                "The picture and its file were left as they were.")
+                                        .arg(ShownName(doc.m_strPicturePath)),
                                     cause));
 }
 
@@ -106,8 +109,9 @@ Turned TurnPictureAndFile(CTrimletDoc& doc, PictureFormat format, bool bLeft, co
 void TurnOnScreenOnly(CTrimletDoc& doc, bool bLeft)
 {
     if (!doc.m_imgFull.rotate(bLeft ? 90.0 : -90.0)) {
-        doc.Host().MessageBox("Sorry - Cannot turn the picture " + ShownName(doc.m_strPicturePath) +
-                              "\nThe picture was left as it was.");
+        //: %1 is the picture's path.
+        doc.Host().MessageBox(QCoreApplication::translate("EditCommands", "Sorry - Cannot turn the picture %1\nThe picture was left as it was.")
+                                  .arg(ShownName(doc.m_strPicturePath)));
         return;
     }
     doc.m_nTurns = (doc.m_nTurns + (bLeft ? 1 : 3)) % 4;
@@ -115,8 +119,10 @@ void TurnOnScreenOnly(CTrimletDoc& doc, bool bLeft)
     if (doc.m_strTurnTold == doc.m_strPicturePath)
         return;
     doc.m_strTurnTold = doc.m_strPicturePath;
-    doc.Host().ShowStatusMessage(ShownName(GetNamePart(doc.m_strPicturePath)) +
-                                 ": turned on the screen only, not in the file. Crop/Save Picture saves a turned copy.");
+    //: %1 is the picture's name.
+    doc.Host().ShowStatusMessage(QCoreApplication::translate("EditCommands", "%1: turned on the screen only, not in the file. "
+                                                                             "Crop/Save Picture saves a turned copy.")
+                                     .arg(ShownName(GetNamePart(doc.m_strPicturePath))));
 }
 
 // Turns the picture by a quarter to the left or right and writes it into its file at once:
@@ -134,20 +140,24 @@ void TurnPicture(CTrimletDoc& doc, bool bLeft)
         // The file as it is now is on the screen before the message says so.
         doc.ReloadPicture();
         doc.WaitForFullPicture();
-        ReportTurnFailure(doc, ShownName(path) + ": The file was changed or deleted since it was read; it is shown as it is now.");
+        ReportTurnFailure(doc, QCoreApplication::translate("EditCommands", "%1: The file was changed or deleted since it was read; "
+                                                                           "it is shown as it is now.")
+                                   .arg(ShownName(path)));
         return;
     }
     // The file is turned by the rules of the format it holds, whatever its name ends in.
     const QByteArray head = FileHead(path);
     const std::optional<PictureFormat> found = FormatOfContent(head);
     if (!found) {
-        ReportTurnFailure(doc, ShownName(path) + ": The file cannot be read as a picture.");
+        ReportTurnFailure(doc, QCoreApplication::translate("EditCommands", "%1: The file cannot be read as a picture.").arg(ShownName(path)));
         return;
     }
     const PictureFormat format = *found;
     // Only the first picture of an animation is shown: a turned picture would be that one alone.
     if (format == PictureFormat::webp && IsAnimatedWebp(head)) {
-        ReportTurnFailure(doc, ShownName(path) + ": The file is an animated WebP; a turn would keep only its first picture.");
+        ReportTurnFailure(doc, QCoreApplication::translate("EditCommands", "%1: The file is an animated WebP; a turn would keep only "
+                                                                           "its first picture.")
+                                   .arg(ShownName(path)));
         return;
     }
     if (format == PictureFormat::heif || format == PictureFormat::webp) {
@@ -162,20 +172,26 @@ void TurnPicture(CTrimletDoc& doc, bool bLeft)
     // A damaged picture written back would make its damage permanent and hide it from every
     // other program.
     if (!doc.GetDamage().isEmpty()) {
-        ReportTurnFailure(doc, ShownName(path) + ": " + doc.GetDamage() + ". A damaged picture is not written over its file; "
-                                                              "a turned copy can be saved with Crop/Save Picture.");
+        //: %1 is the picture's path, %2 its damage.
+        ReportTurnFailure(doc, QCoreApplication::translate("EditCommands", "%1: %2. A damaged picture is not written over its file; "
+                                                                           "a turned copy can be saved with Crop/Save Picture.")
+                                   .arg(ShownName(path), doc.GetDamage()));
         return;
     }
     // A turn writes a new file and renames it over one name: other names of the file would
     // keep the old picture, and writing the file in place could leave it torn by a crash.
     if (const int nNames = LinkCount(path); nNames > 1) {
-        ReportTurnFailure(doc, ShownName(path) + QStringLiteral(": The file has %1 names (hard links); a turn would give the turned "
-                                                     "picture to this name only.").arg(nNames));
+        //: %1 is the picture's path, %2 how many names the file has.
+        ReportTurnFailure(doc, QCoreApplication::translate("EditCommands", "%1: The file has %2 names (hard links); a turn would give "
+                                                                           "the turned picture to this name only.")
+                                   .arg(ShownName(path), QString::number(nNames)));
         return;
     }
     const QString target = QFileInfo(path).canonicalFilePath();
     Turned turned = TurnPictureAndFile(doc, format, bLeft, target);
-    QString cause = turned.cause.isEmpty() ? ShownName(path) + ": The picture cannot be turned." : turned.cause;
+    QString cause = turned.cause.isEmpty()
+        ? QCoreApplication::translate("EditCommands", "%1: The picture cannot be turned.").arg(ShownName(path))
+        : turned.cause;
     if (!turned.img.isValid() && (turned.bWritten || !doc.m_imgFull.isValid())) {
         // The picture was not turned in memory (too large, or no memory left): the file is read
         // again, turned or as it was, and is on the screen before any message.

@@ -10,6 +10,7 @@
 #include "core/PictureDamage.h"
 #include "core/PictureMetadata.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -62,9 +63,10 @@ FIBITMAP* DecodeJpeg(const QByteArray& data, int flags)
 ReadProblem FrameProblem(const JpegFrame& frame, QString& kind)
 {
     if (frame.bLossless)
-        kind = QStringLiteral("a lossless JPEG");
+        kind = QCoreApplication::translate("PictureKind", "a lossless JPEG");
     else if (frame.precision != 8)
-        kind = QStringLiteral("a %1-bit JPEG").arg(frame.precision);
+        //: %1 is the bits of each colour sample.
+        kind = QCoreApplication::translate("PictureKind", "a %1-bit JPEG").arg(frame.precision);
     if (!kind.isEmpty())
         return ReadProblem::foreignKind;
     return WithinPixelLimit(frame.width, frame.height) ? ReadProblem::none : ReadProblem::overPixelLimit;

@@ -3,6 +3,8 @@
 
 #include "core/PictureTags.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const char* const kTag = "Damage";
@@ -45,8 +47,9 @@ QString CDecodeWarnings::Damage() const
         return {};
     // libjpeg's words when the data runs out before the picture does.
     if (m_strFirst.startsWith(QLatin1String("Premature end of JPEG file")))
-        return QString::fromLatin1(kEndsEarly);
-    return "damaged picture: " + m_strFirst;
+        return QCoreApplication::translate("PictureDamage", kEndsEarly);
+    //: %1 is the decoder's own message, in English.
+    return QCoreApplication::translate("PictureDamage", "damaged picture: %1").arg(m_strFirst);
 }
 
 void DLL_CALLCONV CDecodeWarnings::OnMessage(FREE_IMAGE_FORMAT /*format*/, const char* message)

@@ -9,7 +9,7 @@
 #include <QString>
 
 // The reason given for a file that ends before its picture does.
-inline constexpr const char* kEndsEarly = "incomplete picture: the file ends early";
+inline constexpr const char* kEndsEarly = QT_TRANSLATE_NOOP("PictureDamage", "incomplete picture: the file ends early");
 
 // Marks img as damaged for reason; an empty reason removes the mark.
 void MarkDamaged(fipImage& img, const QString& reason);

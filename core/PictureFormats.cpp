@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/PictureFormats.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QStringList>
 #include <algorithm>
@@ -102,20 +103,20 @@ bool IsAnimatedWebp(QByteArrayView head)
 QString ForeignPictureKind(QByteArrayView head)
 {
     if (StartsWith(head, 0, "GIF87a") || StartsWith(head, 0, "GIF89a"))
-        return QStringLiteral("a GIF picture");
+        return QCoreApplication::translate("PictureKind", "a GIF picture");
     if (StartsWith(head, 0, "BM") && StartsWith(head, 6, QByteArrayView("\0\0\0\0", 4)))
-        return QStringLiteral("a BMP picture");
+        return QCoreApplication::translate("PictureKind", "a BMP picture");
     if (StartsWith(head, 0, QByteArrayView("II+\0", 4)) || StartsWith(head, 0, QByteArrayView("MM\0+", 4)))
-        return QStringLiteral("a BigTIFF picture");
+        return QCoreApplication::translate("PictureKind", "a BigTIFF picture");
     if (StartsWith(head, 0, "\xFF\x0A") || StartsWith(head, 4, "JXL "))
-        return QStringLiteral("a JPEG XL picture");
+        return QCoreApplication::translate("PictureKind", "a JPEG XL picture");
     if (StartsWith(head, 4, "jP  ") || StartsWith(head, 0, "\xFF\x4F\xFF\x51"))
-        return QStringLiteral("a JPEG 2000 picture");
+        return QCoreApplication::translate("PictureKind", "a JPEG 2000 picture");
     if (StartsWith(head, 0, "8BPS"))
-        return QStringLiteral("a Photoshop document");
+        return QCoreApplication::translate("PictureKind", "a Photoshop document");
     const QList<QByteArrayView> brands = Brands(head);
     if (HasBrand(brands, {"avif", "avis"}))
-        return QStringLiteral("an AVIF picture");
+        return QCoreApplication::translate("PictureKind", "an AVIF picture");
     return {};
 }
 

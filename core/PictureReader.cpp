@@ -28,18 +28,20 @@ QString ReadProblemText(const ReadReport& report)
 {
     switch (report.problem) {
     case ReadProblem::none: return {};
-    case ReadProblem::gone: return QStringLiteral("The file is gone.");
-    case ReadProblem::noPermission: return QStringLiteral("There is no permission to read the file.");
-    case ReadProblem::notFile: return QStringLiteral("It is not a regular file.");
-    case ReadProblem::empty: return QStringLiteral("The file is empty.");
-    case ReadProblem::notPicture: return QStringLiteral("The file is not a picture of any kind this program reads.");
+    case ReadProblem::gone: return QCoreApplication::translate("PictureReader", "The file is gone.");
+    case ReadProblem::noPermission: return QCoreApplication::translate("PictureReader", "There is no permission to read the file.");
+    case ReadProblem::notFile: return QCoreApplication::translate("PictureReader", "It is not a regular file.");
+    case ReadProblem::empty: return QCoreApplication::translate("PictureReader", "The file is empty.");
+    case ReadProblem::notPicture: return QCoreApplication::translate("PictureReader", "The file is not a picture of any kind this program reads.");
     case ReadProblem::foreignKind:
-        return QStringLiteral("It is %1, a kind of picture this program does not read.").arg(report.kind);
+        //: %1 is a kind of picture, such as "a GIF picture".
+        return QCoreApplication::translate("PictureReader", "It is %1, a kind of picture this program does not read.").arg(report.kind);
     case ReadProblem::overPixelLimit:
-        return QStringLiteral("The picture is larger than the limit of %1 megapixels or %2 pixels a side.")
-            .arg(kMaxPicturePixels / 1'000'000).arg(kMaxPictureSide);
-    case ReadProblem::overBudget: return QStringLiteral("The file is far larger than the picture it declares can be.");
-    case ReadProblem::damaged: return QStringLiteral("The picture in the file is damaged.");
+        return QCoreApplication::translate("PictureReader", "The picture is larger than the limit of %1 megapixels or %2 pixels a side.")
+            .arg(kMaxPicturePixels / 1'000'000)
+            .arg(kMaxPictureSide);
+    case ReadProblem::overBudget: return QCoreApplication::translate("PictureReader", "The file is far larger than the picture it declares can be.");
+    case ReadProblem::damaged: return QCoreApplication::translate("PictureReader", "The picture in the file is damaged.");
     }
     return {};
 }

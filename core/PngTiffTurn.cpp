@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QColorSpace>
+#include <QCoreApplication>
 #include <QImageWriter>
 #include <QPainter>
 #include <QTransform>
@@ -154,19 +155,24 @@ bool IsAnimatedPng(const QByteArray& file)
     return false;
 }
 
-// Why a PNG's text keeps it from being written again: more of it, or more compressed, than the
-// readers keep, so a turn would drop the rest; or, when Exiv2 could not write the metadata,
-// metadata in the text chunks Qt's writer carried over that Exiv2 cannot make sense of. Empty
-// when neither.
+// Why a PNG's text keeps it from being written again, as a sentence: more of it, or more
+// compressed, than the readers keep, so a turn would drop the rest; or, when Exiv2 could not
+// write the metadata, metadata in the text chunks Qt's writer carried over that Exiv2 cannot
+// make sense of. Empty when neither.
 QString TextProblem(const QByteArray& file, const QImage& stored, bool bMetadataUnwritable)
 {
     if (!PngTextWithinLimits(file))
-        return QStringLiteral("is more, or more compressed, than a turn keeps");
+        return QCoreApplication::translate("PngTiffTurn", "The file's text is more, or more compressed, than a turn keeps, so it "
+                                                          "cannot be written again.");
     if (!bMetadataUnwritable)
         return {};
     QStringList keys = stored.textKeys();
     keys.removeIf([](const QString& key) { return !key.startsWith("Raw profile type") && key != "XML:com.adobe.xmp"; });
-    return keys.isEmpty() ? QString() : QStringLiteral("(%1) holds metadata that cannot be read").arg(keys.join(", "));
+    //: %1 lists the names of the PNG text chunks.
+    return keys.isEmpty() ? QString()
+                          : QCoreApplication::translate("PngTiffTurn", "The file's text (%1) holds metadata that cannot be read, "
+                                                                       "so it cannot be written again.")
+                                .arg(keys.join(", "));
 }
 
 }  // namespace
@@ -180,16 +186,18 @@ QByteArray TurnPngOrTiff(const QByteArray& file, PictureFormat format, const Pic
     QImage stored;
     int nPictures = 1;
     if ((format != PictureFormat::png && format != PictureFormat::tiff) || !ReadStoredPicture(file, format, stored, &nPictures))
-        return refuse(QStringLiteral("The file cannot be read as a picture of its kind."));
+        return refuse(QCoreApplication::translate("PngTiffTurn", "The file cannot be read as a picture of its kind."));
     if (nPictures > 1)
-        return refuse(QStringLiteral("The file holds %1 pictures; a turn would keep only the first.").arg(nPictures));
+        return refuse(QCoreApplication::translate("PngTiffTurn", "The file holds %1 pictures; a turn would keep only the first.")
+                          .arg(nPictures));
     int photometric = -1;
     PictureMetadata metadata = ReadStoredMetadata(file, &photometric);
     if (format == PictureFormat::tiff && !KeepsColours(photometric))
-        return refuse(QStringLiteral("The file stores its colours in a form (such as CMYK) that cannot be written again unchanged."));
+        return refuse(QCoreApplication::translate("PngTiffTurn", "The file stores its colours in a form (such as CMYK) that cannot be "
+                                                                 "written again unchanged."));
 
     if (format == PictureFormat::png && IsAnimatedPng(file))
-        return refuse(QStringLiteral("The file is an animated PNG; a turn would keep only its first picture."));
+        return refuse(QCoreApplication::translate("PngTiffTurn", "The file is an animated PNG; a turn would keep only its first picture."));
 
     const QImage edited = Edited(stored, ExifOrientation(metadata), turn);
     DescribeUprightPicture(metadata, unsigned(edited.width()), unsigned(edited.height()));
@@ -198,11 +206,11 @@ QByteArray TurnPngOrTiff(const QByteArray& file, PictureFormat format, const Pic
     const bool bMetadataUnwritable = !encoded.isEmpty() && turned.isEmpty();
     const QString textProblem = TextProblem(file, stored, bMetadataUnwritable);
     if (!textProblem.isEmpty())
-        return refuse(QStringLiteral("The file's text %1, so it cannot be written again.").arg(textProblem));
+        return refuse(textProblem);
     if (bMetadataUnwritable)
-        return refuse(QStringLiteral("The file's Exif or XMP data cannot be read, so it cannot be written again."));
+        return refuse(QCoreApplication::translate("PngTiffTurn", "The file's Exif or XMP data cannot be read, so it cannot be written again."));
     if (turned.isEmpty() || !ReadsBackAs(turned, format, edited))
-        return refuse(QStringLiteral("The turned picture cannot be written in the file's format without loss."));
+        return refuse(QCoreApplication::translate("PngTiffTurn", "The turned picture cannot be written in the file's format without loss."));
     return turned;
 }
 
@@ -217,8 +225,14 @@ bool TurnPngOrTiffFile(const QString& path, PictureFormat format, const PictureT
     const QByteArray file = report.problem == ReadProblem::none ? ReadStoredFile(source, report) : QByteArray();
     const QByteArray turned = file.isEmpty() ? QByteArray() : TurnPngOrTiff(file, format, turn, &problem);
     if (turned.isEmpty()) {
-        if (pCause)
-            *pCause = ShownName(path) + ": " + (file.isEmpty() ? (QStringLiteral("The file cannot be read. ") + ReadProblemText(report)).trimmed() : problem);
+        if (pCause) {
+            //: %1 is why the file cannot be read.
+            const QString why = file.isEmpty()
+                ? QCoreApplication::translate("PngTiffTurn", "The file cannot be read. %1").arg(ReadProblemText(report)).trimmed()
+                : problem;
+            //: %1 is the picture's path, %2 why it cannot be turned.
+            *pCause = QCoreApplication::translate("PngTiffTurn", "%1: %2").arg(ShownName(path), why);
+        }
         return false;
     }
     return ReplaceFile(path, turned, pCause);

@@ -13,6 +13,7 @@
 #include "framework/RunAside.h"
 #include "framework/StringTable.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
@@ -26,29 +27,32 @@ struct BatchListing {
     CFolderNames copies;
 };
 
-// A count's line and the first names it counts, one per line.
-QString CountedNames(const QString& caption, const QStringList& names)
+// A count's line (its text with %1 for the count) and the first names it counts, one per line.
+QString CountedNames(const QString& countLine, const QStringList& names)
 {
-    QString text = QStringLiteral("\n%1: %2").arg(caption).arg(names.size());
+    QString text = "\n" + countLine.arg(names.size());
     for (const QString& name : names.mid(0, kMaxNamesShown))
         text += "\n    " + ShownName(name);
     if (names.size() > kMaxNamesShown)
-        text += QStringLiteral("\n    and %1 more").arg(names.size() - kMaxNamesShown);
+        //: Ends a list of names that is too long to show whole; %1 is how many are left out.
+        text += "\n    " + QCoreApplication::translate("ResizeAll", "and %1 more").arg(names.size() - kMaxNamesShown);
     return text;
 }
 
 QString SummaryText(const ResizeSummary& summary)
 {
-    QString text = summary.bWriteFailed ? QStringLiteral("Resize All stopped: a copy could not be saved.")
-                   : summary.bStopped   ? QStringLiteral("Resize All was stopped.")
-                                        : QStringLiteral("Resize All is done.");
-    text += QStringLiteral("\n\nCopies written: %1").arg(summary.nWritten);
+    QString text = summary.bWriteFailed ? QCoreApplication::translate("ResizeAll", "Resize All stopped: a copy could not be saved.")
+                   : summary.bStopped   ? QCoreApplication::translate("ResizeAll", "Resize All was stopped.")
+                                        : QCoreApplication::translate("ResizeAll", "Resize All is done.");
+    text += "\n\n" + QCoreApplication::translate("ResizeAll", "Copies written: %1").arg(summary.nWritten);
     if (!summary.damaged.isEmpty())
-        text += CountedNames(QStringLiteral("Of these, copied though damaged"), summary.damaged);
-    text += QStringLiteral("\nSkipped: %1").arg(summary.nSkipped);
-    text += CountedNames(QStringLiteral("Could not be read"), summary.unreadable);
+        text += CountedNames(QCoreApplication::translate("ResizeAll", "Of these, copied though damaged: %1"), summary.damaged);
+    text += "\n" + QCoreApplication::translate("ResizeAll", "Skipped: %1").arg(summary.nSkipped);
+    text += CountedNames(QCoreApplication::translate("ResizeAll", "Could not be read: %1"), summary.unreadable);
     if (!summary.nameTaken.isEmpty())
-        text += CountedNames(QStringLiteral("Not written, another picture's copy has the same name"), summary.nameTaken);
+        text += CountedNames(
+            QCoreApplication::translate("ResizeAll", "Not written, another picture's copy has the same name: %1"),
+            summary.nameTaken);
     return text;
 }
 
@@ -59,8 +63,10 @@ void CTrimletDoc::OnResizeAll()
     // A folder renamed, moved or deleted since it was opened has no pictures to copy; saying
     // "done" with no copies would look like success.
     if (!QFileInfo(m_strOriginals).isDir()) {
-        m_host.MessageBox("Resize All cannot start: the Originals folder " + m_strOriginals +
-                          " is gone (renamed, moved or deleted). Select the Originals folder again.");
+        //: %1 is the Originals folder's path.
+        m_host.MessageBox(QCoreApplication::translate("ResizeAll", "Resize All cannot start: the Originals folder %1 is gone "
+                                                                   "(renamed, moved or deleted). Select the Originals folder again.")
+                              .arg(m_strOriginals));
         return;
     }
     // Copies written to an empty or relative folder would land relative to the working folder,

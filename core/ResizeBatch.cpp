@@ -8,6 +8,7 @@
 #include "core/WriteTarget.h"
 #include "framework/StringTable.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 #include <algorithm>
 
@@ -140,7 +141,9 @@ bool CResizeBatch::Ask(const QString& name, const QString& copy)
     // it is answered.
     m_bAsking = true;
     m_host.SelectOriginal(name);
-    const bool bYes = m_host.MessageBox("File exists: " + copy + "\nDo you want to replace it?", MB_YESNO) == IDYES;
+    //: %1 is the copy's path.
+    const QString question = QCoreApplication::translate("ResizeAll", "File exists: %1\nDo you want to replace it?").arg(copy);
+    const bool bYes = m_host.MessageBox(question, MB_YESNO) == IDYES;
     m_bAsking = false;
     return bYes;
 }

@@ -9,6 +9,7 @@
 
 #include <QBuffer>
 #include <QColorSpace>
+#include <QCoreApplication>
 #include <QImageReader>
 #include <QtEndian>
 #include <exiv2/exiv2.hpp>
@@ -273,7 +274,7 @@ std::optional<quint64> ReadablePixels(QFile& file, ReadReport& report)
     if (report.problem != ReadProblem::none)
         return {};
     if (declared->sampleFormat == 3)
-        report.kind = QStringLiteral("a floating-point TIFF");  // named should Qt's reader refuse it
+        report.kind = QCoreApplication::translate("PictureKind", "a floating-point TIFF");  // named should Qt's reader refuse it
     return declared->pixels;
 }
 

@@ -334,7 +334,8 @@ QString CTrimletDoc::GetCaption() const
     if (m_load == LoadState::loading)
         return ShownName(name);
     const QSize size = FullSize();
-    return QString::asprintf("%d X %d  %s", size.width(), size.height(), ShownName(name).toUtf8().constData());
+    //: The picture's caption: %1 X %2 is its width and height, %3 its name.
+    return tr("%1 X %2  %3").arg(QString::number(size.width()), QString::number(size.height()), ShownName(name));
 }
 
 QSize CTrimletDoc::GetPictureSize(bool bFull) const
@@ -351,15 +352,16 @@ bool CTrimletDoc::SavePicture(fipImage& img, const QString& path, QString* pCaus
     const QString folder = GetFolderPart(path);
     const FileState nFileState = GetFileState(path);
     if (!QDir::isAbsolutePath(path))
-        cause = ShownName(path) + ": The path is not a full path.";  // never relative to the working folder
+        cause = tr("%1: The path is not a full path.").arg(ShownName(path));  // never relative to the working folder
     else if (nFileState == fileReadOnly)
-        cause = FolderWriteProblem(folder).isEmpty() ? ShownName(path) + ": The file is read-only." : FolderWriteProblem(folder);
+        cause = FolderWriteProblem(folder).isEmpty() ? tr("%1: The file is read-only.").arg(ShownName(path)) : FolderWriteProblem(folder);
     else if (nFileState == fileCannotOpen && !CreateFolderPath(folder))
-        cause = FolderSettingProblem(folder).isEmpty() ? ShownName(folder) + ": The folder cannot be made." : FolderSettingProblem(folder);
+        cause = FolderSettingProblem(folder).isEmpty() ? tr("%1: The folder cannot be made.").arg(ShownName(folder))
+                                                       : FolderSettingProblem(folder);
     else if (WriteJpeg(img, path, &cause, options, pWritten))
         return true;
     else if (cause.isEmpty())
-        cause = ShownName(path) + ": The picture cannot be encoded as JPEG.";
+        cause = tr("%1: The picture cannot be encoded as JPEG.").arg(ShownName(path));
     if (pCause)
         *pCause = cause;
     return false;
@@ -372,7 +374,10 @@ JpegOptions CTrimletDoc::WebJpegOptions() const
 
 void CTrimletDoc::ReportOverSizeLimit(int nCopies)
 {
-    const QString copies = nCopies == 1 ? QStringLiteral("A copy is") : QString::number(nCopies) + " copies are";
-    m_host.ShowStatusMessage(QString("%1 larger than %2 KB even at the lowest quality, %3.")
-                                 .arg(copies).arg(m_nMaxKB).arg(kMinJpegQuality));
+    //: %1 is the size limit in KB, %2 the lowest JPEG quality tried.
+    const QString one = tr("A copy is larger than %1 KB even at the lowest quality, %2.");
+    //: %1 is the number of copies, %2 the size limit in KB, %3 the lowest JPEG quality tried.
+    const QString many = tr("%1 copies are larger than %2 KB even at the lowest quality, %3.");
+    m_host.ShowStatusMessage(nCopies == 1 ? one.arg(m_nMaxKB).arg(kMinJpegQuality)
+                                          : many.arg(nCopies).arg(m_nMaxKB).arg(kMinJpegQuality));
 }

@@ -14,6 +14,7 @@
 #include "framework/Rect.h"
 
 #include <FreeImagePlus.h>
+#include <QCoreApplication>
 #include <QSize>
 #include <QString>
 #include <memory>
@@ -40,6 +41,8 @@ enum FlipBits : int {
 };
 
 class CTrimletDoc : public CCmdTarget {
+    Q_DECLARE_TR_FUNCTIONS(CTrimletDoc)
+
 public:
     // Reads the processing settings; examines no folder and loads no picture.
     explicit CTrimletDoc(CDocHost& host);

@@ -9,6 +9,7 @@
 #include "framework/ShownName.h"
 #include "framework/StringTable.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -51,9 +52,9 @@ bool IsValidFileName(const QString& name)
 WriteTarget ResolveCopyTarget(const QString& folder, const QString& name, const CFolderNames* pListed)
 {
     if (!QDir::isAbsolutePath(folder))
-        return Refused(ShownName(folder) + ": The folder is not a full path.");
+        return Refused(QCoreApplication::translate("WriteTarget", "%1: The folder is not a full path.").arg(ShownName(folder)));
     if (!IsValidFileName(name))
-        return Refused(ShownName(name) + ": This is not a valid file name.");
+        return Refused(QCoreApplication::translate("WriteTarget", "%1: This is not a valid file name.").arg(ShownName(name)));
     WriteTarget target;
     target.name = pListed ? pListed->Spelling(name) : ExistingSpelling(folder, name);
     target.path = JoinPath(folder, target.name);
@@ -75,17 +76,20 @@ WriteTarget ResolveCopyTarget(const QString& folder, const QString& name, const 
 QString FolderSettingProblem(const QString& folder)
 {
     if (folder.isEmpty())
-        return QStringLiteral("No folder is given.");
+        return QCoreApplication::translate("WriteTarget", "No folder is given.");
     if (!QDir::isAbsolutePath(folder))
-        return ShownName(folder) + ": The folder must be a full path, beginning with \"/\".";
+        return QCoreApplication::translate("WriteTarget", "%1: The folder must be a full path, beginning with \"/\".")
+            .arg(ShownName(folder));
     const QString cleaned = QDir::cleanPath(folder);
     QString existing = cleaned;
     while (!QFileInfo::exists(existing))
         existing = GetFolderPart(existing);
     if (!QFileInfo(existing).isDir())
-        return ShownName(existing) + ": This is a file, not a folder.";
+        return QCoreApplication::translate("WriteTarget", "%1: This is a file, not a folder.").arg(ShownName(existing));
     if (existing != cleaned && !FolderWriteProblem(existing).isEmpty())
-        return ShownName(cleaned) + ": The folder cannot be made. " + FolderWriteProblem(existing);
+        //: %1 is the folder, %2 why its parent takes no new folder.
+        return QCoreApplication::translate("WriteTarget", "%1: The folder cannot be made. %2")
+            .arg(ShownName(cleaned), FolderWriteProblem(existing));
     return {};
 }
 

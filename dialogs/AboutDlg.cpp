@@ -17,15 +17,6 @@ enum { IDC_LINK = 1028, IDC_VERSION = 1029 };
 
 const char* const kIconPath = ":/icons/app.svg";
 
-// The program's licence, then every library it links, with the licence it is used under.
-const char* const kAcknowledgement =
-    "Vellumo is free software under the GNU GPL, version 3 or later. It is built with Qt 6 (GNU LGPL version 3), the FreeImage open source image library with "
-    "FreeImagePlus (used under the FIPL, version 1.0; see freeimage.sourceforge.io) and Exiv2 (GNU GPL "
-    "version 2 or later). JPEG files are read with libjpeg-turbo and turned with its TurboJPEG library "
-    "(BSD licence): this software is based in part on the work of the Independent JPEG Group. HEIC "
-    "files are read with libheif (GNU LGPL version 3), WebP files at a reduced size with libwebp (BSD "
-    "licence), PNG files with libpng (libpng licence).";
-
 // The application icon at the size, or a null pixmap while the icon is not bundled.
 QPixmap AppIcon(QSize size)
 {
@@ -59,27 +50,27 @@ QPixmap Logo(QSize size, const QFont& font)
     painter.setPen(QColor(0, 96, 0));
     const QRect nameArea(0, icon.isNull() ? 0 : size.height() / 2, size.width(), size.height() / 3);
     painter.drawText(icon.isNull() ? QRect(0, 0, size.width(), size.height() * 2 / 3) : nameArea,
-                     Qt::AlignCenter, "Vellumo");
+                     Qt::AlignCenter, "Vellumo");  // the product's name, never translated
     painter.setFont(font);
     painter.setPen(Qt::darkGray);
     painter.drawText(QRect(0, size.height() * 5 / 6 - 2, size.width(), size.height() / 6), Qt::AlignCenter,
-                     "Pictures ready to share");
+                     CAboutDlg::tr("Pictures ready to share"));
     return logo;
 }
 
 }  // namespace
 
-CAboutDlg::CAboutDlg(QWidget* pParent) : CDialog(pParent, "About Vellumo", 261, 196)
+CAboutDlg::CAboutDlg(QWidget* pParent) : CDialog(pParent, tr("About Vellumo"), 261, 196)
 {
     // Top: the logo, and beside it the version, whom to write to and where to upgrade.
     auto* pLogo = AddControl<QLabel>(-1, {7, 7, 107, 66});
     pLogo->setObjectName("staticLogo");
     pLogo->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     pLogo->setPixmap(Logo(pLogo->contentsRect().size(), font()));
-    AddControl<QLabel>(IDC_VERSION, {122, 10, 132, 8}, "Vellumo Version 1.0");
-    AddControl<QLabel>(-1, {122, 24, 132, 16}, "Send questions or comments to support@vellumo.example.org")
+    AddControl<QLabel>(IDC_VERSION, {122, 10, 132, 8}, tr("Vellumo Version 1.0"));
+    AddControl<QLabel>(-1, {122, 24, 132, 16}, tr("Send questions or comments to support@vellumo.example.org"))
         ->setObjectName("staticSupport");
-    auto* pUpgrade = AddControl<QLabel>(-1, {122, 44, 132, 8}, "Upgrade to the latest version at:");
+    auto* pUpgrade = AddControl<QLabel>(-1, {122, 44, 132, 8}, tr("Upgrade to the latest version at:"));
     pUpgrade->setObjectName("staticUpgrade");
     pUpgrade->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     PlaceControl(&m_link, IDC_LINK, {122, 54, 132, 12});
@@ -92,8 +83,17 @@ CAboutDlg::CAboutDlg(QWidget* pParent) : CDialog(pParent, "About Vellumo", 261, 
     const int side = std::min(pIcon->width(), pIcon->height());
     pIcon->setPixmap(AppIcon(QSize(side, side)));
     pIcon->setAlignment(Qt::AlignCenter);
-    AddControl<QLabel>(-1, {34, 86, 220, 80}, kAcknowledgement)->setObjectName("staticCredits");
-    AddControl<QPushButton>(IDOK, {204, 173, 50, 16}, "OK")->setDefault(true);
+    // The program's licence, then every library it links, with the licence it is used under.
+    AddControl<QLabel>(-1, {34, 86, 220, 80},
+                       tr("Vellumo is free software under the GNU GPL, version 3 or later. It is built with Qt 6 (GNU "
+                          "LGPL version 3), the FreeImage open source image library with "
+                          "FreeImagePlus (used under the FIPL, version 1.0; see freeimage.sourceforge.io) and Exiv2 (GNU GPL "
+                          "version 2 or later). JPEG files are read with libjpeg-turbo and turned with its TurboJPEG library "
+                          "(BSD licence): this software is based in part on the work of the Independent JPEG Group. HEIC "
+                          "files are read with libheif (GNU LGPL version 3), WebP files at a reduced size with libwebp (BSD "
+                          "licence), PNG files with libpng (libpng licence)."))
+        ->setObjectName("staticCredits");
+    AddControl<QPushButton>(IDOK, {204, 173, 50, 16}, tr("OK"))->setDefault(true);
 }
 
 bool CAboutDlg::OnInitDialog()

@@ -48,16 +48,16 @@ QString NormalizeFileName(const QString& name, bool bJpegEnding)
     return name.left(dot) + ".jpg";
 }
 
-CSaveDlg::CSaveDlg(QWidget* pParent) : CDialog(pParent, "Save Picture", 182, 86)
+CSaveDlg::CSaveDlg(QWidget* pParent) : CDialog(pParent, tr("Save Picture"), 182, 86)
 {
     AddControl<QLineEdit>(IDC_NAME, {44, 21, 121, 13});
-    AddControl<QComboBox>(IDC_SAVE_IN, {44, 36, 94, 32})->addItems({"Originals Folder", "Processed Folder"});
-    AddControl<QCheckBox>(IDC_GO_TO_NEXT, {44, 52, 95, 8}, "Go to next picture");
-    AddControl<QCheckBox>(IDC_FOR_WEB, {44, 8, 123, 11}, "Picture is for Web or eMail");
-    AddControl<QPushButton>(IDOK, {75, 65, 50, 14}, "OK")->setDefault(true);
-    AddControl<QPushButton>(IDCANCEL, {125, 65, 50, 14}, "Cancel");
-    AddControl<QLabel>(-1, {7, 23, 28, 12}, "Name:")->setObjectName("staticName");
-    AddControl<QLabel>(-1, {7, 39, 33, 10}, "Save In:")->setObjectName("staticSaveIn");
+    AddControl<QComboBox>(IDC_SAVE_IN, {44, 36, 94, 32})->addItems({tr("Originals Folder"), tr("Processed Folder")});
+    AddControl<QCheckBox>(IDC_GO_TO_NEXT, {44, 52, 95, 8}, tr("Go to next picture"));
+    AddControl<QCheckBox>(IDC_FOR_WEB, {44, 8, 123, 11}, tr("Picture is for Web or eMail"));
+    AddControl<QPushButton>(IDOK, {75, 65, 50, 14}, tr("OK"))->setDefault(true);
+    AddControl<QPushButton>(IDCANCEL, {125, 65, 50, 14}, tr("Cancel"));
+    AddControl<QLabel>(-1, {7, 23, 28, 12}, tr("Name:"))->setObjectName("staticName");
+    AddControl<QLabel>(-1, {7, 39, 33, 10}, tr("Save In:"))->setObjectName("staticSaveIn");
 }
 
 void CSaveDlg::DoDataExchange(CDataExchange* pDX)
@@ -75,7 +75,7 @@ bool CSaveDlg::OnInitDialog()
     m_strName = CutBeforeEnding(m_strName, kMaxNameChars);
     CDialog::OnInitDialog();
     if (m_bCropped)
-        setWindowTitle("Save Cropped Area");
+        setWindowTitle(tr("Save Cropped Area"));
     return true;
 }
 

@@ -34,10 +34,10 @@ UnitPresets PresetsOf(SizeUnits nUnits)
 
 }  // namespace
 
-CSizeDlg::CSizeDlg(QWidget* pParent) : CDialog(pParent, "Size for Web", 142, 105)
+CSizeDlg::CSizeDlg(QWidget* pParent) : CDialog(pParent, tr("Size for Web"), 142, 105)
 {
-    AddControl<QPushButton>(IDOK, {31, 84, 50, 14}, "OK")->setDefault(true);
-    AddControl<QPushButton>(IDCANCEL, {85, 84, 50, 14}, "Cancel");
+    AddControl<QPushButton>(IDOK, {31, 84, 50, 14}, tr("OK"))->setDefault(true);
+    AddControl<QPushButton>(IDCANCEL, {85, 84, 50, 14}, tr("Cancel"));
     auto* pWidth = AddControl<QLineEdit>(IDC_MAX_WIDTH, {51, 32, 36, 13});
     m_pSpinWidth = AddControl<CSpinButtonCtrl>(IDC_SPIN_WIDTH, {85, 35, 11, 9});
     m_pSpinWidth->SetBuddy(pWidth);
@@ -45,11 +45,11 @@ CSizeDlg::CSizeDlg(QWidget* pParent) : CDialog(pParent, "Size for Web", 142, 105
     m_pSpinHeight = AddControl<CSpinButtonCtrl>(IDC_SPIN_HEIGHT, {85, 48, 11, 12});
     m_pSpinHeight->SetBuddy(pHeight);
     auto* pUnits = AddControl<QComboBox>(IDC_UNITS, {51, 62, 66, 48});
-    pUnits->addItems({"inches", "centimeters", "pixels"});
-    AddControl<QLabel>(-1, {7, 49, 42, 10}, "Max Height:");
-    AddControl<QLabel>(-1, {7, 33, 39, 12}, "Max Width:");
-    AddControl<QLabel>(-1, {7, 64, 36, 8}, "Units:");
-    AddControl<QLabel>(-1, {7, 7, 128, 22}, "Pictures for web or email use should be no larger than:");
+    pUnits->addItems({tr("inches"), tr("centimeters"), tr("pixels")});
+    AddControl<QLabel>(-1, {7, 49, 42, 10}, tr("Max Height:"));
+    AddControl<QLabel>(-1, {7, 33, 39, 12}, tr("Max Width:"));
+    AddControl<QLabel>(-1, {7, 64, 36, 8}, tr("Units:"));
+    AddControl<QLabel>(-1, {7, 7, 128, 22}, tr("Pictures for web or email use should be no larger than:"));
 
     connect(pUnits, &QComboBox::currentIndexChanged, this, &CSizeDlg::ApplyUnitPresets);
     for (CSpinButtonCtrl* pSpin : {m_pSpinWidth, m_pSpinHeight}) {

@@ -35,31 +35,31 @@ enum {
 
 }  // namespace
 
-CSpecDlg::CSpecDlg(QWidget* pParent) : CDialog(pParent, "Processing Details", 226, 202)
+CSpecDlg::CSpecDlg(QWidget* pParent) : CDialog(pParent, tr("Processing Details"), 226, 202)
 {
     // Each group's first control sits clear of the group's title, and the values beside the
     // summary start below the frame's top line.
     AddControl<QLineEdit>(IDC_PROCESSED, {14, 19, 197, 13});
-    AddControl<QCheckBox>(IDC_AUTO_PROCESSED, {14, 37, 148, 10}, "Automatically set Processed Folder");
-    auto* pBrowse = AddControl<QPushButton>(IDC_BROWSE, {167, 35, 50, 14}, "Browse");
-    auto* pChange = AddControl<QPushButton>(IDC_CHANGE, {164, 99, 50, 14}, "Change");
-    AddControl<QPushButton>(IDOK, {115, 181, 50, 14}, "OK")->setDefault(true);
-    AddControl<QPushButton>(IDCANCEL, {169, 181, 50, 14}, "Cancel");
-    AddControl<QGroupBox>(-1, {7, 7, 212, 47}, "Processed Folder")->setObjectName("groupProcessed");
-    AddControl<QGroupBox>(-1, {7, 56, 212, 61}, "Image Resizing")->setObjectName("groupResizing");
+    AddControl<QCheckBox>(IDC_AUTO_PROCESSED, {14, 37, 148, 10}, tr("Automatically set Processed Folder"));
+    auto* pBrowse = AddControl<QPushButton>(IDC_BROWSE, {167, 35, 50, 14}, tr("Browse"));
+    auto* pChange = AddControl<QPushButton>(IDC_CHANGE, {164, 99, 50, 14}, tr("Change"));
+    AddControl<QPushButton>(IDOK, {115, 181, 50, 14}, tr("OK"))->setDefault(true);
+    AddControl<QPushButton>(IDCANCEL, {169, 181, 50, 14}, tr("Cancel"));
+    AddControl<QGroupBox>(-1, {7, 7, 212, 47}, tr("Processed Folder"))->setObjectName("groupProcessed");
+    AddControl<QGroupBox>(-1, {7, 56, 212, 61}, tr("Image Resizing"))->setObjectName("groupResizing");
     AddControl<QLabel>(IDC_SUMMARY, {14, 68, 144, 39},
-                       "Images for use with email or the web will be resized to no larger than 400 by 600 "
-                       "or 600 by 400 pixels depending on orientation.");
+                       tr("Images for use with email or the web will be resized to no larger than 400 by 600 "
+                          "or 600 by 400 pixels depending on orientation."));
     AddControl<QLabel>(IDC_HEIGHT_VALUE, {164, 78, 50, 8}, "Static");
     AddControl<QLabel>(IDC_WIDTH_VALUE, {164, 68, 50, 8}, "Static");
     AddControl<QLabel>(IDC_UNITS_NAME, {164, 88, 50, 8}, "Static");
-    AddControl<QGroupBox>(-1, {7, 119, 212, 58}, "Copies for the Web")->setObjectName("groupWebCopies");
-    AddControl<QCheckBox>(IDC_REMOVE_PRIVATE, {14, 131, 200, 10}, "Remove location and camera serial numbers");
-    AddControl<QLabel>(-1, {14, 147, 90, 8}, "JPEG quality (40-100):");
+    AddControl<QGroupBox>(-1, {7, 119, 212, 58}, tr("Copies for the Web"))->setObjectName("groupWebCopies");
+    AddControl<QCheckBox>(IDC_REMOVE_PRIVATE, {14, 131, 200, 10}, tr("Remove location and camera serial numbers"));
+    AddControl<QLabel>(-1, {14, 147, 90, 8}, tr("JPEG quality (40-100):"));
     AddControl<QLineEdit>(IDC_QUALITY, {106, 145, 30, 13});
-    AddControl<QLabel>(-1, {14, 162, 90, 8}, "At most (0: no limit):");
+    AddControl<QLabel>(-1, {14, 162, 90, 8}, tr("At most (0: no limit):"));
     AddControl<QLineEdit>(IDC_MAX_KB, {106, 160, 30, 13});
-    AddControl<QLabel>(-1, {140, 162, 70, 8}, "KB per picture");
+    AddControl<QLabel>(-1, {140, 162, 70, 8}, tr("KB per picture"));
 
     connect(pBrowse, &QPushButton::clicked, this, &CSpecDlg::OnBrowse);
     connect(pChange, &QPushButton::clicked, this, &CSpecDlg::OnChange);
@@ -90,12 +90,13 @@ void CSpecDlg::UpdateSummary()
     const int nDecimals = m_nUnits == unitsPixels ? 0 : 1;
     const QString height = FormatNumber(m_nHeight * 0.1, nDecimals);
     const QString width = FormatNumber(m_nWidth * 0.1, nDecimals);
-    const QString units = m_nUnits == unitsPixels ? "pixels" : m_nUnits == unitsInches ? "inches" : "centimeters";
+    const QString units = m_nUnits == unitsPixels ? tr("pixels") : m_nUnits == unitsInches ? tr("inches") : tr("centimeters");
 
     QString summary = LoadString(IDS_SIZE_SUMMARY);
     summary.replace("$HEIGHT$", height).replace("$WIDTH$", width).replace("$UNITS$", units);
     SetDlgItemText(IDC_SUMMARY, summary);
-    SetDlgItemText(IDC_WIDTH_VALUE, width + " X");
+    //: The largest width, shown above the largest height: %1 is the width, "X" reads "by".
+    SetDlgItemText(IDC_WIDTH_VALUE, tr("%1 X").arg(width));
     SetDlgItemText(IDC_HEIGHT_VALUE, height);
     SetDlgItemText(IDC_UNITS_NAME, units);
 }
@@ -104,7 +105,7 @@ void CSpecDlg::OnBrowse()
 {
     // The picker opens at the folder the edit shows.
     QString folder = GetDlgItem<QLineEdit>(IDC_PROCESSED)->text();
-    if (!BrowseForFolder(this, "Select a folder to store your processed pictures", folder, 0))
+    if (!BrowseForFolder(this, tr("Select a folder to store your processed pictures"), folder, 0))
         return;
     if (IsSameFile(folder, m_strOriginals)) {
         AfxMessageBox(IDS_SAME_AS_ORIGINALS, MB_OK, this);
@@ -123,8 +124,8 @@ void CSpecDlg::OnOK()
     // and copies written to the Originals folder over the originals.
     if (const QString problem = FolderSettingProblem(m_strProcessed); !problem.isEmpty()) {
         const QString request = QDir::isAbsolutePath(m_strProcessed)
-                                    ? QStringLiteral("This folder cannot be the Processed Folder.")
-                                    : QStringLiteral("Please enter the full path of a folder for the Processed Folder.");
+                                    ? tr("This folder cannot be the Processed Folder.")
+                                    : tr("Please enter the full path of a folder for the Processed Folder.");
         AfxMessageBox(request + "\n" + problem, MB_OK, this);
         return;
     }

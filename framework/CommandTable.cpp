@@ -3,6 +3,8 @@
 
 #include "CommandIds.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 MenuItem separator()
@@ -15,43 +17,44 @@ MenuItem separator()
 const std::vector<PopupMenu>& MainMenu()
 {
     static const std::vector<PopupMenu> menu = {
-        {"&File",
+        //: "&" marks a menu's access key; after a tab comes the key shown at the right of an item.
+        {QT_TRANSLATE_NOOP("Menu", "&File"),
          {
-             {ID_FILE_SELECT_ORIGINALS, "Select &Originals...\tCtrl+O"},
-             {ID_FILE_PROCESSING_OPTIONS, "&Processing Options...\tCtrl+P"},
+             {ID_FILE_SELECT_ORIGINALS, QT_TRANSLATE_NOOP("Menu", "Select &Originals...\tCtrl+O")},
+             {ID_FILE_PROCESSING_OPTIONS, QT_TRANSLATE_NOOP("Menu", "&Processing Options...\tCtrl+P")},
              separator(),
-             {ID_FILE_CROP_SAVE, "&Crop/Save Picture...\tF8"},
-             {ID_FILE_RESIZE_ALL, "&Resize All...\tShift+F8"},
+             {ID_FILE_CROP_SAVE, QT_TRANSLATE_NOOP("Menu", "&Crop/Save Picture...\tF8")},
+             {ID_FILE_RESIZE_ALL, QT_TRANSLATE_NOOP("Menu", "&Resize All...\tShift+F8")},
              separator(),
-             {ID_FILE_MRU_FILE1, "Recent File", false, true},
+             {ID_FILE_MRU_FILE1, QT_TRANSLATE_NOOP("Menu", "Recent File"), false, true},
              separator(),
-             {ID_APP_EXIT, "E&xit"},
+             {ID_APP_EXIT, QT_TRANSLATE_NOOP("Menu", "E&xit")},
          }},
-        {"&Edit",
+        {QT_TRANSLATE_NOOP("Menu", "&Edit"),
          {
-             {ID_EDIT_TRUE_SIZE, "&True Size\tF11"},
-             {ID_EDIT_SIZE_TO_FIT, "&Size to Fit\tShift+F11", true},
+             {ID_EDIT_TRUE_SIZE, QT_TRANSLATE_NOOP("Menu", "&True Size\tF11")},
+             {ID_EDIT_SIZE_TO_FIT, QT_TRANSLATE_NOOP("Menu", "&Size to Fit\tShift+F11"), true},
              separator(),
-             {ID_EDIT_ROTATE_LEFT, "Rotate &Left\tCtrl+L"},
-             {ID_EDIT_ROTATE_RIGHT, "Rotate Ri&ght\tCtrl+R"},
-             {ID_EDIT_ADJUST_ROTATION, "&Adjust Rotation...\tCtrl+A"},
+             {ID_EDIT_ROTATE_LEFT, QT_TRANSLATE_NOOP("Menu", "Rotate &Left\tCtrl+L")},
+             {ID_EDIT_ROTATE_RIGHT, QT_TRANSLATE_NOOP("Menu", "Rotate Ri&ght\tCtrl+R")},
+             {ID_EDIT_ADJUST_ROTATION, QT_TRANSLATE_NOOP("Menu", "&Adjust Rotation...\tCtrl+A")},
              separator(),
-             {ID_EDIT_FLIP_HORIZONTAL, "Flip &Horizontal"},
-             {ID_EDIT_FLIP_VERTICAL, "Flip &Vertical"},
+             {ID_EDIT_FLIP_HORIZONTAL, QT_TRANSLATE_NOOP("Menu", "Flip &Horizontal")},
+             {ID_EDIT_FLIP_VERTICAL, QT_TRANSLATE_NOOP("Menu", "Flip &Vertical")},
          }},
-        {"&View",
+        {QT_TRANSLATE_NOOP("Menu", "&View"),
          {
-             {ID_VIEW_NEXT_PICTURE, "&Next Picture\tF4"},
-             {ID_VIEW_PREVIOUS_PICTURE, "Pre&vious Picture\tF3"},
+             {ID_VIEW_NEXT_PICTURE, QT_TRANSLATE_NOOP("Menu", "&Next Picture\tF4")},
+             {ID_VIEW_PREVIOUS_PICTURE, QT_TRANSLATE_NOOP("Menu", "Pre&vious Picture\tF3")},
              separator(),
-             {ID_VIEW_ORIGINALS, "View &Originals"},
-             {ID_VIEW_PROCESSED, "View &Processed"},
+             {ID_VIEW_ORIGINALS, QT_TRANSLATE_NOOP("Menu", "View &Originals")},
+             {ID_VIEW_PROCESSED, QT_TRANSLATE_NOOP("Menu", "View &Processed")},
          }},
-        {"&Help",
+        {QT_TRANSLATE_NOOP("Menu", "&Help"),
          {
-             {ID_HELP_FINDER, "&Help Topics\tF1"},
+             {ID_HELP_FINDER, QT_TRANSLATE_NOOP("Menu", "&Help Topics\tF1")},
              separator(),
-             {ID_APP_ABOUT, "&About Vellumo..."},
+             {ID_APP_ABOUT, QT_TRANSLATE_NOOP("Menu", "&About Vellumo...")},
          }},
     };
     return menu;
@@ -61,25 +64,25 @@ const PopupMenu& ContextMenu(int nMenuId)
 {
     static const PopupMenu tree = {"",
                                    {
-                                       {ID_TREE_SELECT_ORIGINALS, "Select Originals..."},
-                                       {ID_TREE_REFRESH_LIST, "Refresh List\tF5"},
-                                       {ID_TREE_PROCESSING_OPTIONS, "Processing Options..."},
+                                       {ID_TREE_SELECT_ORIGINALS, QT_TRANSLATE_NOOP("Menu", "Select Originals...")},
+                                       {ID_TREE_REFRESH_LIST, QT_TRANSLATE_NOOP("Menu", "Refresh List\tF5")},
+                                       {ID_TREE_PROCESSING_OPTIONS, QT_TRANSLATE_NOOP("Menu", "Processing Options...")},
                                    }};
     static const PopupMenu picture = {"",
                                       {
-                                          {ID_PICTURE_RESTORE, "Restore"},
-                                          {.nID = ID_FILE_CROP_SAVE, .strCaption = "Crop/Save Picture...", .bDefault = true},
+                                          {ID_PICTURE_RESTORE, QT_TRANSLATE_NOOP("Menu", "Restore")},
+                                          {.nID = ID_FILE_CROP_SAVE, .strCaption = QT_TRANSLATE_NOOP("Menu", "Crop/Save Picture..."), .bDefault = true},
                                           separator(),
-                                          {ID_PICTURE_NEXT, "Next Picture"},
-                                          {ID_PICTURE_PREVIOUS, "Previous Picture"},
+                                          {ID_PICTURE_NEXT, QT_TRANSLATE_NOOP("Menu", "Next Picture")},
+                                          {ID_PICTURE_PREVIOUS, QT_TRANSLATE_NOOP("Menu", "Previous Picture")},
                                           separator(),
-                                          {ID_EDIT_ROTATE_LEFT, "Rotate Left"},
-                                          {ID_EDIT_ROTATE_RIGHT, "Rotate Right"},
+                                          {ID_EDIT_ROTATE_LEFT, QT_TRANSLATE_NOOP("Menu", "Rotate Left")},
+                                          {ID_EDIT_ROTATE_RIGHT, QT_TRANSLATE_NOOP("Menu", "Rotate Right")},
                                       }};
-    static const PopupMenu viewProcessed = {"View",
+    static const PopupMenu viewProcessed = {QT_TRANSLATE_NOOP("Menu", "View"),
                                             {
-                                                {.nID = ID_VIEW_PROCESSED, .strCaption = "View Processed", .bDefault = true},
-                                                {ID_VIEW_ORIGINALS, "View Originals"},
+                                                {.nID = ID_VIEW_PROCESSED, .strCaption = QT_TRANSLATE_NOOP("Menu", "View Processed"), .bDefault = true},
+                                                {ID_VIEW_ORIGINALS, QT_TRANSLATE_NOOP("Menu", "View Originals")},
                                             }};
     switch (nMenuId) {
     case IDR_TREE_MENU: return tree;
@@ -114,6 +117,11 @@ const std::vector<ToolBarButton>& ToolBarButtons()
         {ID_HELP_FINDER, "help-topics"},
     };
     return buttons;
+}
+
+QString MenuText(const QString& strCaption)
+{
+    return QCoreApplication::translate("Menu", strCaption.toUtf8().constData());
 }
 
 QString ToolBarIconPath(const QString& strImage)

@@ -27,6 +27,9 @@ struct PopupMenu {
     std::vector<MenuItem> items;
 };
 
+// A caption of the tables above as shown: in the user's language.
+QString MenuText(const QString& strCaption);
+
 // The main menu: "&File", "&Edit", "&View", "&Help" with their items.
 const std::vector<PopupMenu>& MainMenu();
 // One of the three context menus (IDR_TREE_MENU, IDR_PICTURE_MENU, IDR_VIEW_PROCESSED_MENU).

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QLocale>
 #include <QSignalBlocker>
@@ -129,7 +130,9 @@ void DDX_Text(CDataExchange* pDX, int nID, double& value)
 void DDX_WholeNumber(CDataExchange* pDX, int nID, int& value, int nMin, int nMax)
 {
     ExchangeWholeNumber(pDX, nID, value, nMin, nMax,
-                        QStringLiteral("Please enter a whole number from %1 to %2.").arg(nMin).arg(nMax));
+                        QCoreApplication::translate("DataExchange", "Please enter a whole number from %1 to %2.")
+                            .arg(nMin)
+                            .arg(nMax));
 }
 
 void DDX_Check(CDataExchange* pDX, int nID, bool& value)

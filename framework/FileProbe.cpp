@@ -4,6 +4,7 @@
 #include "FileReplace.h"
 #include "RegularFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
@@ -40,8 +41,10 @@ QString FileReadProblem(const QString& path)
     const QByteArray name = QFile::encodeName(path);
     struct stat st {};
     if (path.isEmpty() || ::stat(name.constData(), &st) != 0)
-        return path + ": " + qt_error_string(path.isEmpty() ? ENOENT : errno);
+        //: %1 is a file, %2 the system's reason it cannot be read.
+        return QCoreApplication::translate("FileProbe", "%1: %2").arg(path, qt_error_string(path.isEmpty() ? ENOENT : errno));
     if (!(st.st_mode & S_IRUSR) || ::access(name.constData(), R_OK) != 0)
-        return path + ": The file cannot be read: there is no permission to read it.";
+        return QCoreApplication::translate("FileProbe", "%1: The file cannot be read: there is no permission to read it.")
+            .arg(path);
     return {};
 }

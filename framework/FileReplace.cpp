@@ -3,6 +3,7 @@
 
 #include "ShownName.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -26,7 +27,8 @@ QByteArray Encoded(const QString& path)
 
 QString Because(const QString& path, const QString& reason)
 {
-    return ShownName(path) + ": " + reason;
+    //: %1 is a file or folder, %2 why it cannot be used.
+    return QCoreApplication::translate("FileReplace", "%1: %2").arg(ShownName(path), reason);
 }
 
 QString SystemReason(int error)
@@ -167,7 +169,7 @@ QString FolderWriteProblem(const QString& folder)
     if (::statvfs(encoded.constData(), &vfs) == 0 && (vfs.f_flag & ST_RDONLY))
         return Because(folder, SystemReason(EROFS));
     if (!(st.st_mode & S_IWUSR))
-        return Because(folder, QStringLiteral("The folder is write-protected."));
+        return Because(folder, QCoreApplication::translate("FileReplace", "The folder is write-protected."));
     if (::access(encoded.constData(), W_OK) != 0)
         return Because(folder, SystemReason(errno));
     return {};
@@ -184,10 +186,10 @@ bool ReplaceFile(const QString& path, const QByteArray& data, QString* pCause)
     if (!bExists && errno != ENOENT)
         return Fail(pCause, Because(path, SystemReason(errno)));
     if (bExists && !S_ISREG(old.st_mode) && !S_ISLNK(old.st_mode))
-        return Fail(pCause, Because(path, QStringLiteral("This is not a regular file.")));
+        return Fail(pCause, Because(path, QCoreApplication::translate("FileReplace", "This is not a regular file.")));
     const bool bReplacing = bExists && S_ISREG(old.st_mode);
     if (bReplacing && !(old.st_mode & S_IWUSR))
-        return Fail(pCause, Because(path, QStringLiteral("The file is write-protected.")));
+        return Fail(pCause, Because(path, QCoreApplication::translate("FileReplace", "The file is write-protected.")));
 
     QByteArray namedPath;
     const int fd = OpenTemporary(folder, namedPath);

@@ -140,14 +140,14 @@ std::vector<QMenu*> CFrameWnd::CreateMenuBar(const std::vector<PopupMenu>& menus
 {
     std::vector<QMenu*> created;
     for (const PopupMenu& popup : menus) {
-        QMenu* pMenu = menuBar()->addMenu(popup.strCaption);
+        QMenu* pMenu = menuBar()->addMenu(MenuText(popup.strCaption));
         for (const MenuItem& item : popup.items) {
             if (item.nID == 0) {
                 pMenu->addSeparator();
                 continue;
             }
             QAction* pAction = CommandAction(item.nID);
-            pAction->setText(item.strCaption);
+            pAction->setText(MenuText(item.strCaption));
             pAction->setChecked(item.bChecked);
             pAction->setEnabled(!item.bGrayed);
             pMenu->addAction(pAction);

@@ -4,6 +4,7 @@
 #include "StringTable.h"
 #include "Translations.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPointer>
 #include <QTextBrowser>
@@ -17,7 +18,8 @@ void ShowHelpTopics(QWidget* pOwner)
         help->setObjectName("HelpWindow");
         help->setWindowFlag(Qt::Window);
         help->setAttribute(Qt::WA_DeleteOnClose);
-        help->setWindowTitle(LoadString(AFX_IDS_APP_TITLE) + QStringLiteral(" Help"));
+        //: The help window's title; %1 is the program's title.
+        help->setWindowTitle(QCoreApplication::translate("HelpWindow", "%1 Help").arg(LoadString(AFX_IDS_APP_TITLE)));
         help->setOpenExternalLinks(true);
         // The pages in the interface's language where there are some, else in English.
         const QString translated = QStringLiteral("/help/%1/index.html").arg(InterfaceLanguage().bcp47Name());

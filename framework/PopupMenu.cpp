@@ -8,13 +8,13 @@
 
 QMenu* CreatePopupMenu(const PopupMenu& popup, QWidget* pParent, CView* pView)
 {
-    auto* pMenu = new QMenu(popup.strCaption, pParent);
+    auto* pMenu = new QMenu(MenuText(popup.strCaption), pParent);
     for (const MenuItem& item : popup.items) {
         if (item.nID == 0) {
             pMenu->addSeparator();
             continue;
         }
-        QAction* pAction = pMenu->addAction(item.strCaption);
+        QAction* pAction = pMenu->addAction(MenuText(item.strCaption));
         pAction->setData(item.nID);
         if (item.bDefault) {
             // Bold whether or not the style marks a default item itself.

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ProfileStore.h"
 
-#include "StringTable.h"
-
+#include <QCoreApplication>
 #include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
@@ -10,6 +9,10 @@
 #include <sys/stat.h>
 
 namespace {
+
+// The settings file's name: the program's English title in every language, so a change of
+// language keeps the same settings.
+const QString kProfileName = QStringLiteral("Vellumo Image Processing");
 
 QSettings profile()
 {
@@ -69,13 +72,15 @@ void WriteProfileInt(const QString& section, const QString& entry, int nValue)
 QString ProfileFilePath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Ombrel Software/Pictavo/"
-        + LoadString(AFX_IDS_APP_TITLE) + ".ini";
+        + kProfileName + ".ini";
 }
 
 QString ProfileProblem()
 {
     if (IsUsable())
         return {};
-    return "The settings file " + ProfileFilePath()
-        + " is not a regular file, so it was neither read nor written: the default settings are in use.";
+    //: %1 is the settings file's path.
+    return QCoreApplication::translate("ProfileStore", "The settings file %1 is not a regular file, so it was neither "
+                                                       "read nor written: the default settings are in use.")
+        .arg(ProfileFilePath());
 }

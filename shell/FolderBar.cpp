@@ -24,8 +24,8 @@ CFolderBar::CFolderBar(QWidget* pParent) : CDialog(pParent, QString(), 404, 28)
     };
     QLabel* pCaption = addStatic(IDC_PICTURE_CAPTION, QRect(8, 3, 251, 12), "Static");
     addStatic(IDC_FILE_SIZE, QRect(8, 15, 250, 8), "Static");
-    addStatic(-1, QRect(262, 3, 37, 8), "Originals:");
-    addStatic(-1, QRect(262, 15, 36, 8), "Processed:");
+    addStatic(-1, QRect(262, 3, 37, 8), tr("Originals:"));
+    addStatic(-1, QRect(262, 15, 36, 8), tr("Processed:"));
     QLabel* pOriginalsCount = addStatic(IDC_ORIGINALS_COUNT, QRect(302, 2, 20, 12), "Static");
     QLabel* pProcessedCount = addStatic(IDC_PROCESSED_COUNT, QRect(302, 15, 20, 12), "Static");
     addStatic(IDC_ORIGINALS_FOLDER, QRect(331, 2, 68, 12), "Static");

@@ -104,7 +104,7 @@ CMainFrame::~CMainFrame()
 
 void CMainFrame::CreateToolBar()
 {
-    m_wndToolBar = addToolBar(QStringLiteral("Tool Bar"));
+    m_wndToolBar = addToolBar(tr("Tool Bar"));
     m_wndToolBar->setObjectName("ToolBar");
     FixToTop(m_wndToolBar);
     m_wndToolBar->setIconSize(QSize(32, 32));
@@ -129,7 +129,7 @@ void CMainFrame::CreateToolBar()
 void CMainFrame::CreateFolderBar()
 {
     addToolBarBreak();
-    m_wndFolderBand = addToolBar(QStringLiteral("Folder Bar"));
+    m_wndFolderBand = addToolBar(tr("Folder Bar"));
     m_wndFolderBand->setObjectName("FolderBand");
     FixToTop(m_wndFolderBand);
     m_wndFolderBar = new CFolderBar(m_wndFolderBand);
@@ -147,8 +147,9 @@ void CMainFrame::CreateStatusBar()
     // The indicator panes are sixteen average characters of the desktop font wide, and never
     // narrower than their longest text.
     const QFontMetrics metrics(QApplication::font());
-    const int nWidth = std::max(16 * metrics.averageCharWidth(),
-                                metrics.horizontalAdvance(QStringLiteral("CROP: (00000, 00000)")) + 8);
+    const int nWidth =
+        std::max(16 * metrics.averageCharWidth(),
+                 metrics.horizontalAdvance(CTrimletView::CropPaneFormat().arg(QStringLiteral("00000"), QStringLiteral("00000"))) + 8);
     const auto addPane = [pBar, nWidth](int nID) {
         auto* pPane = new QLabel(LoadString(nID), pBar);
         pPane->setObjectName(QStringLiteral("Pane%1").arg(nID));
@@ -157,9 +158,9 @@ void CMainFrame::CreateStatusBar()
         pBar->addPermanentWidget(pPane);
         return pPane;
     };
-    m_pStopButton = new QPushButton(QStringLiteral("Stop"), pBar);
+    m_pStopButton = new QPushButton(tr("Stop"), pBar);
     m_pStopButton->setObjectName("StopButton");
-    m_pStopButton->setToolTip(QStringLiteral("Stop Resize All after the pictures in progress (Esc)"));
+    m_pStopButton->setToolTip(tr("Stop Resize All after the pictures in progress (Esc)"));
     pBar->addPermanentWidget(m_pStopButton);
     m_pStopButton->hide();
     connect(m_pStopButton, &QPushButton::clicked, this, [this] {
@@ -296,8 +297,10 @@ void CMainFrame::OnRefreshFolderBar()
     m_wndFolderBar->SetDlgItemText(IDC_ORIGINALS_FOLDER, ShownName(m_doc.m_strOriginals));
     m_wndFolderBar->SetDlgItemText(IDC_PROCESSED_FOLDER, ShownName(m_doc.m_strProcessed));
     m_wndFolderBar->SetDlgItemText(IDC_PICTURE_CAPTION, m_doc.GetCaption());
-    m_wndFolderBar->SetDlgItemText(IDC_FILE_SIZE, QString::asprintf("File Size (bytes): %d  Download (56K): %d seconds",
-                                                                     nSize, DownloadSeconds(nSize)));
+    //: %1 is the picture file's size in bytes, %2 the seconds a 56K modem takes to download it.
+    m_wndFolderBar->SetDlgItemText(IDC_FILE_SIZE, tr("File Size (bytes): %1  Download (56K): %2 seconds")
+                                                      .arg(nSize)
+                                                      .arg(DownloadSeconds(nSize)));
     m_wndFolderBar->SetCounts(m_pTree->OriginalsCount(), m_pTree->ProcessedCount());
     LayOutFolderStatics();  // the folder paths may have moved right of wider counts
 }
@@ -330,7 +333,7 @@ QToolButton* CMainFrame::GetViewProcessedButton() const
 void CMainFrame::ShowProgress(int nCurrent, int nTotal)
 {
     if (nTotal > 0)
-        statusBar()->showMessage(QStringLiteral("Resize All: %1 of %2").arg(nCurrent).arg(nTotal));
+        statusBar()->showMessage(tr("Resize All: %1 of %2").arg(nCurrent).arg(nTotal));
     else
         statusBar()->clearMessage();
 }

@@ -78,8 +78,9 @@ QString LeftOutMessage(int nLeftOut)
     if (nLeftOut == 0)
         return {};
     if (nLeftOut == 1)
-        return QStringLiteral("1 picture file is not listed: its name is not valid UTF-8 text. Rename it to see it.");
-    return QStringLiteral("%1 picture files are not listed: their names are not valid UTF-8 text. Rename them to see them.")
+        return CSelectionView::tr("1 picture file is not listed: its name is not valid UTF-8 text. Rename it to see it.");
+    return CSelectionView::tr(
+               "%1 picture files are not listed: their names are not valid UTF-8 text. Rename them to see them.")
         .arg(nLeftOut);
 }
 
@@ -107,7 +108,7 @@ TreeItemKind ItemKind(const QTreeWidgetItem* pItem)
 
 CSelectionView::CSelectionView(CTrimletDoc& doc, QWidget* pParent) : QTreeWidget(pParent), m_doc(doc)
 {
-    setAccessibleName("Pictures");  // what a screen reader calls the tree
+    setAccessibleName(tr("Pictures"));  // what a screen reader calls the tree
     // Buttons only below the folder item, no lines, the selection always shown, no horizontal
     // scroll bar, no editing and no dragging of items.
     setColumnCount(1);
@@ -190,7 +191,7 @@ void CSelectionView::FillTree()
 
     QString folderName = GetNamePart(m_doc.m_strOriginals);
     if (folderName.isEmpty())
-        folderName = QStringLiteral("Originals");
+        folderName = tr("Originals");
     QTreeWidgetItem* pFolder = NewItem(folderName, kindFolder);
     addTopLevelItem(pFolder);
     SetItemImages(pFolder, imageFolderClosed, imageFolderClosed);

@@ -117,7 +117,7 @@ CTrimletDoc* CTrimletApp::OpenDocumentFile(const QString& path)
 void CTrimletApp::OnSelectOriginals()
 {
     QString folder = m_pDocument->m_strOriginals;
-    if (!BrowseForFolder(m_pMainFrame.get(), QStringLiteral("Select the folder containing the pictures you want to process"),
+    if (!BrowseForFolder(m_pMainFrame.get(), QCoreApplication::translate("TrimletApp", "Select the folder containing the pictures you want to process"),
                          folder, BIF_NONEWFOLDERBUTTON))
         return;
     if (m_pDocument->OpenFolder(folder))
@@ -177,6 +177,6 @@ void CTrimletApp::UpdateRecentFileMenu()
     std::vector<QAction*> actions;
     for (int i = 0; i < 4; ++i)
         actions.push_back(m_pMainFrame->CommandAction(ID_FILE_MRU_FILE1 + i));
-    m_recentFiles.UpdateMenu(actions, QStringLiteral("Recent File"));
+    m_recentFiles.UpdateMenu(actions, QCoreApplication::translate("Menu", "Recent File"));
     m_pMainFrame->UpdateCommandUI();
 }

@@ -15,12 +15,12 @@ constexpr int kMiddle = 10;  // the slider position of 0 degrees
 
 }  // namespace
 
-CRotateDlg::CRotateDlg(QWidget* pParent) : CDialog(pParent, "Rotate Picture", 186, 98)
+CRotateDlg::CRotateDlg(QWidget* pParent) : CDialog(pParent, tr("Rotate Picture"), 186, 98)
 {
-    AddControl<QPushButton>(IDOK, {77, 77, 50, 14}, "OK")->setDefault(true);
-    AddControl<QPushButton>(IDCANCEL, {129, 77, 50, 14}, "Cancel");
+    AddControl<QPushButton>(IDOK, {77, 77, 50, 14}, tr("OK"))->setDefault(true);
+    AddControl<QPushButton>(IDCANCEL, {129, 77, 50, 14}, tr("Cancel"));
     m_pSlider = AddControl<QSlider>(IDC_SLIDER, {147, 16, 25, 57}, Qt::Vertical);
-    m_pSlider->setAccessibleName("Angle");
+    m_pSlider->setAccessibleName(tr("Angle"));
     // Position 0 at the top; Up and Page Up move towards it, as the thumb shows.
     m_pSlider->setInvertedAppearance(true);
     m_pSlider->setInvertedControls(true);
@@ -30,7 +30,7 @@ CRotateDlg::CRotateDlg(QWidget* pParent) : CDialog(pParent, "Rotate Picture", 18
     // level line and the red tilt line over it.
     AddControl<QFrame>(IDC_LEVEL, {15, 46, 102, 1})->hide();
     AddControl<QFrame>(IDC_PREVIEW, {15, 24, 104, 44})->hide();
-    AddControl<QLabel>(-1, {7, 7, 125, 17}, "Use the slider on the right to orient the top edge of the picture.")
+    AddControl<QLabel>(-1, {7, 7, 125, 17}, tr("Use the slider on the right to orient the top edge of the picture."))
         ->setObjectName("staticHint");
 
     connect(m_pSlider, &QSlider::valueChanged, this, &CRotateDlg::OnVScroll);

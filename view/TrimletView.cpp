@@ -122,29 +122,41 @@ QString CTrimletView::PosPaneText() const
     if (!QRect(QPoint(0, 0), PictureSize()).contains(client))
         return {};
     const QPoint pt = client + ScrollPosition();
-    return QString::asprintf("Pos: (%d, %d)", pt.x(), pt.y());
+    //: The status bar's position pane: %1 and %2 are the pointer's x and y in the picture.
+    return tr("Pos: (%1, %2)").arg(pt.x()).arg(pt.y());
 }
 
 QString CTrimletView::CropPaneText() const
 {
     if (!IsCropValid())
-        return QStringLiteral("No Cropping");
+        return tr("No Cropping");
     // The size it has in the picture, which is what a save writes, in either display mode.
     const CRect rc = m_doc.GetCropInPicture();
-    return QString::asprintf("CROP: (%d, %d)", rc.Width(), rc.Height());
+    return CropPaneFormat().arg(rc.Width()).arg(rc.Height());
+}
+
+QString CTrimletView::CropPaneFormat()
+{
+    //: The status bar's crop pane: %1 and %2 are the crop's width and height in pixels.
+    return tr("CROP: (%1, %2)");
 }
 
 QString CTrimletView::AccessibleText() const
 {
     if (IsLoading())
-        return QStringLiteral("%1, loading").arg(ShownName(GetNamePart(m_doc.m_strPicturePath)));
+        //: What a screen reader says of a picture still loading; %1 is its name.
+        return tr("%1, loading").arg(ShownName(GetNamePart(m_doc.m_strPicturePath)));
     if (!HasPicture())
-        return QStringLiteral("No picture");
+        return tr("No picture");
     const QSize size = m_doc.GetPictureSize(true);
-    QString text = QStringLiteral("%1, %2 x %3 pixels").arg(ShownName(GetNamePart(m_doc.m_strPicturePath))).arg(size.width()).arg(size.height());
+    //: What a screen reader says of the picture: %1 its name, %2 x %3 its width and height.
+    QString text = tr("%1, %2 x %3 pixels")
+                       .arg(ShownName(GetNamePart(m_doc.m_strPicturePath)), QString::number(size.width()),
+                            QString::number(size.height()));
     if (IsCropValid()) {
         const CRect rc = m_doc.GetCropInPicture();
-        text += QStringLiteral(", crop %1 x %2").arg(rc.Width()).arg(rc.Height());
+        //: Follows the picture's size when a crop is drawn: %1 x %2 is the crop's width and height.
+        text += tr(", crop %1 x %2").arg(rc.Width()).arg(rc.Height());
     }
     return text;
 }

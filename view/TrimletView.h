@@ -39,6 +39,8 @@ public:
     // pixels.
     QString PosPaneText() const;
     QString CropPaneText() const;
+    // The CROP text with %1 and %2 for the width and height, which also sizes the pane.
+    static QString CropPaneFormat();
     // What a screen reader says of the view: the picture's name and size in pixels, and the
     // crop frame's size when one is drawn; "No picture" on a card.
     QString AccessibleText() const;
