@@ -23,7 +23,7 @@ void ShowHelpTopics(QWidget* pOwner)
         help->setOpenExternalLinks(true);
         // The pages in the interface's language where there are some, else in English.
         const QString translated = QStringLiteral("/help/%1/index.html").arg(InterfaceLanguage().bcp47Name());
-        help->setSource(QUrl(QStringLiteral("qrc") + (QFile::exists(":" + translated) ? translated : QStringLiteral("/help/index.html"))));
+        help->setSource(QUrl(QStringLiteral("qrc:") + (QFile::exists(":" + translated) ? translated : QStringLiteral("/help/index.html"))));
         help->resize(640, 560);
     }
     help->show();

@@ -3,6 +3,7 @@
 // settings or pictures, on Qt's offscreen platform so no display is needed.
 #include "core/LibrarySetup.h"
 #include "framework/PoolJob.h"
+#include "framework/Translations.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -35,8 +36,11 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
     QApplication app(argc, argv);
-    // The tests read the texts of English; a test of another language sets its own.
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    // The tests read the texts of English; a test of another language sets its own, and
+    // VELLUMO_TEST_LANGUAGE runs a whole set of tests in another language (the layout's).
+    const QString language = qEnvironmentVariable("VELLUMO_TEST_LANGUAGE", QStringLiteral("en_US"));
+    QLocale::setDefault(QLocale(language));
+    InstallTranslations(QLocale(language), {QStringLiteral(VELLUMO_TRANSLATIONS)});
     SetUpPictureLibraries();
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
