@@ -984,7 +984,7 @@ Das Bild bleibt unverändert.</translation>
     </message>
     <message>
         <source>Vellumo Image Processing</source>
-        <translation>Vellumo Image Processing</translation>
+        <translation>Vellumo Bildbearbeitung</translation>
     </message>
     <message>
         <source>For Help, press F1</source>
