@@ -5,6 +5,7 @@
 // 240-megapixel picture's read, and its quarter turn, take above the idle program, against its
 // 24-bit size. The files are made at start; no reference tool takes part.
 #include "ProcessMemory.h"
+#include "core/LibrarySetup.h"
 #include "ThrowAwayHome.h"
 #include "core/PictureIO.h"
 #include "core/TrimletDoc.h"
@@ -20,6 +21,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -82,6 +84,7 @@ void PrintLargePicture(const QTemporaryDir& dir)
     constexpr unsigned kHeight = 12000;
     const QString jpeg = dir.filePath("large.jpg");
     const QString png = dir.filePath("large.png");
+    const QString tiff = dir.filePath("large.tif");
     {
         fipImage mosaic = madepictures::PhotoMosaic(kWidth, kHeight);
         if (!WriteJpeg(mosaic, jpeg, nullptr, {90}))
@@ -93,16 +96,20 @@ void PrintLargePicture(const QTemporaryDir& dir)
         QImage image(mosaic.accessPixels(), int(kWidth), int(kHeight), int(mosaic.getScanWidth()), QImage::Format_BGR888);
         QImageWriter writer(png, "png");
         writer.setCompression(1);
-        if (!writer.write(image.mirrored()))
-            std::fprintf(stderr, "cannot make the 240 MP PNG\n");
+        QImageWriter tiffWriter(tiff, "tiff");
+        tiffWriter.setCompression(1);  // LZW
+        const QImage upright = image.mirrored();
+        if (!writer.write(upright) || !tiffWriter.write(upright))
+            std::fprintf(stderr, "cannot make the 240 MP PNG and TIFF\n");
     }
     const double picture = double(kWidth) * kHeight * 3 / (1 << 20);
-    for (const QString& path : {jpeg, png}) {
+    for (const auto& [path, format] : {std::pair{jpeg, "JPEG"}, {png, "PNG"}, {tiff, "TIFF (LZW)"}}) {
         fipImage img;
         const Cost cost = Measure([&] { LoadPicture(img, path); });
+        if (img.getWidth() * img.getHeight() != kWidth * kHeight)
+            std::fprintf(stderr, "the 240 MP %s did not load\n", format);
         std::printf("memory while reading a 240 MP %s %.0f MB above the idle program in %.1f s, 24-bit picture "
-                    "%.0f MB: ratio %.2f (target at most 2)\n", path.endsWith("jpg") ? "JPEG" : "PNG", cost.mb,
-                    cost.ms / 1000, picture, cost.mb / picture);
+                    "%.0f MB: ratio %.2f (target at most 2)\n", format, cost.mb, cost.ms / 1000, picture, cost.mb / picture);
     }
     // A quarter turn as the user makes it, the picture selected and loaded first, its file
     // written turned.
@@ -128,6 +135,7 @@ int main(int argc, char** argv)
 {
     const ThrowAwayHome home;
     QCoreApplication app(argc, argv);  // the load jobs report through its event loop
+    SetUpPictureLibraries();
     QTemporaryDir dir;
     PrintRefusals(dir);
     PrintLargePicture(dir);

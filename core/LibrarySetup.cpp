@@ -3,6 +3,7 @@
 
 #include "core/PictureMetadata.h"
 #include "core/StoredPictureReader.h"
+#include "core/TiffDecode.h"
 
 #include <libheif/heif.h>
 
@@ -11,4 +12,5 @@ void SetUpPictureLibraries()
     PrepareExiv2();
     heif_init(nullptr);
     LimitQtImageAllocation();
+    SilenceTiffMessages();
 }

@@ -5,6 +5,7 @@
 #include "core/FittedPicture.h"
 #include "core/PictureBudget.h"
 #include "core/PngDecode.h"
+#include "core/TiffDecode.h"
 #include "core/WebpScaled.h"
 
 #include <QBuffer>
@@ -320,13 +321,16 @@ bool ReadStoredPicture(const QByteArray& file, PictureFormat format, QImage& ima
     return WithinPixelLimit(size.width(), size.height()) && reader.read(&image);
 }
 
-PictureMetadata ReadStoredMetadata(const QByteArray& file, int* pPhotometric)
+namespace {
+
+// The metadata of the picture Exiv2 opens with open(); none when it cannot.
+template <class Open>
+PictureMetadata ReadMetadataWith(const Open& open, int* pPhotometric)
 {
     PictureMetadata metadata;
     PrepareExiv2();
-    const QByteArray bytes = Readable(file);
     try {
-        auto image = Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte*>(bytes.constData()), long(bytes.size()));
+        auto image = open();
         image->readMetadata();
         const Exiv2::ExifData& exif = image->exifData();
         if (pPhotometric) {
@@ -339,6 +343,16 @@ PictureMetadata ReadStoredMetadata(const QByteArray& file, int* pPhotometric)
     } catch (const std::exception&) {
     }
     return metadata;
+}
+
+}  // namespace
+
+PictureMetadata ReadStoredMetadata(const QByteArray& file, int* pPhotometric)
+{
+    const QByteArray bytes = Readable(file);
+    return ReadMetadataWith(
+        [&] { return Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte*>(bytes.constData()), long(bytes.size())); },
+        pPhotometric);
 }
 
 namespace {
@@ -377,14 +391,25 @@ bool ReadPng(QFile& file, fipImage& img, PictureMetadata& metadata)
     return DecodePng(file, img, &metadata.icc);
 }
 
-// The picture of a TIFF or WebP file through Qt's readers (a WebP at a reduced size when that
-// covers box), 24-bit on white in img, and its metadata. The file's bytes go before the
-// picture is copied into img.
-bool ReadThroughQt(QFile& file, QSize box, ReadReport& report, fipImage& img, PictureMetadata& metadata)
+// The picture of a TIFF file, streamed from the file straight into img, and its metadata
+// (read by Exiv2 from the file at its path: a TIFF's metadata lies anywhere in it).
+bool ReadTiff(QFile& file, fipImage& img, PictureMetadata& metadata)
+{
+    if (!file.seek(0))
+        return false;
+    metadata = ReadMetadataWith([&] { return Exiv2::ImageFactory::open(QFile::encodeName(file.fileName()).toStdString()); },
+                                nullptr);
+    return DecodeTiff(file, img, &metadata.icc);
+}
+
+// The picture of a WebP file, at a reduced size when that covers box, else through Qt's
+// reader, 24-bit on white in img, and its metadata. The file's bytes go before the picture
+// is copied into img.
+bool ReadWebp(QFile& file, QSize box, ReadReport& report, fipImage& img, PictureMetadata& metadata)
 {
     QByteArray bytes = ReadWhole(file, report);
     QSize stored;
-    QImage image = report.format == PictureFormat::webp ? DecodeWebpReduced(bytes, box, stored) : QImage();
+    QImage image = DecodeWebpReduced(bytes, box, stored);
     const bool bReduced = !image.isNull();
     if (!bReduced && !ReadStoredPicture(bytes, report.format, image))
         return false;
@@ -408,9 +433,14 @@ void CStoredPictureReader::Read(QFile& file, QSize box, PictureRead& picture) co
         return;
     const CDecodeAllowance allowance(*nPixels);
     PictureMetadata metadata;
-    // A PNG streams from its file straight into the picture: it is never held whole beside it.
-    const bool bRead = report.format == PictureFormat::png ? ReadPng(file, picture.img, metadata)
-                                                           : ReadThroughQt(file, box, report, picture.img, metadata);
+    // A PNG or TIFF streams from its file straight into the picture: it is never held whole
+    // beside it.
+    bool bRead = false;
+    switch (report.format) {
+    case PictureFormat::png: bRead = ReadPng(file, picture.img, metadata); break;
+    case PictureFormat::tiff: bRead = ReadTiff(file, picture.img, metadata); break;
+    default: bRead = ReadWebp(file, box, report, picture.img, metadata); break;
+    }
     if (!bRead) {
         if (report.problem == ReadProblem::none)
             report.problem = report.kind.isEmpty() ? ReadProblem::damaged : ReadProblem::foreignKind;

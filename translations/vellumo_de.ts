@@ -24,12 +24,12 @@
         <translation>Die neueste Version finden Sie unter:</translation>
     </message>
     <message>
-        <source>Vellumo is free software under the GNU GPL, version 3 or later. It is built with Qt 6 (GNU LGPL version 3), the FreeImage open source image library with FreeImagePlus (used under the FIPL, version 1.0; see freeimage.sourceforge.io) and Exiv2 (GNU GPL version 2 or later). JPEG files are read with libjpeg-turbo and turned with its TurboJPEG library (BSD licence): this software is based in part on the work of the Independent JPEG Group. HEIC files are read with libheif (GNU LGPL version 3), WebP files at a reduced size with libwebp (BSD licence), PNG files with libpng (libpng licence).</source>
-        <translation>Vellumo ist freie Software unter der GNU GPL, Version 3 oder später. Es nutzt Qt 6 (GNU LGPL Version 3), die quelloffene Bildbibliothek FreeImage mit FreeImagePlus (verwendet unter der FIPL, Version 1.0; siehe freeimage.sourceforge.io) und Exiv2 (GNU GPL Version 2 oder später). JPEG-Dateien werden mit libjpeg-turbo gelesen und mit dessen Bibliothek TurboJPEG gedreht (BSD-Lizenz): Diese Software basiert teilweise auf der Arbeit der Independent JPEG Group. HEIC-Dateien werden mit libheif gelesen (GNU LGPL Version 3), WebP-Dateien in verkleinerter Größe mit libwebp (BSD-Lizenz), PNG-Dateien mit libpng (libpng-Lizenz).</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Vellumo is free software under the GNU GPL, version 3 or later. It is built with Qt 6 (GNU LGPL version 3), the FreeImage open source image library with FreeImagePlus (used under the FIPL, version 1.0; see freeimage.sourceforge.io) and Exiv2 (GNU GPL version 2 or later). JPEG files are read with libjpeg-turbo and turned with its TurboJPEG library (BSD licence): this software is based in part on the work of the Independent JPEG Group. HEIC files are read with libheif (GNU LGPL version 3), WebP files at a reduced size with libwebp (BSD licence), PNG files with libpng (libpng licence) and TIFF files with libtiff (libtiff licence).</source>
+        <translation>Vellumo ist freie Software unter der GNU GPL, Version 3 oder später. Es nutzt Qt 6 (GNU LGPL Version 3), die quelloffene Bildbibliothek FreeImage mit FreeImagePlus (unter der FIPL, Version 1.0; siehe freeimage.sourceforge.io) und Exiv2 (GNU GPL Version 2 oder später). JPEG liest libjpeg-turbo, TurboJPEG dreht es (BSD-Lizenz): Diese Software basiert teilweise auf der Arbeit der Independent JPEG Group. HEIC liest libheif (GNU LGPL Version 3), WebP verkleinert libwebp (BSD-Lizenz), PNG liest libpng (libpng-Lizenz), TIFF libtiff (libtiff-Lizenz).</translation>
     </message>
 </context>
 <context>

@@ -131,8 +131,8 @@ QByteArray HeicCodedBeyondDeclared()
     return heic;
 }
 
-// Expects the picture at path, a PNG, to be read as Qt's reader shows it on white (within a
-// level, for rounding), with the same colour profile.
+// Expects the picture at path to be read as Qt's reader shows it on white (within a level, for
+// rounding), with the same colour profile.
 void ExpectReadAsQtShowsIt(const QString& path)
 {
     QImage expected;
@@ -224,10 +224,10 @@ TEST(OtherFormats, TransparentPartsBecomeWhite)
     EXPECT_FALSE(IsWhite(PixelAt(img, 20, 30)));
 }
 
-TEST(OtherFormats, EveryKindOfPngReadsAsQtsReaderShowsIt)
+TEST(OtherFormats, EveryKindOfPngAndTiffReadsAsQtsReaderShowsIt)
 {
-    // Each kind of PNG Qt writes, with partial transparency and colour spaces, against the
-    // picture Qt's own reader gives, put on white.
+    // Each kind of PNG and TIFF Qt writes, with partial transparency and colour spaces, against
+    // the picture Qt's own reader gives, put on white.
     QImage colours(40, 30, QImage::Format_ARGB32);
     for (int y = 0; y < colours.height(); ++y) {
         for (int x = 0; x < colours.width(); ++x)
@@ -252,13 +252,18 @@ TEST(OtherFormats, EveryKindOfPngReadsAsQtsReaderShowsIt)
         {"srgb", srgb},
     };
     QTemporaryDir dir;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const QString path = dir.filePath(QString::fromLatin1(c.name) + ".png");
-        ASSERT_TRUE(c.image.save(path, "png"));
-        ExpectReadAsQtShowsIt(path);
+    for (const char* format : {"png", "tif"}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << "." << format);
+            const QString path = dir.filePath(QString::fromLatin1(c.name) + "." + format);
+            ASSERT_TRUE(c.image.save(path, format));
+            ExpectReadAsQtShowsIt(path);
+        }
     }
-    ExpectReadAsQtShowsIt(Fixture("interlaced.png"));
+    for (const char* name : {"interlaced.png", "rgb.tif", "cmyk.tif", "pages.tif"}) {
+        SCOPED_TRACE(name);
+        ExpectReadAsQtShowsIt(Fixture(name));
+    }
 }
 
 TEST(OtherFormats, ExifAndXmpGoIntoTheJpegWrittenFromThem)

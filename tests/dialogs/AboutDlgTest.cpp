@@ -130,7 +130,7 @@ TEST(AboutDlgTest, NamesTheProgramsLicenceAndEveryLibraryItLinksWithItsLicence)
         {"libfreeimage.", "FreeImage", "FIPL"}, {"libexiv2", "Exiv2", "GPL"},
         {"libjpeg", "libjpeg-turbo", "Independent JPEG Group"}, {"libturbojpeg", "TurboJPEG", "BSD"},
         {"libheif", "libheif", "LGPL"},     {"libwebp", "libwebp", "BSD"},
-        {"libpng", "libpng", "libpng licence"},
+        {"libpng", "libpng", "libpng licence"},       {"libtiff", "libtiff", "libtiff licence"},
     };
     // Parts of the system need no acknowledgement: the C and C++ runtimes with the dynamic
     // loader, the sanitizers' in their builds, and the OpenGL dispatch that Qt's own link
