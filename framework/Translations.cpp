@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QPointer>
 #include <QTranslator>
 #include <memory>
 
@@ -15,16 +16,18 @@ QLocale& Language()
     return language;
 }
 
-// The program's translations and Qt's, installed into the application object.
-QList<QTranslator*>& Installed()
+// The program's translations and Qt's, installed into the application object, which owns
+// them and lets them go when it ends.
+QList<QPointer<QTranslator>>& Installed()
 {
-    static QList<QTranslator*> translators;
+    static QList<QPointer<QTranslator>> translators;
     return translators;
 }
 
 void Install(std::unique_ptr<QTranslator> translator)
 {
     QCoreApplication::installTranslator(translator.get());
+    translator->setParent(QCoreApplication::instance());
     Installed().append(translator.release());
 }
 
@@ -40,7 +43,7 @@ void InstallTranslations(const QLocale& locale, const QStringList& folders)
 {
     for (QTranslator* translator : std::as_const(Installed())) {
         QCoreApplication::removeTranslator(translator);
-        delete translator;
+        delete translator;  // none when the application object has let it go
     }
     Installed().clear();
     Language() = QLocale(QLocale::English);
