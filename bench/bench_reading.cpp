@@ -2,8 +2,8 @@
 // What reading costs when the file is not what it claims: a PNG of 64 x 48 pixels with a
 // thousand compressed comments, and sparse files of 1970 MB holding a small picture of each
 // format, each read by the picture reader, against 50 ms and 20 MB; and the memory a
-// 240-megapixel picture's read, and its quarter turn, take above the idle program, against its
-// 24-bit size. The files are made at start; no reference tool takes part.
+// 240-megapixel picture's read (108 megapixels for WebP), and its quarter turn, take above
+// the idle program, against its 24-bit size. The files are made at start; no reference tool takes part.
 #include "ProcessMemory.h"
 #include "core/LibrarySetup.h"
 #include "ThrowAwayHome.h"
@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <utility>
+#include <webp/encode.h>
 
 namespace {
 
@@ -78,6 +79,48 @@ void PrintRefusals(const QTemporaryDir& dir)
                 std::max({text.ms / 50, text.mb / 20, sparse.ms / 50, sparse.mb / 20}));
 }
 
+// Loads the picture at path as the program does and prints the memory that took against its
+// 24-bit size.
+void PrintLoadMemory(const QString& path, const char* format, unsigned width, unsigned height)
+{
+    const double picture = double(width) * height * 3 / (1 << 20);
+    fipImage img;
+    const Cost cost = Measure([&] { LoadPicture(img, path); });
+    if (img.getWidth() * img.getHeight() != width * height)
+        std::fprintf(stderr, "the %s did not load\n", format);
+    std::printf("memory while reading a %.0f MP %s %.0f MB above the idle program in %.1f s, 24-bit picture "
+                "%.0f MB: ratio %.2f (target at most 2)\n", width * double(height) / 1e6, format, cost.mb, cost.ms / 1000,
+                picture, cost.mb / picture);
+}
+
+// Writes picture as a lossy WebP at path, with libwebp's fastest method: the slower ones take
+// minutes on a picture this large.
+bool WriteFastWebp(fipImage& picture, const QString& path)
+{
+    WebPConfig config;
+    WebPPicture webp;
+    if (!WebPConfigInit(&config) || !WebPPictureInit(&webp))
+        return false;
+    config.method = 0;
+    config.segments = 1;  // so that the modes of a picture this large fit the first partition
+    config.partition_limit = 100;
+    webp.width = int(picture.getWidth());
+    webp.height = int(picture.getHeight());
+    picture.flipVertical();
+    WebPMemoryWriter writer;
+    WebPMemoryWriterInit(&writer);
+    webp.writer = WebPMemoryWrite;
+    webp.custom_ptr = &writer;
+    const bool bEncoded = WebPPictureImportBGR(&webp, picture.accessPixels(), int(picture.getScanWidth())) &&
+                          WebPEncode(&config, &webp);
+    WebPPictureFree(&webp);
+    QFile file(path);
+    const bool bWritten = bEncoded && file.open(QIODevice::WriteOnly) &&
+                          file.write(reinterpret_cast<const char*>(writer.mem), qint64(writer.size)) == qint64(writer.size);
+    WebPMemoryWriterClear(&writer);
+    return bWritten;
+}
+
 void PrintLargePicture(const QTemporaryDir& dir)
 {
     constexpr unsigned kWidth = 20000;
@@ -102,14 +145,19 @@ void PrintLargePicture(const QTemporaryDir& dir)
         if (!writer.write(upright) || !tiffWriter.write(upright))
             std::fprintf(stderr, "cannot make the 240 MP PNG and TIFF\n");
     }
-    const double picture = double(kWidth) * kHeight * 3 / (1 << 20);
-    for (const auto& [path, format] : {std::pair{jpeg, "JPEG"}, {png, "PNG"}, {tiff, "TIFF (LZW)"}}) {
-        fipImage img;
-        const Cost cost = Measure([&] { LoadPicture(img, path); });
-        if (img.getWidth() * img.getHeight() != kWidth * kHeight)
-            std::fprintf(stderr, "the 240 MP %s did not load\n", format);
-        std::printf("memory while reading a 240 MP %s %.0f MB above the idle program in %.1f s, 24-bit picture "
-                    "%.0f MB: ratio %.2f (target at most 2)\n", format, cost.mb, cost.ms / 1000, picture, cost.mb / picture);
+    for (const auto& [path, format] : {std::pair{jpeg, "JPEG"}, {png, "PNG"}, {tiff, "TIFF (LZW)"}})
+        PrintLoadMemory(path, format, kWidth, kHeight);
+    {
+        // A lossy WebP holds the modes of all its blocks in a first part of at most 512 KB,
+        // which a photo of 240 MP overflows: the largest that fits is measured.
+        constexpr unsigned kWebpWidth = 12000;
+        constexpr unsigned kWebpHeight = 9000;
+        const QString webp = dir.filePath("large.webp");
+        fipImage mosaic = madepictures::PhotoMosaic(kWebpWidth, kWebpHeight);
+        if (!WriteFastWebp(mosaic, webp))
+            std::fprintf(stderr, "cannot make the 108 MP WebP\n");
+        mosaic.clear();
+        PrintLoadMemory(webp, "WebP", kWebpWidth, kWebpHeight);
     }
     // A quarter turn as the user makes it, the picture selected and loaded first, its file
     // written turned.
@@ -125,6 +173,7 @@ void PrintLargePicture(const QTemporaryDir& dir)
     });
     if (!host.boxes.empty() || doc.GetPictureSize(true) != QSize(int(kHeight), int(kWidth)))
         std::fprintf(stderr, "the 240 MP JPEG did not turn\n");
+    const double picture = double(kWidth) * kHeight * 3 / (1 << 20);
     std::printf("memory while loading and turning a 240 MP JPEG %.0f MB above the idle program in %.1f s, 24-bit picture "
                 "%.0f MB: ratio %.2f (target at most 3)\n", turn.mb, turn.ms / 1000, picture, turn.mb / picture);
 }

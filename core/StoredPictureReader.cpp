@@ -6,7 +6,7 @@
 #include "core/PictureBudget.h"
 #include "core/PngDecode.h"
 #include "core/TiffDecode.h"
-#include "core/WebpScaled.h"
+#include "core/WebpDecode.h"
 
 #include <QBuffer>
 #include <QColorSpace>
@@ -402,25 +402,23 @@ bool ReadTiff(QFile& file, fipImage& img, PictureMetadata& metadata)
     return DecodeTiff(file, img, &metadata.icc);
 }
 
-// The picture of a WebP file, at a reduced size when that covers box, else through Qt's
-// reader, 24-bit on white in img, and its metadata. The file's bytes go before the picture
-// is copied into img.
+// The picture of a WebP file, at a reduced size when that covers box, decoded by libwebp
+// straight into img, and its metadata. An animated one is read by Qt's reader, which gives its
+// first frame, and put on white.
 bool ReadWebp(QFile& file, QSize box, ReadReport& report, fipImage& img, PictureMetadata& metadata)
 {
     QByteArray bytes = ReadWhole(file, report);
-    QSize stored;
-    QImage image = DecodeWebpReduced(bytes, box, stored);
-    const bool bReduced = !image.isNull();
-    if (!bReduced && !ReadStoredPicture(bytes, report.format, image))
-        return false;
     metadata = ReadStoredMetadata(bytes);
-    metadata.icc = bReduced ? WebpColourProfile(bytes) : image.colorSpace().iccProfile();
-    bytes = QByteArray();
-    if (!OnWhite(image, img))
+    if (DecodeWebp(bytes, box, img)) {
+        metadata.icc = WebpColourProfile(bytes);
+        return true;
+    }
+    QImage image;
+    if (!ReadStoredPicture(bytes, report.format, image))
         return false;
-    if (bReduced)
-        MarkFullSize(img, stored);
-    return true;
+    metadata.icc = image.colorSpace().iccProfile();
+    bytes = QByteArray();
+    return OnWhite(image, img);
 }
 
 }  // namespace

@@ -224,9 +224,9 @@ TEST(OtherFormats, TransparentPartsBecomeWhite)
     EXPECT_FALSE(IsWhite(PixelAt(img, 20, 30)));
 }
 
-TEST(OtherFormats, EveryKindOfPngAndTiffReadsAsQtsReaderShowsIt)
+TEST(OtherFormats, EveryKindOfPngTiffAndWebpReadsAsQtsReaderShowsIt)
 {
-    // Each kind of PNG and TIFF Qt writes, with partial transparency and colour spaces, against
+    // Each kind of PNG, TIFF and WebP Qt writes, with partial transparency and colour spaces, against
     // the picture Qt's own reader gives, put on white.
     QImage colours(40, 30, QImage::Format_ARGB32);
     for (int y = 0; y < colours.height(); ++y) {
@@ -252,7 +252,7 @@ TEST(OtherFormats, EveryKindOfPngAndTiffReadsAsQtsReaderShowsIt)
         {"srgb", srgb},
     };
     QTemporaryDir dir;
-    for (const char* format : {"png", "tif"}) {
+    for (const char* format : {"png", "tif", "webp"}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << c.name << "." << format);
             const QString path = dir.filePath(QString::fromLatin1(c.name) + "." + format);
@@ -260,7 +260,7 @@ TEST(OtherFormats, EveryKindOfPngAndTiffReadsAsQtsReaderShowsIt)
             ExpectReadAsQtShowsIt(path);
         }
     }
-    for (const char* name : {"interlaced.png", "rgb.tif", "cmyk.tif", "pages.tif"}) {
+    for (const char* name : {"interlaced.png", "rgb.tif", "cmyk.tif", "pages.tif", "lossless.webp"}) {
         SCOPED_TRACE(name);
         ExpectReadAsQtShowsIt(Fixture(name));
     }
