@@ -2,6 +2,7 @@
 #include "core/JpegReader.h"
 
 #include "core/DecodeBudget.h"
+#include "core/FittedPicture.h"
 #include "core/FitGeometry.h"
 #include "core/JpegBounds.h"
 #include "core/JpegQuality.h"
@@ -14,6 +15,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
+#include <turbojpeg.h>
 
 namespace {
 
@@ -70,6 +73,43 @@ ReadProblem FrameProblem(const JpegFrame& frame, QString& kind)
     if (!kind.isEmpty())
         return ReadProblem::foreignKind;
     return WithinPixelLimit(frame.width, frame.height) ? ReadProblem::none : ReadProblem::overPixelLimit;
+}
+
+// The denominator of the reduced decode that still gives a longer side of nSide or more.
+int ReductionOf(QSize size, int nSide)
+{
+    const int nLonger = std::max(size.width(), size.height());
+    for (const int nDenominator : {8, 4, 2}) {
+        if (nSide > 0 && nLonger >= nSide * nDenominator)
+            return nDenominator;
+    }
+    return 1;
+}
+
+// Decodes the colour JPEG in bytes, of size, reduced to the least of a half, a quarter or an
+// eighth that still covers box, as 24-bit rows straight into img. False, with img empty, for
+// one that needs no reduction, one of other colours (CMYK, YCCK and grey ones the image
+// library reads its own way), and one the decoder warns about or fails on.
+bool DecodeReduced(const QByteArray& bytes, QSize size, QSize box, fipImage& img)
+{
+    const std::unique_ptr<void, int (*)(tjhandle)> decoder(tjInitDecompress(), tjDestroy);
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const auto length = static_cast<unsigned long>(bytes.size());
+    int width = 0, height = 0, subsampling = 0, colourspace = 0;
+    const int nDenominator = ReductionOf(size, ReducedSide(unsigned(size.width()), unsigned(size.height()), box));
+    if (!decoder || nDenominator == 1 ||
+        tjDecompressHeader3(decoder.get(), data, length, &width, &height, &subsampling, &colourspace) != 0 ||
+        (colourspace != TJCS_YCbCr && colourspace != TJCS_RGB))
+        return false;
+    const tjscalingfactor factor{1, nDenominator};
+    width = TJSCALED(width, factor);
+    height = TJSCALED(height, factor);
+    const bool bDecoded = img.setSize(FIT_BITMAP, unsigned(width), unsigned(height), 24) &&
+                          tjDecompress2(decoder.get(), data, length, img.accessPixels(), width, int(img.getScanWidth()),
+                                        height, TJPF_BGR, TJFLAG_BOTTOMUP | TJFLAG_STOPONWARNING) == 0;
+    if (!bDecoded)
+        img.clear();
+    return bDecoded;
 }
 
 }  // namespace
@@ -139,4 +179,27 @@ void CJpegReader::Read(QFile& file, QSize box, PictureRead& picture) const
     AttachMetadata(img, metadata);
     AttachEncoding(img, encoding);
     MarkDamaged(img, warnings.Damage());
+}
+
+void CJpegReader::ReadFirstLook(QFile& file, QSize box, PictureRead& picture) const
+{
+    ReadReport& report = picture.report;
+    QSize size;
+    const QByteArray bytes = ReadBoundedJpeg(file, report, &size);
+    if (bytes.isEmpty()) {
+        if (report.problem == ReadProblem::none)
+            report.problem = ReadProblem::damaged;
+        return;
+    }
+    const PictureMetadata metadata = ReadJpegMetadata(bytes);
+    fipImage& img = picture.img;
+    const CDecodeAllowance allowance(quint64(size.width()) * quint64(size.height()));
+    if (!DecodeReduced(bytes, size, box, img) || !MakeUpright(img, ExifOrientation(metadata))) {
+        img.clear();
+        if (file.seek(0))
+            Read(file, box, picture);
+        return;
+    }
+    AttachMetadata(img, metadata);
+    MarkFullSize(img, size);
 }

@@ -2,7 +2,8 @@
 #pragma once
 // The reader of JPEG files: through the image library, which decodes at a half, quarter or
 // eighth of the size directly, after the file's markers were checked (JpegBounds) and its
-// metadata taken out for the metadata module (JpegSegments).
+// metadata taken out for the metadata module (JpegSegments). A first look is decoded by
+// libjpeg-turbo straight into the picture's rows.
 #include "core/PictureReader.h"
 
 #include <QByteArray>
@@ -10,6 +11,10 @@
 class CJpegReader : public CFormatReader {
 public:
     void Read(QFile& file, QSize box, PictureRead& picture) const override;
+    // A reduced decode of an intact colour JPEG, written by libjpeg-turbo straight into the
+    // picture, for the view only: without the file's density and encoding. Anything else, and
+    // a file the decoder warns about, is read as Read does.
+    void ReadFirstLook(QFile& file, QSize box, PictureRead& picture) const override;
 };
 
 // The bytes of the JPEG file open in source (at its start), read whole only when the frame

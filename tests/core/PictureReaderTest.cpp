@@ -6,6 +6,9 @@
 #include "support/PngChunks.h"
 #include "support/SpecialFiles.h"
 #include "support/TestData.h"
+#include "support/PictureCompare.h"
+#include "core/FittedPicture.h"
+#include "core/PictureDamage.h"
 #include "core/PictureReader.h"
 #include "core/StoredPictureReader.h"
 
@@ -98,6 +101,29 @@ TEST(PictureReader, APictureIsReadByWhatItHoldsWhateverItsNameSays)
             EXPECT_EQ(read.img.getHeight(), c.height);
         }
     }
+}
+
+TEST(PictureReader, AJpegsFirstLookIsItsReducedReadPixelForPixel)
+{
+    // The first look is decoded another way, for speed; it must show what the reduced read
+    // shows: upright, in the same colours and size, knowing the full size, marked when damaged.
+    QTemporaryDir dir;
+    const QString cut = dir.filePath("cut.jpg");
+    const QByteArray whole = Contents(Jpeg());
+    ASSERT_TRUE(WriteContents(cut, whole.left(whole.size() / 2)));
+    const QString paths[] = {Jpeg(), testdata::photo("orientation/Landscape_6.jpg"), testdata::photo("orientation/Portrait_1.jpg"),
+                             testdata::photo("orientation/Landscape_5.jpg"), testdata::photo("codec/testorig.jpg"), cut};
+    for (const QString& path : paths) {
+        for (const QSize box : {QSize(400, 300), QSize(1000, 700)}) {
+            SCOPED_TRACE(path.toStdString() + " in " + std::to_string(box.width()));
+            const PictureRead look = ReadPicture(path, box, ReadDetail::firstLook);
+            const PictureRead read = ReadPicture(path, box);
+            EXPECT_TRUE(picturecompare::SamePixels(look.img, read.img));
+            EXPECT_EQ(FullPictureSize(look.img), FullPictureSize(read.img));
+            EXPECT_EQ(DamageOf(look.img), DamageOf(read.img));
+        }
+    }
+    EXPECT_FALSE(DamageOf(ReadPicture(cut, QSize(400, 300), ReadDetail::firstLook).img).isEmpty());
 }
 
 TEST(PictureReader, AFileThatCannotBeReadSaysWhyAndKeepsItsRealSize)
