@@ -87,8 +87,37 @@ std::vector<Span> LanczosSpans(unsigned n, unsigned sourceLength)
     return spans;
 }
 
+// The source rows a band sums, each turned into floats once: a row counts towards several
+// target rows, and turning its bytes into floats for each of them costs more than the sums.
+class CFloatRows {
+public:
+    // Holds the last nKept rows of src asked for.
+    CFloatRows(const fipImage& src, unsigned nKept)
+        : m_src(src), m_nLength(src.getWidth() * (src.getBitsPerPixel() / 8)), m_rows(size_t(nKept) * m_nLength),
+          m_held(nKept, ~0u)
+    {
+    }
+
+    const float* Row(unsigned y)
+    {
+        const size_t slot = y % m_held.size();
+        float* row = m_rows.data() + slot * m_nLength;
+        if (m_held[slot] != y) {
+            std::copy_n(m_src.getScanLine(y), m_nLength, row);
+            m_held[slot] = y;
+        }
+        return row;
+    }
+
+private:
+    const fipImage& m_src;
+    const unsigned m_nLength;
+    std::vector<float> m_rows;
+    std::vector<unsigned> m_held;  // the source row in each slot
+};
+
 // Adds weight times the row in to sums.
-void AddRow(float* __restrict sums, const BYTE* __restrict in, unsigned length, float weight)
+void AddRow(float* __restrict sums, const float* __restrict in, unsigned length, float weight)
 {
     for (unsigned i = 0; i < length; ++i)
         sums[i] += weight * in[i];
@@ -122,11 +151,15 @@ void ShrinkRows(const fipImage& src, fipImage& dst, const std::vector<Span>& row
     const unsigned bytes = src.getBitsPerPixel() / 8;
     const unsigned rowLength = src.getWidth() * bytes;
     std::vector<float> sums(rowLength + 1);
+    size_t nSpan = 0;
+    for (unsigned y = yFirst; y < yLast; ++y)
+        nSpan = std::max(nSpan, rows[y].weights.size());
+    CFloatRows source(src, unsigned(nSpan));
     for (unsigned y = yFirst; y < yLast; ++y) {
         std::fill(sums.begin(), sums.end(), 0.0f);
         const Span& row = rows[y];
         for (unsigned j = 0; j < row.weights.size(); ++j)
-            AddRow(sums.data(), src.getScanLine(row.first + j), rowLength, row.weights[j]);
+            AddRow(sums.data(), source.Row(row.first + j), rowLength, row.weights[j]);
         BYTE* out = dst.getScanLine(y);
         switch (bytes) {
         case 1: ShrinkRow<1>(sums.data(), columns, out); break;
