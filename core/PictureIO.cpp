@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/PictureIO.h"
 
+#include "core/ColourProfiles.h"
 #include "core/JpegQuality.h"
 #include "core/JpegReader.h"
 #include "core/LosslessTurn.h"
@@ -33,6 +34,19 @@ bool ConvertToJpegDepth(fipImage& img)
     if (img.getBitsPerPixel() <= 8 && (colorType == FIC_MINISBLACK || colorType == FIC_MINISWHITE))
         return img.convertToGrayscale();
     return img.convertTo24Bits();
+}
+
+// Gives the picture of JPEG depth sRGB colours, converted from the profile it carries, and the
+// sRGB profile; one without a profile, or with one that cannot be used, is taken as sRGB
+// already. A grey picture keeps its grey and its profile.
+void MakeSrgb(fipImage& img)
+{
+    if (img.getBitsPerPixel() != 24)
+        return;
+    PictureMetadata metadata = MetadataOf(img);
+    ConvertToSrgb(img, metadata.icc);
+    metadata.icc = SrgbProfile();
+    AttachMetadata(img, metadata);
 }
 
 // Encodes img (of a depth JPEG stores) with the library's JPEG flags, then gives it the metadata.
@@ -106,12 +120,16 @@ bool WriteJpeg(fipImage& img, const QString& path, QString* pCause, const JpegOp
         return false;
     QByteArray data;
     JpegWritten written;
-    if (IsJpegDepth(img)) {
+    if (IsJpegDepth(img) && !(options.bSrgb && img.getBitsPerPixel() == 24)) {
         if (!EncodeAsAsked(img, options, data, written))
             return false;
     } else {
         fipImage converted(img);
-        if (!ConvertToJpegDepth(converted) || !EncodeAsAsked(converted, options, data, written))
+        if (!ConvertToJpegDepth(converted))
+            return false;
+        if (options.bSrgb)
+            MakeSrgb(converted);
+        if (!EncodeAsAsked(converted, options, data, written))
             return false;
     }
     if (!ReplaceFile(path, data, pCause))

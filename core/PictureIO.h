@@ -21,6 +21,9 @@ struct JpegOptions {
     // When above 0, the file is written at the highest quality from kMinJpegQuality up to the
     // one above whose file has at most this many bytes, or at the lowest when none fits.
     qint64 nMaxBytes = 0;
+    // Converts a colour picture into sRGB from the profile it carries and embeds the sRGB
+    // profile, for copies seen where profiles are ignored; one without a profile is sRGB.
+    bool bSrgb = false;
 };
 
 // How a picture was written: its quality, and whether it kept to the size limit.

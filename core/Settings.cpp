@@ -40,6 +40,7 @@ void CTrimletDoc::ReadSettings()
     m_bResize = GetProfileInt(kSection, "Resize", 1);
     m_bAutoProcessed = GetProfileInt(kSection, "Auto", 1) != 0;
     m_bRemovePrivate = GetProfileInt(kSection, "RemovePrivate", 1) != 0;
+    m_bWebSrgb = GetProfileInt(kSection, "WebSrgb", 1) != 0;
     m_nJpegQuality = std::clamp(GetProfileInt(kSection, "Quality", kDefaultJpegQuality), kMinJpegQuality, 100);
     m_nMaxKB = std::max(GetProfileInt(kSection, "MaxKB", 0), 0);
 }
@@ -54,6 +55,7 @@ void CTrimletDoc::WriteSettings() const
     WriteProfileInt(kSection, "Resize", m_bResize);
     WriteProfileInt(kSection, "Auto", m_bAutoProcessed ? 1 : 0);
     WriteProfileInt(kSection, "RemovePrivate", m_bRemovePrivate ? 1 : 0);
+    WriteProfileInt(kSection, "WebSrgb", m_bWebSrgb ? 1 : 0);
     WriteProfileInt(kSection, "Quality", m_nJpegQuality);
     WriteProfileInt(kSection, "MaxKB", m_nMaxKB);
 }

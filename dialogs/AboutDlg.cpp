@@ -90,8 +90,9 @@ CAboutDlg::CAboutDlg(QWidget* pParent) : CDialog(pParent, tr("About Vellumo"), 2
                           "FreeImagePlus (used under the FIPL, version 1.0; see freeimage.sourceforge.io) and Exiv2 (GNU GPL "
                           "version 2 or later). JPEG files are read with libjpeg-turbo and turned with its TurboJPEG library "
                           "(BSD licence): this software is based in part on the work of the Independent JPEG Group. HEIC "
-                          "files are read with libheif (GNU LGPL version 3), WebP files at a reduced size with libwebp (BSD "
-                          "licence), PNG files with libpng (libpng licence) and TIFF files with libtiff (libtiff licence)."))
+                          "files are read with libheif (GNU LGPL version 3), WebP files with libwebp (BSD licence), PNG files "
+                          "with libpng (libpng licence) and TIFF files with libtiff (libtiff licence); colours are "
+                          "converted with Little CMS (MIT licence)."))
         ->setObjectName("staticCredits");
     AddControl<QPushButton>(IDOK, {204, 173, 50, 16}, tr("OK"))->setDefault(true);
 }

@@ -1,12 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Copies for the web or e-mail: without the owner's private metadata when asked, at their own
-// JPEG quality, and within a size limit; other copies keep their original's quality.
+// Copies for the web or e-mail: without the owner's private metadata when asked, in sRGB
+// colours, at their own JPEG quality, and within a size limit; other copies keep their
+// original's quality and colours.
 #include "DocFixture.h"
 #include "support/TestData.h"
+#include "core/ColourProfiles.h"
 #include "core/JpegQuality.h"
 #include "core/PictureIO.h"
+#include "core/PictureMetadata.h"
 
+#include <QColorSpace>
+#include <QImageWriter>
 #include <exiv2/exiv2.hpp>
+#include <lcms2.h>
 
 namespace {
 
@@ -49,6 +55,74 @@ QByteArray FileContents(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Writes a JPEG of two patches, a red on the left and a green on the right (inside the sRGB
+// gamut in every space, so that converting them changes them), with the profile of space (none
+// when it is not valid).
+bool WritePatches(const QString& path, const QColorSpace& space)
+{
+    QImage image(64, 32, QImage::Format_RGB888);
+    image.fill(QColor(190, 70, 60));
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = image.width() / 2; x < image.width(); ++x)
+            image.setPixelColor(x, y, QColor(70, 170, 80));
+    }
+    if (space.isValid())
+        image.setColorSpace(space);
+    QImageWriter writer(path, "jpeg");
+    writer.setQuality(100);
+    return writer.write(image);
+}
+
+// The colours of a picture at the patches' centres, as 0xRRGGBB.
+std::vector<int> PatchColours(const QString& path)
+{
+    fipImage img;
+    EXPECT_TRUE(LoadPicture(img, path));
+    std::vector<int> colours;
+    for (const unsigned x : {img.getWidth() / 4, img.getWidth() * 3 / 4}) {
+        RGBQUAD pixel{};
+        img.getPixelColor(x, img.getHeight() / 2, &pixel);
+        colours.push_back(pixel.rgbRed << 16 | pixel.rgbGreen << 8 | pixel.rgbBlue);
+    }
+    return colours;
+}
+
+// The colours Little CMS's own transform gives of colours in the colours of icc, in sRGB.
+std::vector<int> LcmsSrgb(const QByteArray& icc, const std::vector<int>& colours)
+{
+    cmsHPROFILE source = cmsOpenProfileFromMem(icc.constData(), cmsUInt32Number(icc.size()));
+    cmsHPROFILE srgb = cmsCreate_sRGBProfile();
+    cmsHTRANSFORM transform = cmsCreateTransform(source, TYPE_RGB_8, srgb, TYPE_RGB_8, INTENT_PERCEPTUAL, cmsFLAGS_BLACKPOINTCOMPENSATION);
+    std::vector<int> converted;
+    for (const int colour : colours) {
+        const unsigned char in[3] = {uchar(colour >> 16), uchar(colour >> 8), uchar(colour)};
+        unsigned char out[3] = {};
+        cmsDoTransform(transform, in, out, 1);
+        converted.push_back(out[0] << 16 | out[1] << 8 | out[2]);
+    }
+    cmsDeleteTransform(transform);
+    cmsCloseProfile(srgb);
+    cmsCloseProfile(source);
+    return converted;
+}
+
+// The largest difference of a channel between two lists of colours.
+int Difference(const std::vector<int>& a, const std::vector<int>& b)
+{
+    int nWorst = a.size() == b.size() ? 0 : 255;
+    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
+        for (const int shift : {16, 8, 0})
+            nWorst = std::max(nWorst, std::abs((a[i] >> shift & 0xff) - (b[i] >> shift & 0xff)));
+    }
+    return nWorst;
+}
+
+QByteArray ProfileOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? ReadJpegMetadata(file.readAll()).icc : QByteArray();
+}
+
 class WebCopy : public DocFixture {
 protected:
     // Opens name from the Originals folder and saves it whole, for the web or not, into the
@@ -78,6 +152,7 @@ TEST_F(WebCopy, LeavesOutLocationAndSerialNumbersOnlyWhenAsked)
         for (const QString name : {"camera.jpg", "made.jpg"}) {
             SCOPED_TRACE(testing::Message() << name.toStdString() << (bRemove ? " removed" : " kept"));
             doc->m_bRemovePrivate = bRemove;
+            doc->m_bWebSrgb = false;  // the profile is then kept as it is
             const auto before = MetadataKeys(originals + "/" + name);
             const auto after = MetadataKeys(CropSave(name, true));
             ASSERT_FALSE(PrivateKeys(before).empty());
@@ -93,6 +168,45 @@ TEST_F(WebCopy, LeavesOutLocationAndSerialNumbersOnlyWhenAsked)
                 }
             }
         }
+    }
+}
+
+TEST_F(WebCopy, CopiesForTheWebAreConvertedIntoSrgbWithItsProfile)
+{
+    // Patches as Little CMS itself converts them; an untagged picture and one whose profile
+    // cannot be used are taken as sRGB, and every copy for the web carries the sRGB profile,
+    // with or without its private metadata. A copy not for the web keeps the original's.
+    const struct Case {
+        const char* name;
+        QColorSpace space;
+        bool bConverted;
+    } cases[] = {
+        {"p3.jpg", QColorSpace(QColorSpace::DisplayP3), true},
+        {"adobe.jpg", QColorSpace(QColorSpace::AdobeRgb), true},
+        {"untagged.jpg", QColorSpace(), false},
+        {"broken.jpg", QColorSpace(), false},  // given a profile of nothing but its size below
+    };
+    doc->m_rcPixelBox = CRect(0, 0, 600, 400);
+    doc->m_nJpegQuality = 100;  // so that the encoding adds no more than a level
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString original = originals + "/" + c.name;
+        ASSERT_TRUE(WritePatches(original, c.space));
+        if (QString(c.name) == "broken.jpg") {
+            ASSERT_TRUE(madepictures::AddMetadata(original));
+        }
+        const QByteArray profile = ProfileOf(original);
+        const std::vector<int> colours = PatchColours(original);
+        const std::vector<int> expected = c.bConverted ? LcmsSrgb(profile, colours) : colours;
+        EXPECT_EQ(Difference(expected, colours) > 10, c.bConverted);
+        for (const bool bRemove : {false, true}) {
+            doc->m_bRemovePrivate = bRemove;
+            const QString copy = CropSave(c.name, true);
+            EXPECT_LE(Difference(PatchColours(copy), expected), 2);
+            EXPECT_EQ(ProfileOf(copy), SrgbProfile());
+        }
+        EXPECT_EQ(ProfileOf(CropSave(c.name, false)), profile);
+        EXPECT_LE(Difference(PatchColours(CropSave(c.name, false)), colours), 2);
     }
 }
 
