@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/HeifReader.h"
 
+#include "core/ColourProfiles.h"
 #include "core/DecodeBudget.h"
 #include "core/FittedPicture.h"
 #include "core/HeifLayout.h"
@@ -20,6 +21,7 @@ struct HeifDeleter {
     void operator()(heif_image_handle* p) const { heif_image_handle_release(p); }
     void operator()(heif_image* p) const { heif_image_release(p); }
     void operator()(heif_decoding_options* p) const { heif_decoding_options_free(p); }
+    void operator()(heif_color_profile_nclx* p) const { heif_nclx_color_profile_free(p); }
 };
 template <typename T>
 using HeifPtr = std::unique_ptr<T, HeifDeleter>;
@@ -87,12 +89,45 @@ QByteArray HeifExif(heif_image_handle* handle)
     return block.mid(4 + offset);
 }
 
+// How the values of a colour box's transfer relate to light.
+Transfer TransferOf(heif_transfer_characteristics transfer)
+{
+    switch (transfer) {
+    case heif_transfer_characteristic_linear: return Transfer::linear;
+    case heif_transfer_characteristic_ITU_R_BT_709_5:
+    case heif_transfer_characteristic_ITU_R_BT_601_6:
+    case heif_transfer_characteristic_ITU_R_BT_2020_2_10bit:
+    case heif_transfer_characteristic_ITU_R_BT_2020_2_12bit: return Transfer::bt709;
+    default: return Transfer::srgb;
+    }
+}
+
+// A profile of the colours a colour box (nclx) gives; empty when they are sRGB's, as pictures
+// without a profile are taken to be.
+QByteArray ColourBoxProfile(const heif_color_profile_nclx& nclx)
+{
+    const Transfer transfer = TransferOf(nclx.transfer_characteristics);
+    const bool bSrgbPrimaries = nclx.color_primaries == heif_color_primaries_ITU_R_BT_709_5 ||
+                                nclx.color_primaries == heif_color_primaries_unspecified;
+    if (bSrgbPrimaries && transfer != Transfer::linear)
+        return {};
+    return RgbProfile({nclx.color_primary_red_x, nclx.color_primary_red_y, nclx.color_primary_green_x,
+                       nclx.color_primary_green_y, nclx.color_primary_blue_x, nclx.color_primary_blue_y,
+                       nclx.color_primary_white_x, nclx.color_primary_white_y},
+                      transfer);
+}
+
+// The colour profile of handle: its own ICC profile, else one made from its colour box.
 QByteArray HeifProfile(heif_image_handle* handle)
 {
     QByteArray profile(qsizetype(heif_image_handle_get_raw_color_profile_size(handle)), Qt::Uninitialized);
-    if (profile.isEmpty() || heif_image_handle_get_raw_color_profile(handle, profile.data()).code != heif_error_Ok)
+    if (!profile.isEmpty() && heif_image_handle_get_raw_color_profile(handle, profile.data()).code == heif_error_Ok)
+        return profile;
+    heif_color_profile_nclx* raw = nullptr;
+    if (heif_image_handle_get_nclx_color_profile(handle, &raw).code != heif_error_Ok || !raw)
         return {};
-    return profile;
+    const HeifPtr<heif_color_profile_nclx> nclx(raw);
+    return ColourBoxProfile(*nclx);
 }
 
 // The largest thumbnail of handle whose shape matches the picture's (so it is upright as the

@@ -55,10 +55,9 @@ QByteArray FileContents(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Writes a JPEG of two patches, a red on the left and a green on the right (inside the sRGB
-// gamut in every space, so that converting them changes them), with the profile of space (none
-// when it is not valid).
-bool WritePatches(const QString& path, const QColorSpace& space)
+// Two patches, a red on the left and a green on the right, inside the sRGB gamut in every
+// space, so that converting them changes them.
+QImage Patches()
 {
     QImage image(64, 32, QImage::Format_RGB888);
     image.fill(QColor(190, 70, 60));
@@ -66,6 +65,13 @@ bool WritePatches(const QString& path, const QColorSpace& space)
         for (int x = image.width() / 2; x < image.width(); ++x)
             image.setPixelColor(x, y, QColor(70, 170, 80));
     }
+    return image;
+}
+
+// Writes the patches as a JPEG with the profile of space (none when it is not valid).
+bool WritePatches(const QString& path, const QColorSpace& space)
+{
+    QImage image = Patches();
     if (space.isValid())
         image.setColorSpace(space);
     QImageWriter writer(path, "jpeg");
@@ -173,40 +179,46 @@ TEST_F(WebCopy, LeavesOutLocationAndSerialNumbersOnlyWhenAsked)
 
 TEST_F(WebCopy, CopiesForTheWebAreConvertedIntoSrgbWithItsProfile)
 {
-    // Patches as Little CMS itself converts them; an untagged picture and one whose profile
-    // cannot be used are taken as sRGB, and every copy for the web carries the sRGB profile,
-    // with or without its private metadata. A copy not for the web keeps the original's.
+    // Patches as Little CMS itself converts them from the picture's profile, or from Display P3
+    // for a HEIC whose colour box names P3's primaries; an untagged picture and one whose
+    // profile cannot be used are taken as sRGB. Every copy for the web carries the sRGB
+    // profile, with or without private metadata; a copy not for the web keeps the original's.
+    const QByteArray p3 = QColorSpace(QColorSpace::DisplayP3).iccProfile();
+    const QByteArray adobe = QColorSpace(QColorSpace::AdobeRgb).iccProfile();
     const struct Case {
         const char* name;
-        QColorSpace space;
-        bool bConverted;
+        QByteArray reference;  // the profile the copy is converted from; none for sRGB
     } cases[] = {
-        {"p3.jpg", QColorSpace(QColorSpace::DisplayP3), true},
-        {"adobe.jpg", QColorSpace(QColorSpace::AdobeRgb), true},
-        {"untagged.jpg", QColorSpace(), false},
-        {"broken.jpg", QColorSpace(), false},  // given a profile of nothing but its size below
+        {"p3.jpg", p3}, {"adobe.jpg", adobe}, {"p3.heic", p3}, {"untagged.jpg", {}}, {"broken.jpg", {}},
     };
     doc->m_rcPixelBox = CRect(0, 0, 600, 400);
     doc->m_nJpegQuality = 100;  // so that the encoding adds no more than a level
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString original = originals + "/" + c.name;
-        ASSERT_TRUE(WritePatches(original, c.space));
-        if (QString(c.name) == "broken.jpg") {
-            ASSERT_TRUE(madepictures::AddMetadata(original));
+        const QString name = c.name;
+        const QString original = originals + "/" + name;
+        if (name.endsWith(".heic")) {
+            ASSERT_TRUE(madepictures::WriteHeicWithColourBox(original, Patches(), 12, 13));  // P3, the sRGB curve
+        } else {
+            ASSERT_TRUE(WritePatches(original, QColorSpace::fromIccProfile(c.reference)));
         }
-        const QByteArray profile = ProfileOf(original);
+        if (name == "broken.jpg") {
+            ASSERT_TRUE(madepictures::AddMetadata(original));  // a profile of nothing but its size
+        }
         const std::vector<int> colours = PatchColours(original);
-        const std::vector<int> expected = c.bConverted ? LcmsSrgb(profile, colours) : colours;
-        EXPECT_EQ(Difference(expected, colours) > 10, c.bConverted);
+        const std::vector<int> expected = c.reference.isEmpty() ? colours : LcmsSrgb(c.reference, colours);
+        EXPECT_EQ(Difference(expected, colours) > 10, !c.reference.isEmpty());
         for (const bool bRemove : {false, true}) {
             doc->m_bRemovePrivate = bRemove;
-            const QString copy = CropSave(c.name, true);
+            const QString copy = CropSave(name, true);
             EXPECT_LE(Difference(PatchColours(copy), expected), 2);
             EXPECT_EQ(ProfileOf(copy), SrgbProfile());
         }
-        EXPECT_EQ(ProfileOf(CropSave(c.name, false)), profile);
-        EXPECT_LE(Difference(PatchColours(CropSave(c.name, false)), colours), 2);
+        const QString kept = CropSave(name, false);
+        EXPECT_LE(Difference(PatchColours(kept), colours), 2);
+        if (name.endsWith(".jpg")) {
+            EXPECT_EQ(ProfileOf(kept), ProfileOf(original));
+        }
     }
 }
 
