@@ -120,7 +120,9 @@ bool WriteJpeg(fipImage& img, const QString& path, QString* pCause, const JpegOp
         return false;
     QByteArray data;
     JpegWritten written;
-    if (IsJpegDepth(img) && !(options.bSrgb && img.getBitsPerPixel() == 24)) {
+    // A copy is made when the pixels change: to a depth JPEG stores, into sRGB, or sharper.
+    const bool bChanges = options.bSrgb || options.sharpening != Sharpening::none;
+    if (IsJpegDepth(img) && !bChanges) {
         if (!EncodeAsAsked(img, options, data, written))
             return false;
     } else {
@@ -129,6 +131,7 @@ bool WriteJpeg(fipImage& img, const QString& path, QString* pCause, const JpegOp
             return false;
         if (options.bSrgb)
             MakeSrgb(converted);
+        SharpenForScreen(converted, options.sharpening);
         if (!EncodeAsAsked(converted, options, data, written))
             return false;
     }

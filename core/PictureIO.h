@@ -3,6 +3,7 @@
 // Reading and writing picture files. Every read of a picture goes through ReadPicture
 // (PictureReader.h), every write of a JPEG through WriteJpeg (the document's SavePicture uses it).
 #include "core/PictureReader.h"
+#include "core/ScreenSharpening.h"
 
 #include <FreeImagePlus.h>
 #include <QString>
@@ -24,6 +25,8 @@ struct JpegOptions {
     // Converts a colour picture into sRGB from the profile it carries and embeds the sRGB
     // profile, for copies seen where profiles are ignored; one without a profile is sRGB.
     bool bSrgb = false;
+    // Sharpens the picture for the screen (after its scaling, which the caller has done).
+    Sharpening sharpening = Sharpening::none;
 };
 
 // How a picture was written: its quality, and whether it kept to the size limit.

@@ -41,6 +41,7 @@ void CTrimletDoc::ReadSettings()
     m_bAutoProcessed = GetProfileInt(kSection, "Auto", 1) != 0;
     m_bRemovePrivate = GetProfileInt(kSection, "RemovePrivate", 1) != 0;
     m_bWebSrgb = GetProfileInt(kSection, "WebSrgb", 1) != 0;
+    m_nWebSharpen = std::clamp(GetProfileInt(kSection, "WebSharpen", 0), int(Sharpening::none), int(Sharpening::high));
     m_nJpegQuality = std::clamp(GetProfileInt(kSection, "Quality", kDefaultJpegQuality), kMinJpegQuality, 100);
     m_nMaxKB = std::max(GetProfileInt(kSection, "MaxKB", 0), 0);
 }
@@ -56,6 +57,7 @@ void CTrimletDoc::WriteSettings() const
     WriteProfileInt(kSection, "Auto", m_bAutoProcessed ? 1 : 0);
     WriteProfileInt(kSection, "RemovePrivate", m_bRemovePrivate ? 1 : 0);
     WriteProfileInt(kSection, "WebSrgb", m_bWebSrgb ? 1 : 0);
+    WriteProfileInt(kSection, "WebSharpen", m_nWebSharpen);
     WriteProfileInt(kSection, "Quality", m_nJpegQuality);
     WriteProfileInt(kSection, "MaxKB", m_nMaxKB);
 }

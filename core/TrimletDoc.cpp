@@ -369,7 +369,7 @@ bool CTrimletDoc::SavePicture(fipImage& img, const QString& path, QString* pCaus
 
 JpegOptions CTrimletDoc::WebJpegOptions() const
 {
-    return {m_nJpegQuality, m_bRemovePrivate, qint64(m_nMaxKB) * 1000, m_bWebSrgb};
+    return {m_nJpegQuality, m_bRemovePrivate, qint64(m_nMaxKB) * 1000, m_bWebSrgb, Sharpening(m_nWebSharpen)};
 }
 
 void CTrimletDoc::ReportOverSizeLimit(int nCopies)

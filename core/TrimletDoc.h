@@ -156,11 +156,12 @@ public:
     bool m_bGoToNext = true;
     double m_dScale = 1.0;
     bool m_bAutoProcessed = true;
-    // Copies for the web: private metadata left out, colours converted into sRGB, their JPEG
-    // quality (kMinJpegQuality to 100), and the most kilobytes (1000 bytes) a copy may have, 0
-    // for no limit.
+    // Copies for the web: private metadata left out, colours converted into sRGB, sharpened for
+    // the screen (a Sharpening step), their JPEG quality (kMinJpegQuality to 100), and the most
+    // kilobytes (1000 bytes) a copy may have, 0 for no limit.
     bool m_bRemovePrivate = true;
     bool m_bWebSrgb = true;
+    int m_nWebSharpen = 0;
     int m_nJpegQuality = kDefaultJpegQuality;
     int m_nMaxKB = 0;
     int m_nAngle = 0;

@@ -222,6 +222,27 @@ TEST_F(WebCopy, CopiesForTheWebAreConvertedIntoSrgbWithItsProfile)
     }
 }
 
+TEST_F(WebCopy, CopiesForTheWebAreSharpenedAsTheSettingSaysOthersNever)
+{
+    // Where the patches meet, a sharpened copy's red is further from the green than the
+    // original's; the middles of the patches stay as they are.
+    ASSERT_TRUE(WritePatches(originals + "/a.jpg", QColorSpace()));
+    doc->m_rcPixelBox = CRect(0, 0, 600, 400);
+    doc->m_nJpegQuality = 100;
+    const auto redAtTheEdge = [](const QString& path) {
+        fipImage img;
+        EXPECT_TRUE(LoadPicture(img, path));
+        RGBQUAD pixel{};
+        img.getPixelColor(img.getWidth() / 2 - 1, img.getHeight() / 2, &pixel);
+        return int(pixel.rgbRed);
+    };
+    const int nPlain = redAtTheEdge(CropSave("a.jpg", true));
+    doc->m_nWebSharpen = int(Sharpening::high);
+    EXPECT_GT(redAtTheEdge(CropSave("a.jpg", true)), nPlain + 5);
+    EXPECT_LE(Difference(PatchColours(CropSave("a.jpg", true)), PatchColours(originals + "/a.jpg")), 2);
+    EXPECT_EQ(redAtTheEdge(CropSave("a.jpg", false)), nPlain);
+}
+
 TEST_F(WebCopy, CopiesForTheWebTakeTheirQualityOthersKeepTheOriginals)
 {
     ASSERT_TRUE(madepictures::WriteJpegWith(originals + "/a.jpg", 64, 48, 92 | JPEG_SUBSAMPLING_444));
