@@ -42,6 +42,7 @@ void CTrimletDoc::ReadSettings()
     m_bRemovePrivate = GetProfileInt(kSection, "RemovePrivate", 1) != 0;
     m_nJpegQuality = std::clamp(GetProfileInt(kSection, "Quality", kDefaultJpegQuality), kMinJpegQuality, 100);
     m_nMaxKB = std::max(GetProfileInt(kSection, "MaxKB", 0), 0);
+    m_cropShape = CropShapeFromSetting(GetProfileString(kSection, "CropRatio", QStringLiteral("free")));
 }
 
 void CTrimletDoc::WriteSettings() const
@@ -56,6 +57,7 @@ void CTrimletDoc::WriteSettings() const
     WriteProfileInt(kSection, "RemovePrivate", m_bRemovePrivate ? 1 : 0);
     WriteProfileInt(kSection, "Quality", m_nJpegQuality);
     WriteProfileInt(kSection, "MaxKB", m_nMaxKB);
+    WriteProfileString(kSection, "CropRatio", CropShapeSetting(m_cropShape));
 }
 
 QString CTrimletDoc::GetDefaultOriginalsFolder() const
