@@ -140,6 +140,5 @@ void CTrimletDoc::LevelByLine(double degrees)
                               .arg(nWanted)
                               .arg(nAngle));
     if (m_nAngle != 0)
-        //: %1 is the levelling in degrees.
-        m_host.ShowStatusMessage(tr("Levelled by %1 degrees. Crop Away Corners frames the picture without its empty corners.").arg(m_nAngle));
+        m_host.ShowStatusMessage(tr("Crop Away Corners frames the levelled picture without its empty corners."));
 }

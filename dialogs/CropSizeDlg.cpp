@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -35,24 +36,35 @@ constexpr int kCustom = int(std::size(kListed));
 
 CCropSizeDlg::CCropSizeDlg(QWidget* pParent) : CDialog(pParent, tr("Crop Size"), 204, 104)
 {
-    AddControl<QLabel>(-1, {7, 9, 40, 8}, tr("Shape:"));
+    // Each number beside its label, which names it for the keyboard and screen readers.
+    const auto addSpin = [this](int nID, const QRect& rcSpin, const QString& name) {
+        auto* pSpin = AddControl<QSpinBox>(nID, rcSpin);
+        pSpin->setObjectName(QStringLiteral("spin%1").arg(nID));
+        pSpin->setAccessibleName(name);
+        pSpin->findChild<QLineEdit*>()->setAccessibleName(name);  // the part that takes the focus
+        return pSpin;
+    };
+    const auto addNumber = [this, addSpin](int nID, const QRect& rcLabel, const QString& label, const QRect& rcSpin) {
+        QSpinBox* pSpin = addSpin(nID, rcSpin, QString(label).remove(QLatin1Char(':')));
+        AddControl<QLabel>(-1, rcLabel, label)->setBuddy(pSpin);
+        // Numbers the user sets are what a shape is fitted into.
+        connect(pSpin, &QSpinBox::valueChanged, this, [this] {
+            if (!m_bFitting)
+                m_rcTyped = Numbers();
+        });
+        return pSpin;
+    };
     m_pShape = AddControl<QComboBox>(IDC_SHAPE, {50, 7, 70, 60});
+    AddControl<QLabel>(-1, {7, 9, 40, 8}, tr("Shape:"))->setBuddy(m_pShape);
     for (const MenuItem& item : CropShapeItems())
         m_pShape->addItem(MenuText(item.strCaption).remove(QStringLiteral("...")));
-    m_pShape->setAccessibleName(tr("Shape"));
-    m_pRatioWidth = AddControl<QSpinBox>(IDC_RATIO_WIDTH, {126, 7, 32, 13});
+    m_pRatioWidth = addSpin(IDC_RATIO_WIDTH, {126, 7, 32, 13}, tr("Ratio width"));
     AddControl<QLabel>(-1, {161, 9, 4, 8}, QStringLiteral(":"));
-    m_pRatioHeight = AddControl<QSpinBox>(IDC_RATIO_HEIGHT, {166, 7, 32, 13});
-    m_pRatioWidth->setAccessibleName(tr("Ratio width"));
-    m_pRatioHeight->setAccessibleName(tr("Ratio height"));
-    AddControl<QLabel>(-1, {7, 29, 40, 8}, tr("Left:"));
-    m_pX = AddControl<QSpinBox>(IDC_LEFT, {50, 27, 46, 13});
-    AddControl<QLabel>(-1, {104, 29, 40, 8}, tr("Top:"));
-    m_pY = AddControl<QSpinBox>(IDC_TOP, {152, 27, 46, 13});
-    AddControl<QLabel>(-1, {7, 47, 40, 8}, tr("Width:"));
-    m_pWidth = AddControl<QSpinBox>(IDC_WIDTH, {50, 45, 46, 13});
-    AddControl<QLabel>(-1, {104, 47, 40, 8}, tr("Height:"));
-    m_pHeight = AddControl<QSpinBox>(IDC_HEIGHT, {152, 45, 46, 13});
+    m_pRatioHeight = addSpin(IDC_RATIO_HEIGHT, {166, 7, 32, 13}, tr("Ratio height"));
+    m_pX = addNumber(IDC_LEFT, {7, 29, 40, 8}, tr("Left:"), {50, 27, 46, 13});
+    m_pY = addNumber(IDC_TOP, {104, 29, 40, 8}, tr("Top:"), {152, 27, 46, 13});
+    m_pWidth = addNumber(IDC_WIDTH, {7, 47, 40, 8}, tr("Width:"), {50, 45, 46, 13});
+    m_pHeight = addNumber(IDC_HEIGHT, {104, 47, 40, 8}, tr("Height:"), {152, 45, 46, 13});
     AddControl<QLabel>(IDC_PICTURE_SIZE, {7, 65, 190, 8});
     AddControl<QPushButton>(IDOK, {94, 83, 50, 14}, tr("OK"))->setDefault(true);
     AddControl<QPushButton>(IDCANCEL, {148, 83, 50, 14}, tr("Cancel"));
@@ -77,6 +89,7 @@ bool CCropSizeDlg::OnInitDialog()
     m_pY->setValue(m_nY);
     m_pWidth->setValue(m_nWidth);
     m_pHeight->setValue(m_nHeight);
+    m_rcTyped = Numbers();
 
     // The numbers come as they are: only a change of shape here fits them.
     const QSignalBlocker blockShape(m_pShape);
@@ -90,13 +103,14 @@ bool CCropSizeDlg::OnInitDialog()
     m_pRatioWidth->setEnabled(m_pShape->currentIndex() == kCustom);
     m_pRatioHeight->setEnabled(m_pShape->currentIndex() == kCustom);
     CDialog::OnInitDialog();
-    if (m_bCustom) {
-        // Custom was chosen to type its ratio: the frame takes the offered one at once.
-        FitNumbersToShape();
-        m_pRatioWidth->setFocus();
-        m_pRatioWidth->selectAll();
-    }
-    return true;
+    if (!m_bCustom)
+        return true;  // the focus goes to the first control
+    // Custom was chosen to type its ratio: the frame takes the offered one at once, and the
+    // focus waits in the ratio.
+    FitNumbersToShape();
+    m_pRatioWidth->setFocus();
+    m_pRatioWidth->selectAll();
+    return false;
 }
 
 CropShape CCropSizeDlg::ChosenShape() const
@@ -112,13 +126,21 @@ void CCropSizeDlg::FitNumbersToShape()
     const bool bCustom = m_pShape->currentIndex() == kCustom;
     m_pRatioWidth->setEnabled(bCustom);
     m_pRatioHeight->setEnabled(bCustom);
+    // Always from the numbers as the user left them, so that a ratio typed digit by digit
+    // does not shrink the frame at each step.
     const double aspect = CropAspect(ChosenShape(), m_sizePicture, m_bShapeTurned);
-    const CRect rc(m_pX->value(), m_pY->value(), m_pX->value() + m_pWidth->value(), m_pY->value() + m_pHeight->value());
-    const CRect fitted = FitAspect(rc, aspect);
+    const CRect fitted = FitAspect(m_rcTyped, aspect);
+    m_bFitting = true;
     m_pX->setValue(fitted.left);
     m_pY->setValue(fitted.top);
     m_pWidth->setValue(fitted.Width());
     m_pHeight->setValue(fitted.Height());
+    m_bFitting = false;
+}
+
+CRect CCropSizeDlg::Numbers() const
+{
+    return CRect(m_pX->value(), m_pY->value(), m_pX->value() + m_pWidth->value(), m_pY->value() + m_pHeight->value());
 }
 
 void CCropSizeDlg::OnOK()

@@ -23,6 +23,7 @@ private:
     CropShape ChosenShape() const;
     // Fits the width and height into the chosen shape, keeping the frame's centre.
     void FitNumbersToShape();
+    CRect Numbers() const;
 
     QComboBox* m_pShape;
     QSpinBox* m_pRatioWidth;
@@ -31,4 +32,6 @@ private:
     QSpinBox* m_pY;
     QSpinBox* m_pWidth;
     QSpinBox* m_pHeight;
+    CRect m_rcTyped;          // the numbers as the user left them
+    bool m_bFitting = false;  // the numbers are being fitted to the shape
 };

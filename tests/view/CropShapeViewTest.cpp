@@ -335,6 +335,15 @@ TEST_F(LevelTest, ALineLevelsThePictureWithinTenDegrees)
     EXPECT_FALSE(view->IsDrawingLevelLine());
     Drag({40, 200}, {300, 150});
     EXPECT_EQ(doc.m_nAngle, 4);
+
+    // The Rotate Picture dialog's button starts the line too.
+    host.rotateAnswers.push_back([](RotateDialogFields& fields) {
+        fields.m_bLevelByLine = true;
+        return true;
+    });
+    frame.RunUserCommand(ID_EDIT_ADJUST_ROTATION, view.get());
+    EXPECT_TRUE(view->IsDrawingLevelLine());
+    EXPECT_EQ(doc.m_nAngle, 4);
 }
 
 TEST_F(LevelTest, CropAwayCornersLeavesNoBackgroundAndIsTheLargestFrame)
