@@ -227,13 +227,13 @@ void CTrimletDoc::OnTrueSize()
         return;
     CWaitCursor wait(m_host);
     // Only a switch from Size to Fit has a crop rectangle in fitted pixels to convert.
-    const std::optional<CRect> exact = ExactCrop();
+    const std::optional<CRect> kept = CropToKeep();
     if (m_bSizeToFit) {
         m_bSizeToFit = false;
         ConvertCropRect(m_rcCrop, true);
     }
-    if (exact)
-        SetCropInPicture(*exact);
+    if (kept)
+        SetCropInPicture(*kept);
     m_host.UpdateAllViews(hintRedraw);
 }
 
@@ -244,7 +244,7 @@ void CTrimletDoc::OnSizeToFit()
     CWaitCursor wait(m_host);
     // Repeated in Size to Fit, the view may have changed size: take the crop rectangle back to
     // full-picture pixels at the old factor before the new factor is found.
-    const std::optional<CRect> exact = ExactCrop();
+    const std::optional<CRect> kept = CropToKeep();
     if (m_bSizeToFit)
         ConvertCropRect(m_rcCrop, true);
     m_bSizeToFit = true;
@@ -252,8 +252,8 @@ void CTrimletDoc::OnSizeToFit()
     // the file's content with the small angle and any flips made at true size.
     FitDisplayCopy();
     ConvertCropRect(m_rcCrop, false);
-    if (exact)
-        SetCropInPicture(*exact);
+    if (kept)
+        SetCropInPicture(*kept);
     m_host.UpdateAllViews(hintRedraw);
 }
 

@@ -335,6 +335,15 @@ std::optional<CRect> CTrimletDoc::ExactCrop() const
     return m_rcCropExact;
 }
 
+std::optional<CRect> CTrimletDoc::CropToKeep() const
+{
+    if (const std::optional<CRect> exact = ExactCrop())
+        return exact;
+    if (m_rcCrop.IsRectEmpty() || CropAspect() <= 0.0)
+        return std::nullopt;
+    return GetCropInPicture();
+}
+
 void CTrimletDoc::SetCropInPicture(const CRect& rc)
 {
     m_rcCropExact = rc;

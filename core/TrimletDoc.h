@@ -233,6 +233,9 @@ private:
     void RunCropSize(const CropShape& shape, bool bCustom);
     // The crop rectangle in exact picture pixels while the displayed one is as it was set.
     std::optional<CRect> ExactCrop() const;
+    // The crop rectangle in picture pixels that a change of display mode keeps as it is: one
+    // set exactly, or one held to a shape; a free one is converted as shown.
+    std::optional<CRect> CropToKeep() const;
 
     CDocHost& m_host;
     QString m_strDamage;

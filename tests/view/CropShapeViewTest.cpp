@@ -107,6 +107,12 @@ TEST_F(CropShapeTest, EveryShapeHoldsOnEveryDragAndTheFrameDrawnInBothModesAndOr
                     EXPECT_EQ(doc.m_rcCrop.right, before.right + 40);
                     ExpectShape(shape, bLandscape);
                 }
+                {
+                    SCOPED_TRACE("the other display mode");
+                    const CRect before = doc.GetCropInPicture();
+                    bSizeToFit ? doc.OnTrueSize() : doc.OnSizeToFit();
+                    EXPECT_EQ(doc.GetCropInPicture(), before);
+                }
             }
         }
     }
