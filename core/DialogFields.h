@@ -2,6 +2,7 @@
 #pragma once
 // The fields of the modal dialogs the document runs, as plain values. The document fills
 // them, the host shows the dialog, and the results come back only when the user pressed OK.
+#include "core/CropShape.h"
 #include "core/DocTypes.h"
 
 #include <QString>
@@ -26,9 +27,22 @@ struct SaveDialogFields {
     TreeItemKind m_nSavedIn = kindFolder;  // out: kindOriginal or kindProcessed, by the folder
 };
 
-// Rotate Picture: the small angle in whole degrees, -10 to +10.
+// Rotate Picture: the small angle in whole degrees, -10 to +10, or a line to draw instead.
 struct RotateDialogFields {
     int m_nAngle = 0;
+    bool m_bLevelByLine = false;  // out: the user chose to draw a line along the picture
+};
+
+// Crop Size: the crop frame in full-picture pixels and the crop shape.
+struct CropSizeDialogFields {
+    QSize m_sizePicture;   // the full picture, which holds the frame
+    bool m_bShapeTurned = false;  // the shape lies across the picture's orientation
+    CropShape m_shape;     // in/out
+    bool m_bCustom = false;  // in: the shape is offered as a custom ratio, even one of the listed
+    int m_nX = 0;          // in/out: the frame's left, top, width and height
+    int m_nY = 0;
+    int m_nWidth = 0;
+    int m_nHeight = 0;
 };
 
 // Process All Images: the number of pictures shown, and whether to ask before replacing.

@@ -24,6 +24,9 @@ public:
     virtual bool RunDialog(SaveDialogFields& fields) = 0;
     virtual bool RunDialog(RotateDialogFields& fields) = 0;
     virtual bool RunDialog(BulkDialogFields& fields) = 0;
+    virtual bool RunDialog(CropSizeDialogFields& fields) = 0;
+    // The picture view takes the next drag on the picture as a line to level it by.
+    virtual void BeginLevelLine() {}
     // Shows the wait cursor until the matching EndWaitCursor; use CWaitCursor.
     virtual void BeginWaitCursor() = 0;
     virtual void EndWaitCursor() = 0;

@@ -30,6 +30,7 @@ enum class UpdateHint {
     hintAddOwnCopy = 4,    // a copy written by Resize All, named as in the Processed folder: listed
                            // under the picture that wrote it (m_copyOwners)
     hintFullPicture = 5,   // the full picture of the one shown arrived; its display copy is as it was
+    hintCrop = 6,          // only the crop frame changed
 };
 using enum UpdateHint;
 

@@ -2,6 +2,7 @@
 // The editing commands of the document: the two display modes, the flips, the 90-degree turns
 // that are written into the picture's file, and the levelling by a small angle.
 #include "core/BandedWork.h"
+#include "core/FittedPicture.h"
 #include "core/Paths.h"
 #include "core/PictureDamage.h"
 #include "core/PictureFormats.h"
@@ -226,10 +227,13 @@ void CTrimletDoc::OnTrueSize()
         return;
     CWaitCursor wait(m_host);
     // Only a switch from Size to Fit has a crop rectangle in fitted pixels to convert.
+    const std::optional<CRect> kept = CropToKeep();
     if (m_bSizeToFit) {
         m_bSizeToFit = false;
         ConvertCropRect(m_rcCrop, true);
     }
+    if (kept)
+        SetCropInPicture(*kept);
     m_host.UpdateAllViews(hintRedraw);
 }
 
@@ -240,6 +244,7 @@ void CTrimletDoc::OnSizeToFit()
     CWaitCursor wait(m_host);
     // Repeated in Size to Fit, the view may have changed size: take the crop rectangle back to
     // full-picture pixels at the old factor before the new factor is found.
+    const std::optional<CRect> kept = CropToKeep();
     if (m_bSizeToFit)
         ConvertCropRect(m_rcCrop, true);
     m_bSizeToFit = true;
@@ -247,6 +252,8 @@ void CTrimletDoc::OnSizeToFit()
     // the file's content with the small angle and any flips made at true size.
     FitDisplayCopy();
     ConvertCropRect(m_rcCrop, false);
+    if (kept)
+        SetCropInPicture(*kept);
     m_host.UpdateAllViews(hintRedraw);
 }
 
@@ -278,7 +285,14 @@ void CTrimletDoc::OnAdjustRotation()
     fields.m_nAngle = m_nAngle;
     if (!m_host.RunDialog(fields))
         return;
+    if (fields.m_bLevelByLine)
+        OnLevelByLine();
+    else
+        LevelPicture(fields.m_nAngle);
+}
 
+void CTrimletDoc::LevelPicture(int nAngle)
+{
     CWaitCursor wait(m_host);
     // The angle is absolute with respect to the file: read it again and turn it once.
     fipImage imgRead;
@@ -289,10 +303,11 @@ void CTrimletDoc::OnAdjustRotation()
     }
     m_idPicture = idRead;  // what is shown now comes from the file as it is now
     m_strDamage = DamageOf(imgRead);
-    m_nAngle = std::clamp(fields.m_nAngle, -10, 10);
+    m_nAngle = std::clamp(nAngle, -10, 10);
     // A turn on the screen only stays: the angle levels the picture as the user sees it.
     if (m_nTurns != 0)
         imgRead.rotate(90.0 * m_nTurns);
+    m_sizeUnlevelled = FullPictureSize(imgRead);
     if (m_nAngle != 0)
         imgRead.rotate(m_nAngle);
     m_imgFull = imgRead;

@@ -44,6 +44,7 @@ void CTrimletDoc::ReadSettings()
     m_nWebSharpen = std::clamp(GetProfileInt(kSection, "WebSharpen", 0), int(Sharpening::none), int(Sharpening::high));
     m_nJpegQuality = std::clamp(GetProfileInt(kSection, "Quality", kDefaultJpegQuality), kMinJpegQuality, 100);
     m_nMaxKB = std::max(GetProfileInt(kSection, "MaxKB", 0), 0);
+    m_cropShape = CropShapeFromSetting(GetProfileString(kSection, "CropRatio", QStringLiteral("free")));
 }
 
 void CTrimletDoc::WriteSettings() const
@@ -60,6 +61,7 @@ void CTrimletDoc::WriteSettings() const
     WriteProfileInt(kSection, "WebSharpen", m_nWebSharpen);
     WriteProfileInt(kSection, "Quality", m_nJpegQuality);
     WriteProfileInt(kSection, "MaxKB", m_nMaxKB);
+    WriteProfileString(kSection, "CropRatio", CropShapeSetting(m_cropShape));
 }
 
 QString CTrimletDoc::GetDefaultOriginalsFolder() const

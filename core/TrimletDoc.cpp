@@ -59,6 +59,12 @@ CTrimletDoc::CTrimletDoc(CDocHost& host)
     OnCommand(ID_EDIT_TRUE_SIZE, [this] { OnTrueSize(); });
     OnCommand(ID_FILE_RESIZE_ALL, [this] { OnResizeAll(); });
     OnCommand(ID_EDIT_ADJUST_ROTATION, [this] { OnAdjustRotation(); });
+    for (int nID = ID_CROP_SHAPE_FREE; nID <= ID_CROP_SHAPE_CUSTOM; ++nID)
+        OnCommand(nID, [this, nID] { OnCropShape(nID); });
+    OnCommand(ID_CROP_SHAPE_TURN, [this] { OnTurnCropShape(); });
+    OnCommand(ID_CROP_SIZE, [this] { OnCropSize(); });
+    OnCommand(ID_CROP_AWAY_CORNERS, [this] { OnCropAwayCorners(); });
+    OnCommand(ID_LEVEL_BY_LINE, [this] { OnLevelByLine(); });
 }
 
 CTrimletDoc::~CTrimletDoc() = default;
@@ -111,6 +117,7 @@ void CTrimletDoc::SelectPicture(TreeItemKind nKind, const QString& name)
     m_readReport = {};
     m_nFileSize = 0;
     m_nAngle = 0;
+    m_sizeUnlevelled = QSize();
     m_nFlips = 0;
     m_nTurns = 0;
     if (nKind == kindFolder) {
@@ -311,9 +318,37 @@ void CTrimletDoc::ConvertCropRect(CRect& rcOut, bool bToPicture)
 
 CRect CTrimletDoc::GetCropInPicture() const
 {
+    if (const std::optional<CRect> exact = ExactCrop())
+        return *exact;
     CRect rc = m_rcCrop;
     rc.NormalizeRect();
-    return m_bSizeToFit ? ToPicturePixels(rc) : rc;
+    if (!m_bSizeToFit)
+        return rc;
+    // A frame of a shape keeps it in the picture's pixels too, within one pixel.
+    return FitAspect(ToPicturePixels(rc), CropAspect());
+}
+
+std::optional<CRect> CTrimletDoc::ExactCrop() const
+{
+    if (m_rcCropExact.IsRectEmpty() || m_rcCrop != m_rcCropExactShown)
+        return std::nullopt;
+    return m_rcCropExact;
+}
+
+std::optional<CRect> CTrimletDoc::CropToKeep() const
+{
+    if (const std::optional<CRect> exact = ExactCrop())
+        return exact;
+    if (m_rcCrop.IsRectEmpty() || CropAspect() <= 0.0)
+        return std::nullopt;
+    return GetCropInPicture();
+}
+
+void CTrimletDoc::SetCropInPicture(const CRect& rc)
+{
+    m_rcCropExact = rc;
+    m_rcCrop = m_bSizeToFit ? ScaleRect(rc, m_dScale) : rc;
+    m_rcCropExactShown = m_rcCrop;
 }
 
 CRect CTrimletDoc::ToPicturePixels(const CRect& rc) const

@@ -4,6 +4,7 @@
 // crop rectangle, the display mode, the picture state, the processing settings and the list
 // of pictures in the Originals folder. It reaches the user only through its host.
 #include "core/CopyOwners.h"
+#include "core/CropShape.h"
 #include "core/DisplayCopy.h"
 #include "core/DocHost.h"
 #include "core/FolderListing.h"
@@ -89,6 +90,9 @@ public:
     PictureState GetState() const { return m_nState; }
     // The crop rectangle drawn by the user, in displayed pixels; empty for none.
     void SetCropRect(const CRect& rc) { m_rcCrop = rc; }
+    // Sets the crop rectangle to exact full-picture pixels: a save cuts exactly these for as
+    // long as the displayed rectangle is not changed otherwise, in Size to Fit too.
+    void SetCropInPicture(const CRect& rc);
     QSize GetPictureSize(bool bFull) const;
     // Writes img as JPEG to path (an absolute path), making its folder first when the file
     // is new; a read-only file is never replaced. False, with the cause naming the file or
@@ -130,6 +134,29 @@ public:
     void OnRotateLeft();
     void OnRotateRight();
     void OnAdjustRotation();
+    // Reads the picture again from its file and levels it by nAngle degrees, -10 to +10.
+    void LevelPicture(int nAngle);
+
+    // Crop shapes, exact numbers and levelling by a line.
+    // The crop frame's width over height on the picture shown; 0 for the free shape.
+    double CropAspect() const;
+    // Chooses the shape and fits the frame drawn into it, centred; Custom asks for its ratio.
+    void OnCropShape(int nCommand);
+    // Lies the shape across the picture's orientation, or back along it (key X).
+    void OnTurnCropShape();
+    // Crop Size: shows the frame and the shape in picture pixels and sets them exactly.
+    void OnCropSize();
+    // Sets the frame to the largest upright rectangle of the shape inside the levelled picture.
+    void OnCropAwayCorners();
+    // Level by a Line: the picture view takes the next drag as the line.
+    void OnLevelByLine();
+    // Levels the picture by degrees more (counter-clockwise), which a line drawn on it asks
+    // for, within -10 to +10 in all; says so when it asked for more.
+    void LevelByLine(double degrees);
+    // After a new frame or shape: the views repaint the frame and the panes follow.
+    void CropChanged();
+    // The command of the shape chosen (ID_CROP_SHAPE_...).
+    int CropShapeCommand() const;
 
     CDocHost& Host() { return m_host; }
     CPictureList& PictureList() { return *m_pList; }
@@ -165,6 +192,7 @@ public:
     int m_nJpegQuality = kDefaultJpegQuality;
     int m_nMaxKB = 0;
     int m_nAngle = 0;
+    QSize m_sizeUnlevelled;  // the picture's size before its levelling by m_nAngle
     int m_nFlips = 0;  // FlipBits of the flips not yet written into the file
     // Quarter turns, counter-clockwise (0 to 3), of a picture whose file is never written
     // again (HEIC, WebP): on the screen and in its copies only.
@@ -177,6 +205,9 @@ public:
     CResizeBatch* m_pBatch = nullptr;
     // The pictures that wrote the copies in the Processed folder during this run.
     CCopyOwners m_copyOwners;
+    // The crop shape ("CropRatio" setting), and whether it lies across the picture.
+    CropShape m_cropShape;
+    bool m_bShapeTurned = false;
 
 private:
     // Gives what is shown of the selected picture when it is there already (a batch's read, a
@@ -201,8 +232,20 @@ private:
     void ReadSettings();
     void WriteSettings() const;
 
+    // Crop Size offering the shape; bCustom: as a custom ratio to be typed.
+    void RunCropSize(const CropShape& shape, bool bCustom);
+    // The crop rectangle in exact picture pixels while the displayed one is as it was set.
+    std::optional<CRect> ExactCrop() const;
+    // The crop rectangle in picture pixels that a change of display mode keeps as it is: one
+    // set exactly, or one held to a shape; a free one is converted as shown.
+    std::optional<CRect> CropToKeep() const;
+
     CDocHost& m_host;
     QString m_strDamage;
+    // The crop rectangle in exact full-picture pixels, and the displayed rectangle it was set
+    // as: it holds while m_rcCrop is still that one.
+    CRect m_rcCropExact;
+    CRect m_rcCropExactShown;
     LoadState m_load = LoadState::none;
     QSize m_sizeFull{0, 0};  // the full picture's size, upright, as soon as it is known
     std::unique_ptr<CPictureLoader> m_pLoader;

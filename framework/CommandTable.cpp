@@ -60,6 +60,21 @@ const std::vector<PopupMenu>& MainMenu()
     return menu;
 }
 
+const std::vector<MenuItem>& CropShapeItems()
+{
+    static const std::vector<MenuItem> items = {
+        {ID_CROP_SHAPE_FREE, QT_TRANSLATE_NOOP("Menu", "Free")},
+        {ID_CROP_SHAPE_ORIGINAL, QT_TRANSLATE_NOOP("Menu", "Original")},
+        {ID_CROP_SHAPE_1_1, "1:1"},
+        {ID_CROP_SHAPE_4_5, "4:5"},
+        {ID_CROP_SHAPE_3_2, "3:2"},
+        {ID_CROP_SHAPE_4_3, "4:3"},
+        {ID_CROP_SHAPE_16_9, "16:9"},
+        {ID_CROP_SHAPE_CUSTOM, QT_TRANSLATE_NOOP("Menu", "Custom...")},
+    };
+    return items;
+}
+
 const PopupMenu& ContextMenu(int nMenuId)
 {
     static const PopupMenu tree = {"",
@@ -72,6 +87,16 @@ const PopupMenu& ContextMenu(int nMenuId)
                                       {
                                           {ID_PICTURE_RESTORE, QT_TRANSLATE_NOOP("Menu", "Restore")},
                                           {.nID = ID_FILE_CROP_SAVE, .strCaption = QT_TRANSLATE_NOOP("Menu", "Crop/Save Picture..."), .bDefault = true},
+                                          separator(),
+                                          {ID_CROP_SIZE, QT_TRANSLATE_NOOP("Menu", "Crop Size...")},
+                                          {.strCaption = QT_TRANSLATE_NOOP("Menu", "Crop Shape"), .submenu = [] {
+                                               std::vector<MenuItem> items = CropShapeItems();
+                                               items.push_back(separator());
+                                               items.push_back({ID_CROP_SHAPE_TURN, QT_TRANSLATE_NOOP("Menu", "Turn Shape\tX")});
+                                               return items;
+                                           }()},
+                                          {ID_LEVEL_BY_LINE, QT_TRANSLATE_NOOP("Menu", "Level by a Line")},
+                                          {ID_CROP_AWAY_CORNERS, QT_TRANSLATE_NOOP("Menu", "Crop Away Corners")},
                                           separator(),
                                           {ID_PICTURE_NEXT, QT_TRANSLATE_NOOP("Menu", "Next Picture")},
                                           {ID_PICTURE_PREVIOUS, QT_TRANSLATE_NOOP("Menu", "Previous Picture")},
@@ -148,6 +173,7 @@ const std::vector<Accelerator>& Accelerators()
         {QKeySequence(Qt::SHIFT | Qt::Key_F1), ID_HELP_FINDER},
         {QKeySequence(Qt::Key_F6), ID_NEXT_PANE},
         {QKeySequence(Qt::SHIFT | Qt::Key_F6), ID_PREV_PANE},
+        {QKeySequence(Qt::Key_X), ID_CROP_SHAPE_TURN},
     };
     return keys;
 }

@@ -15,11 +15,12 @@ enum MenuResourceId : int {
 };
 
 struct MenuItem {
-    int nID = 0;  // 0: a separator
+    int nID = 0;  // 0: a separator, unless the item opens a submenu
     QString strCaption;
     bool bChecked = false;  // checked as the menu is built
     bool bGrayed = false;   // shown disabled until something enables it
     bool bDefault = false;  // the menu's default item, shown in bold
+    std::vector<MenuItem> submenu = {};  // the items of the submenu the item opens
 };
 
 struct PopupMenu {
@@ -29,6 +30,10 @@ struct PopupMenu {
 
 // A caption of the tables above as shown: in the user's language.
 QString MenuText(const QString& strCaption);
+
+// The crop shapes, Free to Custom, as the picture menu's "Crop Shape" submenu and the tool
+// bar's shape list offer them.
+const std::vector<MenuItem>& CropShapeItems();
 
 // The main menu: "&File", "&Edit", "&View", "&Help" with their items.
 const std::vector<PopupMenu>& MainMenu();

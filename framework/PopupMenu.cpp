@@ -10,6 +10,10 @@ QMenu* CreatePopupMenu(const PopupMenu& popup, QWidget* pParent, CView* pView)
 {
     auto* pMenu = new QMenu(MenuText(popup.strCaption), pParent);
     for (const MenuItem& item : popup.items) {
+        if (!item.submenu.empty()) {
+            pMenu->addMenu(CreatePopupMenu({item.strCaption, item.submenu}, pMenu, pView));
+            continue;
+        }
         if (item.nID == 0) {
             pMenu->addSeparator();
             continue;

@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QFontMetrics>
 #include <QLabel>
@@ -28,6 +29,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
@@ -117,6 +119,8 @@ void CMainFrame::CreateToolBar()
         QAction* pAction = CommandAction(button.nID);
         pAction->setIcon(QIcon(ToolBarIconPath(button.strImage)));
         m_wndToolBar->addAction(pAction);
+        if (button.nID == ID_FILE_CROP_SAVE)
+            CreateCropShapeList();
     }
 
     // View Processed: the button's face opens the Processed folder, its arrow a small menu.
@@ -124,6 +128,23 @@ void CMainFrame::CreateToolBar()
     QToolButton* pButton = GetViewProcessedButton();
     pButton->setPopupMode(QToolButton::MenuButtonPopup);
     pButton->setMenu(m_pViewProcessedMenu);
+}
+
+void CMainFrame::CreateCropShapeList()
+{
+    // Each entry runs its shape's command; the list shows the shape chosen (UpdateCommandUI).
+    m_pCropShapeList = new QComboBox(m_wndToolBar);
+    m_pCropShapeList->setObjectName("CropShapeList");
+    m_pCropShapeList->setFocusPolicy(Qt::NoFocus);  // the keys stay with the picture
+    for (const MenuItem& item : CropShapeItems())
+        m_pCropShapeList->addItem(MenuText(item.strCaption), item.nID);
+    //: The tool tip of the crop shape list on the tool bar.
+    m_pCropShapeList->setToolTip(tr("Crop Shape"));
+    m_pCropShapeList->setStatusTip(tr("Choose the shape the crop frame keeps"));
+    m_pCropShapeList->setAccessibleName(tr("Crop Shape"));
+    connect(m_pCropShapeList, &QComboBox::activated, this,
+            [this](int nIndex) { RunUserCommand(m_pCropShapeList->itemData(nIndex).toInt(), nullptr); });
+    m_wndToolBar->addWidget(m_pCropShapeList);
 }
 
 void CMainFrame::CreateFolderBar()
@@ -179,7 +200,17 @@ void CMainFrame::CreateStatusBar()
     m_pEditsPane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_pEditsPane->hide();
     pBar->addPermanentWidget(m_pEditsPane);
+    // After a levelling: frames the picture without the empty corners the turn left.
+    m_pCornersButton = new QPushButton(MenuText(QT_TRANSLATE_NOOP("Menu", "Crop Away Corners")), pBar);
+    m_pCornersButton->setObjectName("CropAwayCornersButton");
+    m_pCornersButton->setToolTip(PromptToolTip(ID_CROP_AWAY_CORNERS));
+    m_pCornersButton->setStatusTip(PromptStatusText(ID_CROP_AWAY_CORNERS));
+    m_pCornersButton->setFocusPolicy(Qt::NoFocus);
+    m_pCornersButton->hide();
+    pBar->addPermanentWidget(m_pCornersButton);
+    connect(m_pCornersButton, &QPushButton::clicked, this, [this] { RunUserCommand(ID_CROP_AWAY_CORNERS, nullptr); });
     m_pCropPane = addPane(ID_INDICATOR_CROP);
+    m_pCropPane->setToolTip(tr("Double-click for Crop Size"));
     m_pPosPane = addPane(ID_INDICATOR_POS);
 }
 
@@ -222,7 +253,7 @@ void CMainFrame::AddUpdateRules()
         ui.SetCheck(m_doc.m_bSizeToFit);
     });
     for (int nID : {ID_FILE_CROP_SAVE, ID_EDIT_ROTATE_RIGHT, ID_EDIT_ROTATE_LEFT, ID_EDIT_ADJUST_ROTATION,
-                    ID_EDIT_FLIP_VERTICAL, ID_EDIT_FLIP_HORIZONTAL})
+                    ID_EDIT_FLIP_VERTICAL, ID_EDIT_FLIP_HORIZONTAL, ID_CROP_SIZE, ID_LEVEL_BY_LINE, ID_CROP_AWAY_CORNERS})
         OnUpdateCommand(nID, [hasPicture](CCmdUI& ui) { ui.Enable(hasPicture()); });
     for (int nID : {ID_VIEW_NEXT_PICTURE, ID_VIEW_PREVIOUS_PICTURE})
         OnUpdateCommand(nID, [this](CCmdUI& ui) { ui.Enable(m_doc.GetState() != stateNoPictures); });
@@ -267,6 +298,9 @@ void CMainFrame::UpdateCommandUI()
     m_pEditsPane->setVisible(!edits.isEmpty());
     m_pDamagePane->setText(m_doc.GetDamage());
     m_pDamagePane->setVisible(!m_doc.GetDamage().isEmpty());
+    m_pCornersButton->setVisible(m_doc.m_imgFull.isValid() && m_doc.m_nAngle != 0);
+    const QSignalBlocker block(m_pCropShapeList);
+    m_pCropShapeList->setCurrentIndex(m_pCropShapeList->findData(m_doc.CropShapeCommand()));
 }
 
 int CMainFrame::MaxTreeWidth() const
@@ -362,6 +396,10 @@ bool CMainFrame::eventFilter(QObject* pWatched, QEvent* pEvent)
     // While a batch runs, the user's input to this window reaches only the Stop button; Esc
     // anywhere in it stops too. Message boxes are windows of their own and still answer.
     auto* pWidget = qobject_cast<QWidget*>(pWatched);
+    if (pWatched == m_pCropPane && pEvent->type() == QEvent::MouseButtonDblClick && !m_stopBatch) {
+        RunUserCommand(ID_CROP_SIZE, nullptr);
+        return true;
+    }
     if (m_stopBatch && pWidget && pWidget->window() == this && pWidget != m_pStopButton) {
         switch (pEvent->type()) {
         case QEvent::KeyPress:

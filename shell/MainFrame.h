@@ -16,6 +16,7 @@ class CSelectionView;
 class CTrimletApp;
 class CTrimletDoc;
 class CTrimletView;
+class QComboBox;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -59,6 +60,8 @@ public:
     const std::vector<QMenu*>& GetMenus() const { return m_menus; }
     QToolButton* GetViewProcessedButton() const;
     QLabel* GetPane(int nIndicatorId) const;
+    QComboBox* GetCropShapeList() const { return m_pCropShapeList; }
+    QPushButton* GetCropAwayCornersButton() const { return m_pCornersButton; }
 
 protected:
     // The bars are fixed in place: no menu for hiding them.
@@ -71,6 +74,7 @@ protected:
 
 private:
     void CreateToolBar();
+    void CreateCropShapeList();
     void CreateFolderBar();
     void CreateStatusBar();
     void CreateClient();
@@ -92,6 +96,8 @@ private:
     QLabel* m_pEditsPane = nullptr;
     QLabel* m_pDamagePane = nullptr;
     QPushButton* m_pStopButton = nullptr;
+    QComboBox* m_pCropShapeList = nullptr;  // beside Crop/Save: the crop shape
+    QPushButton* m_pCornersButton = nullptr;  // Crop Away Corners, offered after a levelling
     std::function<void()> m_stopBatch;  // set while a batch runs
     bool m_bCloseAfterBatch = false;    // the window was closed during the batch
     bool m_bTreeWidthFollowsNames = false;  // the user never set the tree's width

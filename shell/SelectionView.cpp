@@ -169,6 +169,7 @@ void CSelectionView::OnUpdate(UpdateHint nHint, const QString* pObject)
         break;
     case hintRedraw:
     case hintFullPicture:
+    case hintCrop:
         break;
     }
 }

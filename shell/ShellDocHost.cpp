@@ -4,9 +4,11 @@
 #include "MainFrame.h"
 #include "SelectionView.h"
 #include "dialogs/BulkProcess.h"
+#include "dialogs/CropSizeDlg.h"
 #include "dialogs/SaveDlg.h"
 #include "framework/MessageBox.h"
 #include "view/RotateDlg.h"
+#include "view/TrimletView.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -89,6 +91,17 @@ bool CShellDocHost::RunDialog(RotateDialogFields& fields)
 bool CShellDocHost::RunDialog(BulkDialogFields& fields)
 {
     return RunModal<CBulkProcess>(fields, m_pFrame);
+}
+
+bool CShellDocHost::RunDialog(CropSizeDialogFields& fields)
+{
+    return RunModal<CCropSizeDlg>(fields, m_pFrame);
+}
+
+void CShellDocHost::BeginLevelLine()
+{
+    if (m_pFrame)
+        m_pFrame->GetPictureView()->BeginLevelLine();
 }
 
 void CShellDocHost::BeginWaitCursor()

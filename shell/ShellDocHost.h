@@ -17,6 +17,8 @@ public:
     bool RunDialog(SaveDialogFields& fields) override;
     bool RunDialog(RotateDialogFields& fields) override;
     bool RunDialog(BulkDialogFields& fields) override;
+    bool RunDialog(CropSizeDialogFields& fields) override;
+    void BeginLevelLine() override;
     void BeginWaitCursor() override;
     void EndWaitCursor() override;
     QPoint ScreenPixelsPerInch() override;

@@ -60,6 +60,54 @@
     </message>
 </context>
 <context>
+    <name>CCropSizeDlg</name>
+    <message>
+        <source>Crop Size</source>
+        <translation>Zuschnittgröße</translation>
+    </message>
+    <message>
+        <source>Shape:</source>
+        <translation>Form:</translation>
+    </message>
+    <message>
+        <source>Ratio width</source>
+        <translation>Verhältnis Breite</translation>
+    </message>
+    <message>
+        <source>Ratio height</source>
+        <translation>Verhältnis Höhe</translation>
+    </message>
+    <message>
+        <source>Left:</source>
+        <translation>Links:</translation>
+    </message>
+    <message>
+        <source>Top:</source>
+        <translation>Oben:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Breite:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Höhe:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>In pixels of the picture, which is %1 x %2.</source>
+        <extracomment>%1 x %2 is the full picture&apos;s width and height.</extracomment>
+        <translation>In Pixeln des Bildes, das %1 x %2 groß ist.</translation>
+    </message>
+</context>
+<context>
     <name>CFolderBar</name>
     <message>
         <source>Originals:</source>
@@ -97,6 +145,19 @@
         <source>Resize All: %1 of %2</source>
         <translation>Alle verkleinern: %1 von %2</translation>
     </message>
+    <message>
+        <source>Crop Shape</source>
+        <extracomment>The tool tip of the crop shape list on the tool bar.</extracomment>
+        <translation>Zuschnittform</translation>
+    </message>
+    <message>
+        <source>Choose the shape the crop frame keeps</source>
+        <translation>Wählen Sie die Form, die der Zuschnittrahmen behält</translation>
+    </message>
+    <message>
+        <source>Double-click for Crop Size</source>
+        <translation>Doppelklick für Zuschnittgröße</translation>
+    </message>
 </context>
 <context>
     <name>CRotateDlg</name>
@@ -119,6 +180,14 @@
     <message>
         <source>Use the slider on the right to orient the top edge of the picture.</source>
         <translation>Richten Sie mit dem Schieberegler rechts die Oberkante des Bildes aus.</translation>
+    </message>
+    <message>
+        <source>Level by a Line</source>
+        <translation>An Linie ausrichten</translation>
+    </message>
+    <message>
+        <source>Drag along a line in the picture that should be level or upright</source>
+        <translation>Ziehen Sie an einer Linie im Bild entlang, die waagerecht oder senkrecht sein soll</translation>
     </message>
 </context>
 <context>
@@ -346,6 +415,19 @@
         <source>%1 copies are larger than %2 KB even at the lowest quality, %3.</source>
         <extracomment>%1 is the number of copies, %2 the size limit in KB, %3 the lowest JPEG quality tried.</extracomment>
         <translation>%1 Kopien sind selbst bei der niedrigsten Qualität (%3) größer als %2 KB.</translation>
+    </message>
+    <message>
+        <source>Drag along a line in the picture that should be level or upright. Esc cancels.</source>
+        <translation>Ziehen Sie an einer Linie im Bild entlang, die waagerecht oder senkrecht sein soll. Esc bricht ab.</translation>
+    </message>
+    <message>
+        <source>The line asks for a levelling of %1 degrees. A picture is levelled by 10 degrees at most either way, so it was levelled by %2 degrees.</source>
+        <extracomment>%1 is the levelling in degrees the line asked for, %2 the one made.</extracomment>
+        <translation>Die Linie verlangt ein Ausrichten um %1 Grad. Ein Bild wird höchstens um 10 Grad in jede Richtung ausgerichtet, daher wurde es um %2 Grad ausgerichtet.</translation>
+    </message>
+    <message>
+        <source>Crop Away Corners frames the levelled picture without its empty corners.</source>
+        <translation>„Ecken wegschneiden“ rahmt das ausgerichtete Bild ohne seine leeren Ecken ein.</translation>
     </message>
 </context>
 <context>
@@ -648,6 +730,38 @@ Das Bild bleibt unverändert.</translation>
     <message>
         <source>View Originals</source>
         <translation>Originalordner anzeigen</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Frei</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Custom...</source>
+        <translation>Eigenes...</translation>
+    </message>
+    <message>
+        <source>Crop Size...</source>
+        <translation>Zuschnittgröße...</translation>
+    </message>
+    <message>
+        <source>Crop Shape</source>
+        <translation>Zuschnittform</translation>
+    </message>
+    <message>
+        <source>Turn Shape	X</source>
+        <translation>Form drehen	X</translation>
+    </message>
+    <message>
+        <source>Level by a Line</source>
+        <translation>An einer Linie ausrichten</translation>
+    </message>
+    <message>
+        <source>Crop Away Corners</source>
+        <translation>Ecken wegschneiden</translation>
     </message>
 </context>
 <context>
@@ -1138,6 +1252,78 @@ Vorheriger Bereich</translation>
         <source>POS</source>
         <extracomment>The status bar&apos;s position pane, before the pointer is over the picture.</extracomment>
         <translation>POS.</translation>
+    </message>
+    <message>
+        <source>Show or set the crop frame in picture pixels
+Crop Size</source>
+        <translation>Zuschnittrahmen in Pixeln des Bildes anzeigen oder festlegen
+Zuschnittgröße</translation>
+    </message>
+    <message>
+        <source>Drag the crop frame to any shape
+Free</source>
+        <translation>Den Zuschnittrahmen in beliebiger Form aufziehen
+Frei</translation>
+    </message>
+    <message>
+        <source>Keep the crop frame to the picture&apos;s own shape
+Original</source>
+        <translation>Den Zuschnittrahmen in der Form des Bildes halten
+Original</translation>
+    </message>
+    <message>
+        <source>Keep the crop frame square
+1:1</source>
+        <translation>Den Zuschnittrahmen quadratisch halten
+1:1</translation>
+    </message>
+    <message>
+        <source>Keep the crop frame to 4:5
+4:5</source>
+        <translation>Den Zuschnittrahmen im Verhältnis 4:5 halten
+4:5</translation>
+    </message>
+    <message>
+        <source>Keep the crop frame to 3:2
+3:2</source>
+        <translation>Den Zuschnittrahmen im Verhältnis 3:2 halten
+3:2</translation>
+    </message>
+    <message>
+        <source>Keep the crop frame to 4:3
+4:3</source>
+        <translation>Den Zuschnittrahmen im Verhältnis 4:3 halten
+4:3</translation>
+    </message>
+    <message>
+        <source>Keep the crop frame to 16:9
+16:9</source>
+        <translation>Den Zuschnittrahmen im Verhältnis 16:9 halten
+16:9</translation>
+    </message>
+    <message>
+        <source>Keep the crop frame to a ratio you type
+Custom</source>
+        <translation>Den Zuschnittrahmen in einem eingegebenen Verhältnis halten
+Eigenes</translation>
+    </message>
+    <message>
+        <source>Turn the crop shape between portrait and landscape
+Turn Shape</source>
+        <translation>Die Zuschnittform zwischen Hoch- und Querformat drehen
+Form drehen</translation>
+    </message>
+    <message>
+        <source>Drag along a line that should be level or upright to level the picture
+Level by a Line</source>
+        <translation>An einer Linie entlangziehen, die waagerecht oder senkrecht sein soll, um das Bild auszurichten
+An einer Linie ausrichten</translation>
+    </message>
+    <message>
+        <source>Frame the levelled picture without its empty corners
+Crop Away Corners</source>
+        <translation>Das ausgerichtete Bild ohne seine leeren Ecken einrahmen
+Ecken wegschneiden</translation>
     </message>
 </context>
 <context>

@@ -71,6 +71,20 @@ QRegion CropFrameRegion(CRect rc)
     return parts.outside + parts.own + parts.inside;
 }
 
+QRegion CropGuideRegion(CRect rc)
+{
+    rc.NormalizeRect();
+    const CRect inner(rc.left + 2, rc.top + 2, rc.right - 2, rc.bottom - 2);
+    if (inner.Width() < 3 || inner.Height() < 3)
+        return {};
+    QRegion guides;
+    for (int nThird : {1, 2}) {
+        guides += QRect(rc.left + rc.Width() * nThird / 3, inner.top, 1, inner.Height());
+        guides += QRect(inner.left, rc.top + rc.Height() * nThird / 3, inner.Width(), 1);
+    }
+    return guides;
+}
+
 QRegion CropShadeRegion(CRect rc, QSize picture)
 {
     if (!IsCropValid(rc, picture))

@@ -46,6 +46,9 @@ struct CropFrameOutlines {
 CropFrameOutlines CropFrameParts(CRect rc);
 // All the pixels of the frame: the three outlines together.
 QRegion CropFrameRegion(CRect rc);
+// The guides that divide a frame in thirds while it is drawn or adjusted: two columns and two
+// rows of single pixels inside the frame's inner line; nothing for a frame too small to hold them.
+QRegion CropGuideRegion(CRect rc);
 // The part of the picture (0, 0, size) that is shown dimmed: all of it outside a valid crop
 // rectangle; nothing while the rectangle does not count.
 QRegion CropShadeRegion(CRect rc, QSize picture);

@@ -9,7 +9,7 @@
 
 namespace {
 
-enum { IDC_SLIDER = 1023, IDC_LEVEL = 1024, IDC_PREVIEW = 1025 };
+enum { IDC_SLIDER = 1023, IDC_LEVEL = 1024, IDC_PREVIEW = 1025, IDC_LEVEL_BY_LINE = 1026 };
 
 constexpr int kMiddle = 10;  // the slider position of 0 degrees
 
@@ -19,6 +19,13 @@ CRotateDlg::CRotateDlg(QWidget* pParent) : CDialog(pParent, tr("Rotate Picture")
 {
     AddControl<QPushButton>(IDOK, {77, 77, 50, 14}, tr("OK"))->setDefault(true);
     AddControl<QPushButton>(IDCANCEL, {129, 77, 50, 14}, tr("Cancel"));
+    // Instead of the slider: a line drawn on the picture gives the angle.
+    auto* pLine = AddControl<QPushButton>(IDC_LEVEL_BY_LINE, {7, 77, 66, 14}, tr("Level by a Line"));
+    pLine->setToolTip(tr("Drag along a line in the picture that should be level or upright"));
+    connect(pLine, &QPushButton::clicked, this, [this] {
+        m_bLevelByLine = true;
+        EndDialog(IDOK);
+    });
     m_pSlider = AddControl<QSlider>(IDC_SLIDER, {147, 16, 25, 57}, Qt::Vertical);
     m_pSlider->setAccessibleName(tr("Angle"));
     // Position 0 at the top; Up and Page Up move towards it, as the thumb shows.

@@ -11,6 +11,7 @@
 #include "view/Placard.h"
 
 #include <QCursor>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -46,6 +47,12 @@ QRgb Dimmed(QRgb rgb)
     return (rgb & 0xff000000u) | (((rgb >> 1) & 0x007f7f7fu) + ((rgb >> 3) & 0x001f1f1fu));
 }
 
+// A guide's pixel: black over a light one, white over a dark one, so it shows on any picture.
+QRgb Contrasting(QRgb rgb)
+{
+    return qGray(rgb) > 127 ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+}
+
 // The crop frame drawn over an image whose origin is at offset: a dark line outside the
 // rectangle, its own outline inverted, a light line inside, so that it shows on any picture
 // (the inverted line alone all but vanishes on mid-grey).
@@ -71,6 +78,7 @@ CTrimletView::CTrimletView(CTrimletDoc& doc, QWidget* pParent) : QAbstractScroll
     for (QScrollBar* pBar : {horizontalScrollBar(), verticalScrollBar()})
         connect(pBar, &QAbstractSlider::actionTriggered, this, [this, pBar](int nAction) { OnScrollAction(pBar, nAction); });
 
+    setFocusPolicy(Qt::StrongFocus);  // the arrow keys move the crop frame
     OnCommand(ID_PICTURE_RESTORE, [this] { OnRestore(); });
     OnCommand(ID_PICTURE_NEXT, [] {
         if (CCommandSink* pMainWnd = AfxGetMainWnd())
@@ -96,6 +104,11 @@ void CTrimletView::OnUpdate(UpdateHint nHint, const QString* /*pObject*/)
     // In Size to Fit the display copy stays on screen when its full picture arrives.
     if (nHint == hintFullPicture && m_doc.m_bSizeToFit)
         return;
+    // A frame set by a command: the picture stays where it is scrolled to.
+    if (nHint == hintCrop) {
+        viewport()->update();
+        return;
+    }
     // While a picture loads, the last one stays, dimmed, as long as the document still has it.
     if (IsLoading()) {
         m_display.Attach(m_doc.GetDisplayImage());
@@ -183,7 +196,42 @@ CropZone CTrimletView::HitTestCrop(QPoint pt) const
 
 std::unique_ptr<QMenu> CTrimletView::CreateContextMenu()
 {
-    return std::unique_ptr<QMenu>(CreatePopupMenu(ContextMenu(IDR_PICTURE_MENU), this, this));
+    std::unique_ptr<QMenu> pMenu(CreatePopupMenu(ContextMenu(IDR_PICTURE_MENU), this, this));
+    // The shape chosen carries a check mark.
+    for (QAction* pAction : pMenu->findChildren<QAction*>()) {
+        const int nID = pAction->data().toInt();
+        if (nID >= ID_CROP_SHAPE_FREE && nID <= ID_CROP_SHAPE_CUSTOM) {
+            pAction->setCheckable(true);
+            pAction->setChecked(nID == m_doc.CropShapeCommand());
+        }
+    }
+    return pMenu;
+}
+
+void CTrimletView::BeginLevelLine()
+{
+    if (!HasPicture())
+        return;
+    m_bLevelLine = true;
+    viewport()->setCursor(Qt::CrossCursor);
+    setFocus(Qt::OtherFocusReason);  // for Esc
+}
+
+void CTrimletView::EndLevelLine()
+{
+    const QRegion line = LevelLineRegion();
+    m_bLevelLine = false;
+    m_bLineDrawn = false;
+    viewport()->unsetCursor();
+    viewport()->update(ToLogical(line));
+}
+
+QRegion CTrimletView::LevelLineRegion() const
+{
+    if (!m_bLineDrawn)
+        return {};
+    const QRect bounds = QRect(m_ptLineStart, m_ptLineEnd).normalized().adjusted(-3, -3, 3, 3);
+    return QRegion(bounds.translated(-ScrollPosition()));
 }
 
 void CTrimletView::paintEvent(QPaintEvent* pEvent)
@@ -212,11 +260,14 @@ void CTrimletView::PaintPicture(QPainter& painter, const QRegion& region)
     // A rectangle that no longer fits the picture disappears, unless it is being dragged.
     CropFrameOutlines frame;
     QRegion shade;
+    QRegion guides;
     if (IsLoading()) {
         shade = QRect(QPoint(0, 0), m_display.Size());
     } else if (IsCropValid() || IsDragging()) {
         frame = CropFrameParts(m_doc.m_rcCrop);
         shade = CropShadeRegion(m_doc.m_rcCrop, m_display.Size());
+        if (IsDragging())
+            guides = CropGuideRegion(m_doc.m_rcCrop);
     } else {
         m_doc.SetCropRect(CRect());
     }
@@ -240,8 +291,18 @@ void CTrimletView::PaintPicture(QPainter& painter, const QRegion& region)
         QImage tile = m_display.Tile(rcTile);
         ChangePixels(tile, shade.intersected(rcTile).translated(-rcTile.topLeft()), Dimmed);
         DrawCropFrame(tile, frame, -rcTile.topLeft());
+        ChangePixels(tile, guides.intersected(rcTile).translated(-rcTile.topLeft()), Contrasting);
         painter.setClipRect(rc);
         painter.drawImage(rc.topLeft(), tile);
+    }
+    if (m_bLineDrawn) {
+        // A light line on a dark one, to be seen on any picture.
+        painter.setClipping(false);
+        painter.setRenderHint(QPainter::Antialiasing);
+        for (const auto& [colour, nWidth] : {std::pair(Qt::black, 3), std::pair(Qt::white, 1)}) {
+            painter.setPen(QPen(colour, nWidth, Qt::SolidLine, Qt::RoundCap));
+            painter.drawLine(m_ptLineStart + origin, m_ptLineEnd + origin);
+        }
     }
 }
 
@@ -299,7 +360,7 @@ void CTrimletView::mouseMoveEvent(QMouseEvent* pEvent)
     const QPoint point = ToDevice(pEvent->position());
     if (m_bCapture)
         OnMouseMove(point);  // a drag: the cursor chosen before the press stays
-    else
+    else if (!m_bLevelLine)
         SetZoneCursor(HitTestCrop(point + ScrollPosition()));
 }
 
@@ -307,6 +368,53 @@ void CTrimletView::mouseReleaseEvent(QMouseEvent* pEvent)
 {
     if (pEvent->button() == Qt::LeftButton)
         OnLButtonUp();
+}
+
+void CTrimletView::keyPressEvent(QKeyEvent* pEvent)
+{
+    if (m_bLevelLine && pEvent->key() == Qt::Key_Escape) {
+        EndLevelLine();
+        return;
+    }
+    const int nStep = pEvent->modifiers() & Qt::ShiftModifier ? 10 : 1;
+    QPoint delta;
+    switch (pEvent->key()) {
+    case Qt::Key_Left: delta = QPoint(-nStep, 0); break;
+    case Qt::Key_Right: delta = QPoint(nStep, 0); break;
+    case Qt::Key_Up: delta = QPoint(0, -nStep); break;
+    case Qt::Key_Down: delta = QPoint(0, nStep); break;
+    default: break;
+    }
+    // Without a frame the arrows scroll the picture.
+    if (delta.isNull() || !IsCropValid() || m_bCapture) {
+        QAbstractScrollArea::keyPressEvent(pEvent);
+        return;
+    }
+    NudgeCrop(delta, pEvent->modifiers() & Qt::AltModifier);
+}
+
+void CTrimletView::NudgeCrop(QPoint delta, bool bGrow)
+{
+    const QSize picture = m_doc.GetPictureSize(true);
+    CRect rc = m_doc.GetCropInPicture();
+    if (!bGrow) {
+        rc.OffsetRect(std::clamp(delta.x(), -rc.left, picture.width() - rc.right),
+                      std::clamp(delta.y(), -rc.top, picture.height() - rc.bottom));
+    } else {
+        // The side the arrow changes; a shape's other side follows it.
+        const double aspect = m_doc.CropAspect();
+        int nWidth = rc.Width() + delta.x();
+        int nHeight = rc.Height() + delta.y();
+        if (aspect > 0.0 && delta.x() != 0)
+            nHeight = int(std::lround(nWidth / aspect));
+        else if (aspect > 0.0)
+            nWidth = int(std::lround(nHeight * aspect));
+        if (nWidth < 1 || nHeight < 1 || rc.left + nWidth > picture.width() || rc.top + nHeight > picture.height())
+            return;
+        rc = CRect(rc.left, rc.top, rc.left + nWidth, rc.top + nHeight);
+    }
+    m_doc.SetCropInPicture(rc);
+    m_doc.CropChanged();
 }
 
 void CTrimletView::mouseDoubleClickEvent(QMouseEvent* pEvent)
@@ -332,19 +440,55 @@ void CTrimletView::OnLButtonDown(QPoint point)
     }
     m_bCapture = true;
     const QPoint pt = point + ScrollPosition();
+    if (m_bLevelLine) {
+        m_nDragZone = zoneNone;
+        m_bLineDrawn = true;
+        m_ptLineStart = m_ptLineEnd = pt;
+        return;
+    }
     m_nDragZone = HitTestCrop(pt);
     if (m_nDragZone == zoneMove)
         m_ptLast = pt;
     else if (m_nDragZone == zoneNew)
         SetCrop(CRect(pt.x(), pt.y(), pt.x(), pt.y()));
+    if (m_doc.CropAspect() > 0.0 && m_nDragZone != zoneMove)
+        StartShapedDrag(m_doc.m_rcCrop);
     // An edge or a corner changes with the first move.
+}
+
+void CTrimletView::StartShapedDrag(const CRect& rc)
+{
+    // The corner opposite the one grabbed stays; an edge keeps the corner at the other end of
+    // its opposite edge, so the frame grows right and down along that edge.
+    switch (m_nDragZone) {
+    case zoneTopLeft: m_ptAnchor = QPoint(rc.right, rc.bottom); break;
+    case zoneTopRight:
+    case zoneTop: m_ptAnchor = QPoint(rc.left, rc.bottom); break;
+    case zoneBottomLeft:
+    case zoneLeft: m_ptAnchor = QPoint(rc.right, rc.top); break;
+    default: m_ptAnchor = QPoint(rc.left, rc.top); break;  // new, right, bottom, bottom right
+    }
+    m_nDragAxes = m_nDragZone == zoneLeft || m_nDragZone == zoneRight ? DragAxes::x
+        : m_nDragZone == zoneTop || m_nDragZone == zoneBottom       ? DragAxes::y
+                                                                     : DragAxes::both;
 }
 
 void CTrimletView::OnMouseMove(QPoint point)
 {
     QPoint pt = point + ScrollPosition();
+    if (m_bLineDrawn) {
+        ClampToPicture(pt);
+        const QRegion before = LevelLineRegion();
+        m_ptLineEnd = pt;
+        viewport()->update(ToLogical(before + LevelLineRegion()));
+        return;
+    }
     CRect rc = m_doc.m_rcCrop;
-    if (m_nDragZone == zoneMove) {
+    const double aspect = m_doc.CropAspect();
+    if (m_nDragZone != zoneMove && aspect > 0.0) {
+        ClampToPicture(pt);
+        rc = DragAspect(m_ptAnchor, pt, aspect, PictureSize(), m_nDragAxes);
+    } else if (m_nDragZone == zoneMove) {
         // Stop at the picture's borders without changing size; follow the mouse again as
         // soon as it turns back, wherever it is.
         const QSize size = PictureSize();
@@ -384,7 +528,18 @@ void CTrimletView::OnMouseMove(QPoint point)
 
 void CTrimletView::OnLButtonUp()
 {
+    if (m_bLineDrawn) {
+        m_bCapture = false;
+        const double degrees = LevellingForLine(m_ptLineStart, m_ptLineEnd);
+        const bool bLine = (m_ptLineEnd - m_ptLineStart).manhattanLength() >= 4;
+        EndLevelLine();
+        if (bLine)
+            m_doc.LevelByLine(degrees);
+        return;
+    }
     if (m_bCapture) {
+        // The guides go with the drag.
+        viewport()->update(ToLogical(CropGuideRegion(m_doc.m_rcCrop).translated(-ScrollPosition())));
         CRect rc = m_doc.m_rcCrop;
         rc.NormalizeRect();  // the frame's pixels stay the same
         m_doc.SetCropRect(rc);
@@ -397,6 +552,11 @@ void CTrimletView::OnLButtonUp()
 
 void CTrimletView::OnRButtonDown(QPoint globalPoint)
 {
+    if (m_bLevelLine) {  // gives up the line
+        if (!m_bCapture)
+            EndLevelLine();
+        return;
+    }
     // Only over a picture, and not in the middle of a drag.
     if (!HasPicture() || m_bCapture)
         return;
@@ -471,6 +631,8 @@ void CTrimletView::SetCrop(const CRect& rc)
     // The old frame's pixels, the new one's, and those passing between dimmed and clear.
     const QSize picture = PictureSize();
     QRegion changed = CropFrameRegion(m_doc.m_rcCrop) + CropFrameRegion(rc);
+    if (IsDragging())
+        changed += CropGuideRegion(m_doc.m_rcCrop) + CropGuideRegion(rc);
     changed += CropShadeRegion(m_doc.m_rcCrop, picture).xored(CropShadeRegion(rc, picture));
     viewport()->update(ToLogical(changed.translated(-ScrollPosition())));
     m_doc.SetCropRect(rc);

@@ -8,6 +8,7 @@
 // Qt's events and repaints speak in logical pixels.
 #include "core/DocHost.h"
 #include "framework/View.h"
+#include "core/CropShape.h"
 #include "view/CropGeometry.h"
 #include "view/DisplayImage.h"
 
@@ -55,6 +56,10 @@ public:
     // The picture's context menu from its table; its commands travel the main window's route
     // from this view, which handles Restore, Next and Previous itself.
     std::unique_ptr<QMenu> CreateContextMenu();
+    // Level by a Line: the next drag on the picture draws the line, and its release levels the
+    // picture by it; Esc or a right click gives up.
+    void BeginLevelLine();
+    bool IsDrawingLevelLine() const { return m_bLevelLine; }
 
 protected:
     bool event(QEvent* pEvent) override;
@@ -65,6 +70,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* pEvent) override;
     void mouseReleaseEvent(QMouseEvent* pEvent) override;
     void mouseDoubleClickEvent(QMouseEvent* pEvent) override;
+    void keyPressEvent(QKeyEvent* pEvent) override;
 
 private:
     void OnLButtonDown(QPoint point);
@@ -72,6 +78,13 @@ private:
     void OnLButtonUp();
     void OnRButtonDown(QPoint point);
     void OnRestore();
+    // A drag of a frame with a shape: from the corner or edge opposite the one grabbed.
+    void StartShapedDrag(const CRect& rc);
+    // Moves the frame by (dx, dy) picture pixels, or with bGrow moves its right and bottom edges.
+    void NudgeCrop(QPoint delta, bool bGrow);
+    void EndLevelLine();
+    // The pixels the level line covers on the screen, in device pixels of the viewport.
+    QRegion LevelLineRegion() const;
     // The scroll bars and the room Size to Fit fits into, for the viewport's size and scale now.
     void OnRoomChanged();
 
@@ -102,6 +115,13 @@ private:
     bool m_bCapture = false;     // the mouse is held by this view for a drag: Qt's implicit
                                  // grab delivers every move and the release here
     QPoint m_ptLast;             // during a move, the picture point last handled
+    // A drag of a frame with a shape: the corner that stays, and which mouse axes size it.
+    QPoint m_ptAnchor;
+    DragAxes m_nDragAxes = DragAxes::both;
+    bool m_bLevelLine = false;   // the next drag draws a line to level the picture by
+    bool m_bLineDrawn = false;   // that line is being drawn from m_ptLineStart to m_ptLineEnd
+    QPoint m_ptLineStart;        // picture points
+    QPoint m_ptLineEnd;
     QSize m_sizeTotal;           // the scrolled area
     CDisplayImage m_display;
 };

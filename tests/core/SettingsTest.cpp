@@ -77,6 +77,26 @@ TEST_F(SettingsTest, RoundTripThroughTheIniFile)
     EXPECT_EQ(doc.m_nMaxKB, 60);
 }
 
+TEST_F(SettingsTest, CropShapeIsKeptAsCropRatio)
+{
+    EXPECT_EQ(CTrimletDoc(host).m_cropShape, CropShape());  // free on a first run
+    const struct {
+        CropShape shape;
+        const char* stored;
+    } cases[] = {{{CropShape::ratio, 4, 5}, "4:5"}, {{CropShape::original}, "original"}, {{}, "free"}};
+    for (const auto& c : cases) {
+        {
+            CTrimletDoc doc(host);
+            doc.m_cropShape = c.shape;
+            doc.OnCloseDocument();
+        }
+        EXPECT_EQ(QSettings(ProfileFilePath(), QSettings::IniFormat).value("Settings/CropRatio").toString(), c.stored);
+        EXPECT_EQ(CTrimletDoc(host).m_cropShape, c.shape) << c.stored;
+    }
+    WriteProfileString("Settings", "CropRatio", "16/9");  // edited by hand: free
+    EXPECT_EQ(CTrimletDoc(host).m_cropShape, CropShape());
+}
+
 TEST_F(SettingsTest, WebCopySettingsOutOfRangeAreBroughtIntoIt)
 {
     const struct Case {

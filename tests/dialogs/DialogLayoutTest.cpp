@@ -4,6 +4,7 @@
 // CTest runs these once more with fonts at 144 dots per inch.
 #include "dialogs/AboutDlg.h"
 #include "dialogs/BulkProcess.h"
+#include "dialogs/CropSizeDlg.h"
 #include "dialogs/SaveDlg.h"
 #include "dialogs/SizeDlg.h"
 #include "dialogs/SpecDlg.h"
@@ -46,6 +47,12 @@ const DialogCase kDialogs[] = {
     {"Process All Images", [] { return Make<CBulkProcess>([](CBulkProcess& d) { d.m_nImages = 12345; }); }},
     {"About", [] { return Make<CAboutDlg>(); }},
     {"Rotate Picture", [] { return Make<CRotateDlg>(); }},
+    {"Crop Size at its largest", [] {
+         return Make<CCropSizeDlg>([](CCropSizeDlg& d) {
+             d.m_sizePicture = QSize(65535, 65535), d.m_nX = 65000, d.m_nY = 65000, d.m_nWidth = 535, d.m_nHeight = 535;
+             d.m_shape = {CropShape::ratio, 1000, 999};
+         });
+     }},
 };
 
 TEST(DialogLayout, NoControlsOverlapAndEveryTextFits)

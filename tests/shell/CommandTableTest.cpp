@@ -6,6 +6,7 @@
 #include "framework/CommandTable.h"
 #include "framework/StringTable.h"
 
+#include <QComboBox>
 #include <QCursor>
 #include <QLabel>
 #include <QMenu>
@@ -141,14 +142,19 @@ TEST_F(ShellTest, ToolBarButtonsInOrderWithTipsAndTheDropDown)
             shown << "|";
             continue;
         }
-        auto* pButton = qobject_cast<QToolButton*>(Frame()->GetToolBar()->widgetForAction(pAction));
+        QWidget* pWidget = Frame()->GetToolBar()->widgetForAction(pAction);
+        if (pWidget == static_cast<QWidget*>(Frame()->GetCropShapeList())) {
+            shown << pWidget->toolTip();
+            continue;
+        }
+        auto* pButton = qobject_cast<QToolButton*>(pWidget);
         ASSERT_NE(pButton, nullptr);
         EXPECT_FALSE(pButton->icon().isNull());
         EXPECT_EQ(pButton->iconSize(), QSize(32, 32));
         shown << pButton->toolTip();
     }
     EXPECT_EQ(shown, (QStringList{"Select Originals", "Processing Options", "|", "Next Picture", "Previous Picture", "|",
-                                  "True Size", "Size to Fit", "|", "Crop/Save Picture", "|", "Rotate Right",
+                                  "True Size", "Size to Fit", "|", "Crop/Save Picture", "Crop Shape", "|", "Rotate Right",
                                   "Rotate Left", "Adjust Rotation", "Flip Vertical", "Flip Horizontal", "|",
                                   "Resize All", "View Processed", "|", "Help Topics"}));
 
@@ -168,13 +174,16 @@ TEST_F(ShellTest, ContextMenuTablesHoldTheirItems)
     const auto captions = [](int nMenuId) {
         QStringList result;
         for (const MenuItem& item : ContextMenu(nMenuId).items)
-            result << (item.nID ? QStringLiteral("%1 %2").arg(item.nID).arg(item.strCaption) : QStringLiteral("-"));
+            result << (item.nID              ? QStringLiteral("%1 %2").arg(item.nID).arg(item.strCaption)
+                       : item.submenu.empty() ? QStringLiteral("-")
+                                              : QStringLiteral("> %1").arg(item.strCaption));
         return result;
     };
     EXPECT_EQ(captions(IDR_TREE_MENU),
               (QStringList{"32809 Select Originals...", "32812 Refresh List\tF5", "32811 Processing Options..."}));
     EXPECT_EQ(captions(IDR_PICTURE_MENU),
-              (QStringList{"32828 Restore", "57604 Crop/Save Picture...", "-", "32829 Next Picture",
+              (QStringList{"32828 Restore", "57604 Crop/Save Picture...", "-", "32831 Crop Size...", "> Crop Shape",
+                           "32841 Level by a Line", "32842 Crop Away Corners", "-", "32829 Next Picture",
                            "32830 Previous Picture", "-", "32773 Rotate Left", "32774 Rotate Right"}));
     EXPECT_EQ(captions(IDR_VIEW_PROCESSED_MENU), (QStringList{"32782 View Processed", "32779 View Originals"}));
     EXPECT_EQ(ContextMenu(IDR_VIEW_PROCESSED_MENU).strCaption, "View");

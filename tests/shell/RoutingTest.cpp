@@ -40,7 +40,11 @@ private:
 
 const std::initializer_list<int> kDocumentCommands = {ID_FILE_CROP_SAVE,       ID_EDIT_FLIP_HORIZONTAL, ID_EDIT_FLIP_VERTICAL,
                                                       ID_EDIT_ROTATE_LEFT,     ID_EDIT_ROTATE_RIGHT,    ID_EDIT_SIZE_TO_FIT,
-                                                      ID_EDIT_TRUE_SIZE,       ID_FILE_RESIZE_ALL,      ID_EDIT_ADJUST_ROTATION};
+                                                      ID_EDIT_TRUE_SIZE,       ID_FILE_RESIZE_ALL,      ID_EDIT_ADJUST_ROTATION,
+                                                      ID_CROP_SIZE,            ID_CROP_SHAPE_FREE,      ID_CROP_SHAPE_ORIGINAL,
+                                                      ID_CROP_SHAPE_1_1,       ID_CROP_SHAPE_4_5,       ID_CROP_SHAPE_3_2,
+                                                      ID_CROP_SHAPE_4_3,       ID_CROP_SHAPE_16_9,      ID_CROP_SHAPE_CUSTOM,
+                                                      ID_CROP_SHAPE_TURN,      ID_LEVEL_BY_LINE,        ID_CROP_AWAY_CORNERS};
 const std::initializer_list<int> kAppCommands = {ID_APP_ABOUT, ID_FILE_SELECT_ORIGINALS, ID_FILE_PROCESSING_OPTIONS,
                                                  ID_APP_EXIT, ID_FILE_MRU_FILE1};
 

@@ -39,6 +39,8 @@ void FakeHost::ClearRecords()
     saveDialogs.clear();
     rotateDialogs.clear();
     bulkDialogs.clear();
+    cropSizeDialogs.clear();
+    levelLines = 0;
     selectedOriginals.clear();
     progress.clear();
     statusMessages.clear();
@@ -105,6 +107,21 @@ bool FakeHost::RunDialog(BulkDialogFields& fields)
     bulkDialogs.push_back(fields);
     log << QStringLiteral("dialog bulk");
     return runScripted(bulkAnswers, fields);
+}
+
+bool FakeHost::RunDialog(CropSizeDialogFields& fields)
+{
+    cropSizeDialogs.push_back(fields);
+    log << QStringLiteral("dialog crop size");
+    return runScripted(cropSizeAnswers, fields);
+}
+
+void FakeHost::BeginLevelLine()
+{
+    ++levelLines;
+    log << QStringLiteral("level line");
+    if (onLevelLine)
+        onLevelLine();
 }
 
 void FakeHost::BeginWaitCursor()

@@ -30,6 +30,8 @@ public:
     std::vector<SaveDialogFields> saveDialogs;      // the fields as each dialog received them
     std::vector<RotateDialogFields> rotateDialogs;
     std::vector<BulkDialogFields> bulkDialogs;
+    std::vector<CropSizeDialogFields> cropSizeDialogs;
+    int levelLines = 0;  // BeginLevelLine's calls
     std::vector<QString> selectedOriginals;  // SelectOriginal's names
     std::vector<std::pair<int, int>> progress;  // ShowProgress's figures
     QStringList statusMessages;
@@ -50,6 +52,9 @@ public:
     std::deque<std::function<bool(SaveDialogFields&)>> saveAnswers;
     std::deque<std::function<bool(RotateDialogFields&)>> rotateAnswers;
     std::deque<std::function<bool(BulkDialogFields&)>> bulkAnswers;
+    std::deque<std::function<bool(CropSizeDialogFields&)>> cropSizeAnswers;
+    // Called by BeginLevelLine, as the picture view would start taking the line.
+    std::function<void()> onLevelLine;
 
     // Called after each record, so a test can play the part of the views or the main window
     // (for example select a picture when the first-picture command is sent).
@@ -73,6 +78,8 @@ public:
     bool RunDialog(SaveDialogFields& fields) override;
     bool RunDialog(RotateDialogFields& fields) override;
     bool RunDialog(BulkDialogFields& fields) override;
+    bool RunDialog(CropSizeDialogFields& fields) override;
+    void BeginLevelLine() override;
     void BeginWaitCursor() override;
     void EndWaitCursor() override;
     QPoint ScreenPixelsPerInch() override { return ppi; }

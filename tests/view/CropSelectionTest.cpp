@@ -257,10 +257,11 @@ TEST_F(CropTest, DragRepaintsOnlyTheFrameAndThePixelsItUncoversOrCovers)
     MoveTo({200, 160});
     Flush();
     const QRegion frames = CropFrameRegion({50, 40, 150, 120}) + CropFrameRegion({50, 40, 200, 160});
+    const QRegion guides = CropGuideRegion({50, 40, 150, 120}) + CropGuideRegion({50, 40, 200, 160});
     const QRegion uncovered = QRegion(50, 40, 150, 120).subtracted(QRegion(50, 40, 100, 80));
     EXPECT_GT(recorder.nPaints, 0);
-    EXPECT_EQ(recorder.painted.subtracted(frames + uncovered), QRegion());
-    EXPECT_FALSE(recorder.painted.contains(QPoint(100, 80)));
+    EXPECT_EQ(recorder.painted.subtracted(frames + guides + uncovered), QRegion());
+    EXPECT_FALSE(recorder.painted.contains(QPoint(90, 75)));
     EXPECT_FALSE(recorder.painted.contains(QPoint(250, 80)));
     MoveTo({120, 100});
     Release({120, 100});
@@ -327,8 +328,9 @@ TEST_F(CropTest, ContextMenuHasItsItemsWithCropSaveAsDefault)
     QStringList captions;
     for (const QAction* pAction : menu->actions())
         captions << (pAction->isSeparator() ? "-" : pAction->text());
-    EXPECT_EQ(captions, QStringList({"Restore", "Crop/Save Picture...", "-", "Next Picture", "Previous Picture", "-",
-                                     "Rotate Left", "Rotate Right"}));
+    EXPECT_EQ(captions, QStringList({"Restore", "Crop/Save Picture...", "-", "Crop Size...", "Crop Shape", "Level by a Line",
+                                     "Crop Away Corners", "-", "Next Picture", "Previous Picture", "-", "Rotate Left",
+                                     "Rotate Right"}));
     ASSERT_NE(menu->defaultAction(), nullptr);
     EXPECT_EQ(menu->defaultAction()->data().toInt(), ID_FILE_CROP_SAVE);
 }

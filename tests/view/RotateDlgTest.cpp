@@ -53,6 +53,19 @@ TEST(RotateDlgTest, OpensAtTheAngleAndOkReturnsTheChosenOne)
     }
 }
 
+TEST(RotateDlgTest, LevelByALineEndsTheDialogForTheLineWithTheAngleAsItWas)
+{
+    CRotateDlg dlg;
+    dlg.m_nAngle = 4;
+    const int result = RunModal(dlg, [&] {
+        QTest::keyClick(Slider(dlg), Qt::Key_Up);
+        QTest::mouseClick(dlg.findChild<QWidget*>("button1026"), Qt::LeftButton);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_TRUE(dlg.m_bLevelByLine);
+    EXPECT_EQ(dlg.m_nAngle, 4);
+}
+
 TEST(RotateDlgTest, CancelKeepsTheAngleHoweverTheSliderMoved)
 {
     CRotateDlg dlg;
