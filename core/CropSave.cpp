@@ -55,7 +55,7 @@ void CTrimletDoc::OnCropSave()
     }
     SaveDialogFields dlg;
     dlg.m_strName = CopyNameOfPicture(picture);
-    dlg.m_strOriginals = JoinPath(m_strOriginals, GetFolderPart(picture));
+    dlg.m_strOriginals = GetFolderPart(picture).isEmpty() ? m_strOriginals : JoinPath(m_strOriginals, GetFolderPart(picture));
     dlg.m_strProcessed = mirror.path;
     dlg.m_bGoToNext = m_bGoToNext;
     dlg.m_bForWeb = m_bResize != 0;

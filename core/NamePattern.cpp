@@ -37,11 +37,6 @@ QString TokenText(const QRegularExpressionMatch& token, const CopyNameFields& fi
     return QStringLiteral("%1x%2").arg(fields.size.width()).arg(fields.size.height());
 }
 
-QString Translated(const char* text)
-{
-    return QCoreApplication::translate("NamePattern", text);
-}
-
 }  // namespace
 
 QString PatternedCopyName(const QString& pattern, const CopyNameFields& fields)
@@ -70,17 +65,17 @@ QString NamePatternProblem(const QString& pattern)
     QString literal = pattern;
     literal.remove(TokenExpression());
     if (pattern.trimmed().isEmpty())
-        return Translated("The pattern is empty: the copies would have no name.");
+        return QCoreApplication::translate("NamePattern", "The pattern is empty: the copies would have no name.");
     if (literal.contains('{') || literal.contains('}'))
-        return Translated("The pattern holds a word in braces that is not one of {name}, {date}, {time}, {counter}, "
+        return QCoreApplication::translate("NamePattern", "The pattern holds a word in braces that is not one of {name}, {date}, {time}, {counter}, "
                           "{folder}, {size}.");
     if (pattern.contains('/'))
-        return Translated("A name may not hold \"/\": the copies would go into other folders.");
+        return QCoreApplication::translate("NamePattern", "A name may not hold \"/\": the copies would go into other folders.");
     if (pattern.startsWith('.'))
-        return Translated("A name may not start with a dot: the copies would be hidden.");
+        return QCoreApplication::translate("NamePattern", "A name may not start with a dot: the copies would be hidden.");
     static const QRegularExpression counter(QStringLiteral("\\{counter(:[1-9])?\\}"));
     if (!pattern.contains(QLatin1String("{name}")) && !pattern.contains(counter))
-        return Translated("Two pictures could get the same name: use {name} or {counter} in the pattern.");
+        return QCoreApplication::translate("NamePattern", "Two pictures could get the same name: use {name} or {counter} in the pattern.");
     return {};
 }
 

@@ -109,7 +109,9 @@ bool CResizeBatch::QueueNext()
         return false;
     ++m_nNext;
     if (target.path.isEmpty()) {
-        *m_pStop = true;
+        // A refused copy ends the batch as a failed write does, once the pictures before it
+        // are done: nothing after it is asked about or started.
+        m_bStopping = true;
         m_done.emplace(nIndex, ResizeResult{outcomeWriteFailed, target.cause, false, false, {}});
         return true;
     }

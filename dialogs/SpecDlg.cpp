@@ -39,7 +39,7 @@ enum {
 
 }  // namespace
 
-CSpecDlg::CSpecDlg(QWidget* pParent) : CDialog(pParent, tr("Processing Details"), 226, 272)
+CSpecDlg::CSpecDlg(QWidget* pParent) : CDialog(pParent, tr("Processing Details"), 226, 286)
 {
     // Each group's first control sits clear of the group's title, and the values beside the
     // summary start below the frame's top line.
@@ -47,8 +47,8 @@ CSpecDlg::CSpecDlg(QWidget* pParent) : CDialog(pParent, tr("Processing Details")
     AddControl<QCheckBox>(IDC_AUTO_PROCESSED, {14, 37, 148, 10}, tr("Automatically set Processed Folder"));
     auto* pBrowse = AddControl<QPushButton>(IDC_BROWSE, {167, 35, 50, 14}, tr("Browse"));
     auto* pChange = AddControl<QPushButton>(IDC_CHANGE, {164, 99, 50, 14}, tr("Change"));
-    AddControl<QPushButton>(IDOK, {115, 251, 50, 14}, tr("OK"))->setDefault(true);
-    AddControl<QPushButton>(IDCANCEL, {169, 251, 50, 14}, tr("Cancel"));
+    AddControl<QPushButton>(IDOK, {115, 265, 50, 14}, tr("OK"))->setDefault(true);
+    AddControl<QPushButton>(IDCANCEL, {169, 265, 50, 14}, tr("Cancel"));
     AddControl<QGroupBox>(-1, {7, 7, 212, 47}, tr("Processed Folder"))->setObjectName("groupProcessed");
     AddControl<QGroupBox>(-1, {7, 56, 212, 61}, tr("Image Resizing"))->setObjectName("groupResizing");
     AddControl<QLabel>(IDC_SUMMARY, {14, 68, 144, 39},
@@ -64,12 +64,12 @@ CSpecDlg::CSpecDlg(QWidget* pParent) : CDialog(pParent, tr("Processing Details")
     AddControl<QLabel>(-1, {14, 162, 90, 8}, tr("At most (0: no limit):"));
     AddControl<QLineEdit>(IDC_MAX_KB, {106, 160, 30, 13});
     AddControl<QLabel>(-1, {140, 162, 70, 8}, tr("KB per picture"));
-    AddControl<QGroupBox>(-1, {7, 179, 212, 68}, tr("Folders and Copies"))->setObjectName("groupFolders");
-    AddControl<QCheckBox>(IDC_SUB_FOLDERS, {14, 190, 95, 10}, tr("Include sub-folders"));
-    AddControl<QCheckBox>(IDC_KEEP_DATES, {112, 190, 104, 10}, tr("Copies keep the picture's date"));
-    AddControl<QLabel>(-1, {14, 207, 50, 8}, tr("Name copies:"));
-    auto* pPattern = AddControl<QLineEdit>(IDC_NAME_PATTERN, {66, 205, 146, 13});
-    auto* pExample = AddControl<QLabel>(IDC_NAME_EXAMPLE, {14, 221, 198, 24});
+    AddControl<QGroupBox>(-1, {7, 179, 212, 82}, tr("Folders and Copies"))->setObjectName("groupFolders");
+    AddControl<QCheckBox>(IDC_SUB_FOLDERS, {14, 193, 200, 10}, tr("Include sub-folders"));
+    AddControl<QCheckBox>(IDC_KEEP_DATES, {14, 206, 200, 10}, tr("Copies keep the picture's date"));
+    AddControl<QLabel>(-1, {14, 223, 62, 8}, tr("Name copies:"));
+    auto* pPattern = AddControl<QLineEdit>(IDC_NAME_PATTERN, {78, 221, 134, 13});
+    auto* pExample = AddControl<QLabel>(IDC_NAME_EXAMPLE, {14, 237, 198, 20});
     pExample->setWordWrap(true);
     pPattern->setToolTip(tr("{name} the picture's name, {date} the day taken, {time} the time taken, {counter} or "
                             "{counter:3} its place, {folder} its folder, {size} the copy's size"));

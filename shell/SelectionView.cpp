@@ -348,8 +348,8 @@ QTreeWidgetItem* CSelectionView::ListingItem(QTreeWidgetItem* pOwner, const QStr
     // Names that differ only in letter case are separate files where the folder holds both
     // spellings; a file system that ignores case (a memory card) finds the listed file under
     // the other spelling too, but holds it under one.
-    const QString folder = JoinPath(bOriginals ? m_doc.m_strOriginals : m_doc.m_strProcessed, GetFolderPart(name));
-    return pOtherCase && !HoldsEntry(folder, GetNamePart(name)) ? pOtherCase : nullptr;
+    const QString folder = bOriginals ? m_doc.m_strOriginals : m_doc.m_strProcessed;
+    return pOtherCase && !HoldsEntry(GetFolderPart(JoinPath(folder, name)), GetNamePart(name)) ? pOtherCase : nullptr;
 }
 
 QTreeWidgetItem* CSelectionView::OriginalItem(const QString& name)

@@ -391,8 +391,8 @@ TEST_F(ProcessingOptionsTest, CardSettingsAreAppliedAndTheNameShownAsThePatternI
         EXPECT_TRUE(pDlg->isVisible());
         pPattern->selectAll();
         QTest::keyClicks(pPattern, "{name}_web");
-        QTest::mouseClick(pDlg->findChild<QWidget*>("check1037"), Qt::LeftButton);
-        QTest::mouseClick(pDlg->findChild<QWidget*>("check1038"), Qt::LeftButton);
+        for (const char* check : {"check1037", "check1038"})  // on the box, left of the text
+            QTest::mouseClick(pDlg->findChild<QWidget*>(check), Qt::LeftButton, {}, QPoint(6, 9));
         click(*pDlg, "IDOK");
     });
     ASSERT_EQ(boxes.m_texts.size(), 1u);
