@@ -2,6 +2,7 @@
 #include "SelectionView.h"
 
 #include "core/FolderListing.h"
+#include "core/NamePattern.h"
 #include "core/Paths.h"
 #include "core/PictureFormats.h"
 #include "core/TrimletDoc.h"
@@ -245,16 +246,28 @@ void CSelectionView::AddExistingCopies(const QList<QTreeWidgetItem*>& pictures, 
     // Copies written in an earlier run (Resize All, or a save under the picture's own name)
     // are listed under their pictures as if written now. Each copy belongs to one picture: the
     // one that wrote it during this run; else the first in the tree's order whose copy has
-    // that name in that folder, exactly or else without regard to case.
+    // that name in that folder, exactly or else without regard to case: today's name, or the
+    // name the pattern gives when that needs no picture read.
+    QStringList names;
+    for (const QTreeWidgetItem* pPicture : pictures)
+        names << ItemName(pPicture);
+    const QString& pattern = m_doc.m_strNamePattern;
+    const QStringList patterned =
+        PatternReadsPictures(pattern) ? QStringList() : PatternedCopyNames(pattern, m_doc.m_strOriginals, names, {});
     QHash<QString, QTreeWidgetItem*> byCopyName;
     QHash<QString, QTreeWidgetItem*> byFoldedName;
-    for (QTreeWidgetItem* pPicture : pictures) {
-        const QString name = ItemName(pPicture);
-        const QString copy = JoinPath(copies.value(GetFolderPart(name)).relative, CopyName(GetNamePart(name)));
-        if (!byCopyName.contains(copy))
-            byCopyName.insert(copy, pPicture);
-        if (const QString folded = copy.toCaseFolded(); !byFoldedName.contains(folded))
-            byFoldedName.insert(folded, pPicture);
+    for (qsizetype i = 0; i < pictures.size(); ++i) {
+        const auto folder = copies.constFind(GetFolderPart(names[i]));
+        const QString relative = folder == copies.cend() ? QString() : folder->relative;
+        for (const QString& copyName : {patterned.value(i), CopyName(GetNamePart(names[i]))}) {
+            if (copyName.isEmpty())
+                continue;
+            const QString copy = JoinPath(relative, copyName);
+            if (!byCopyName.contains(copy))
+                byCopyName.insert(copy, pictures[i]);
+            if (const QString folded = copy.toCaseFolded(); !byFoldedName.contains(folded))
+                byFoldedName.insert(folded, pictures[i]);
+        }
     }
     for (const CopyFolder& folder : copies) {
         for (const DirEntry& entry : folder.names.Entries()) {

@@ -122,4 +122,18 @@ TEST_F(SubFolderTree, CopiesWrittenDuringTheRunGoUnderTheirPicturesInEachSubFold
     EXPECT_EQ(m_view->OriginalsCount(), 7);
 }
 
+TEST_F(SubFolderTree, CopiesUnderPatternedNamesAreFoundUnderTheirPictures)
+{
+    MakeCard();
+    AddInFolder("101CANON/IMG_0001_web.jpg", m_folder + "/Processed");
+    AddInFolder("101CANON/IMG_0001-004.jpg", m_folder + "/Processed");
+    m_doc->m_bSubFolders = true;
+    m_doc->m_strNamePattern = "{name}_web";
+    ASSERT_TRUE(m_doc->OpenFolder(m_folder));
+    EXPECT_EQ(Names(Original(2)->child(0)), QStringList({"IMG_0001_web.jpg"}));
+    m_doc->m_strNamePattern = "{name}-{counter:3}";  // the fourth picture of the tree's order
+    m_view->FillTree();
+    EXPECT_EQ(Names(Original(2)->child(0)), QStringList({"IMG_0001-004.jpg"}));
+}
+
 }  // namespace
