@@ -248,12 +248,18 @@ void CSelectionView::AddExistingCopies(const QList<QTreeWidgetItem*>& pictures, 
     // one that wrote it during this run; else the first in the tree's order whose copy has
     // that name in that folder, exactly or else without regard to case: today's name, or the
     // name the pattern gives when that needs no picture read.
+    const bool bNoCopies = std::all_of(copies.begin(), copies.end(), [](const CopyFolder& folder) {
+        return folder.names.Entries().empty();
+    });
+    if (bNoCopies)
+        return;
     QStringList names;
     for (const QTreeWidgetItem* pPicture : pictures)
         names << ItemName(pPicture);
     const QString& pattern = m_doc.m_strNamePattern;
-    const QStringList patterned =
-        PatternReadsPictures(pattern) ? QStringList() : PatternedCopyNames(pattern, m_doc.m_strOriginals, names, {});
+    const QStringList patterned = pattern == kDefaultNamePattern || PatternReadsPictures(pattern)
+                                      ? QStringList()
+                                      : PatternedCopyNames(pattern, m_doc.m_strOriginals, names, {});
     QHash<QString, QTreeWidgetItem*> byCopyName;
     QHash<QString, QTreeWidgetItem*> byFoldedName;
     for (qsizetype i = 0; i < pictures.size(); ++i) {
