@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Crop/Save Picture: writes the current picture, cut to the crop rectangle and scaled into the
 // size box when it is for the web, as a JPEG into the Originals or the Processed folder.
-#include "core/Paths.h"
 #include "core/FittedPicture.h"
+#include "core/Paths.h"
 #include "core/PictureDates.h"
 #include "core/PictureFormats.h"
 #include "core/TrimletDoc.h"
@@ -30,10 +30,10 @@ QString CTrimletDoc::CopyNameOfPicture(const QString& picture) const
     // copy's size is the area cut, fitted into the box for a copy for the web.
     const CRect area = CropArea(m_imgFull);
     const QSize cut(area.Width(), area.Height());
-    CopyNameFields fields{picture, GetNamePart(GetFolderPart(m_strPicturePath)), TimeTaken(m_imgFull, m_strPicturePath),
-                          int(m_listedPictures.indexOf(picture)) + 1, m_bResize ? FittedSize(cut, m_rcPixelBox) : cut};
-    fields.nCounter = std::max(fields.nCounter, 1);
-    return PatternedCopyName(m_strNamePattern, fields);
+    const int nCounter = std::max(int(m_listedPictures.indexOf(picture)) + 1, 1);
+    return PatternedCopyName(m_strNamePattern, {picture, GetNamePart(GetFolderPart(m_strPicturePath)),
+                                                TimeTaken(m_imgFull, m_strPicturePath), nCounter,
+                                                m_bResize ? FittedSize(cut, m_rcPixelBox) : cut});
 }
 
 void CTrimletDoc::OnCropSave()
@@ -48,14 +48,15 @@ void CTrimletDoc::OnCropSave()
     // A picture of a sub-folder is saved into that sub-folder, of the Originals folder or
     // mirrored in the Processed folder.
     const QString picture = PictureName();
-    const MirrorFolder mirror = ResolveMirrorFolder(m_strProcessed, GetFolderPart(picture));
+    const QString subFolder = GetFolderPart(picture);
+    const MirrorFolder mirror = ResolveMirrorFolder(m_strProcessed, subFolder);
     if (mirror.path.isEmpty()) {
         m_host.MessageBox(WithCause(LoadString(IDS_CANNOT_SAVE), mirror.cause), MB_OK);
         return;
     }
     SaveDialogFields dlg;
     dlg.m_strName = CopyNameOfPicture(picture);
-    dlg.m_strOriginals = GetFolderPart(picture).isEmpty() ? m_strOriginals : JoinPath(m_strOriginals, GetFolderPart(picture));
+    dlg.m_strOriginals = subFolder.isEmpty() ? m_strOriginals : JoinPath(m_strOriginals, subFolder);
     dlg.m_strProcessed = mirror.path;
     dlg.m_bGoToNext = m_bGoToNext;
     dlg.m_bForWeb = m_bResize != 0;
@@ -88,7 +89,7 @@ void CTrimletDoc::OnCropSave()
         m_host.ShowStatusMessage(QCoreApplication::translate("CropSave", "%1 was copied though damaged: %2.")
                                      .arg(GetNamePart(path), m_strDamage));
     // A copy of an Originals picture in the Processed folder is listed under it from now on.
-    const QString saved = JoinPath(dlg.m_nSavedIn == kindProcessed ? mirror.relative : GetFolderPart(picture), GetNamePart(path));
+    const QString saved = JoinPath(dlg.m_nSavedIn == kindProcessed ? mirror.relative : subFolder, GetNamePart(path));
     if (dlg.m_nSavedIn == kindProcessed && m_nState == stateOriginal)
         m_copyOwners.Record(m_strProcessed, saved, picture);
     // The current picture's own file was replaced: show it as written.

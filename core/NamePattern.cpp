@@ -16,14 +16,15 @@ namespace {
 // A token: its word, and for {counter:N} the digits N.
 const QRegularExpression& TokenExpression()
 {
-    static const QRegularExpression expression(QStringLiteral("\\{(name|date|time|counter|folder|size)(?::([1-9]))?\\}"));
+    static const QRegularExpression expression(
+        QStringLiteral("\\{(?:(name|date|time|folder|size)|(counter)(?::([1-9]))?)\\}"));
     return expression;
 }
 
 // The text the token stands for in fields.
 QString TokenText(const QRegularExpressionMatch& token, const CopyNameFields& fields)
 {
-    const QString word = token.captured(1);
+    const QString word = token.captured(1).isEmpty() ? token.captured(2) : token.captured(1);
     if (word == QLatin1String("name"))
         return QFileInfo(GetNamePart(fields.picture)).completeBaseName();
     if (word == QLatin1String("date"))
@@ -31,7 +32,7 @@ QString TokenText(const QRegularExpressionMatch& token, const CopyNameFields& fi
     if (word == QLatin1String("time"))
         return fields.taken.toString(QStringLiteral("HHmmss"));
     if (word == QLatin1String("counter"))
-        return QStringLiteral("%1").arg(fields.nCounter, token.captured(2).toInt(), 10, QLatin1Char('0'));
+        return QStringLiteral("%1").arg(fields.nCounter, token.captured(3).toInt(), 10, QLatin1Char('0'));
     if (word == QLatin1String("folder"))
         return fields.folder;
     return QStringLiteral("%1x%2").arg(fields.size.width()).arg(fields.size.height());
@@ -64,18 +65,20 @@ QString NamePatternProblem(const QString& pattern)
 {
     QString literal = pattern;
     literal.remove(TokenExpression());
+    static const QRegularExpression counter(QStringLiteral("\\{counter(:[1-9])?\\}"));
     if (pattern.trimmed().isEmpty())
         return QCoreApplication::translate("NamePattern", "The pattern is empty: the copies would have no name.");
     if (literal.contains('{') || literal.contains('}'))
-        return QCoreApplication::translate("NamePattern", "The pattern holds a word in braces that is not one of {name}, {date}, {time}, {counter}, "
-                          "{folder}, {size}.");
+        return QCoreApplication::translate("NamePattern", "The pattern holds a word in braces that is not one of "
+                                                          "{name}, {date}, {time}, {counter}, {folder}, {size}.");
     if (pattern.contains('/'))
-        return QCoreApplication::translate("NamePattern", "A name may not hold \"/\": the copies would go into other folders.");
+        return QCoreApplication::translate("NamePattern",
+                                           "A name may not hold \"/\": the copies would go into other folders.");
     if (pattern.startsWith('.'))
         return QCoreApplication::translate("NamePattern", "A name may not start with a dot: the copies would be hidden.");
-    static const QRegularExpression counter(QStringLiteral("\\{counter(:[1-9])?\\}"));
     if (!pattern.contains(QLatin1String("{name}")) && !pattern.contains(counter))
-        return QCoreApplication::translate("NamePattern", "Two pictures could get the same name: use {name} or {counter} in the pattern.");
+        return QCoreApplication::translate("NamePattern", "Two pictures could get the same name: use {name} or "
+                                                          "{counter} in the pattern.");
     return {};
 }
 

@@ -29,8 +29,8 @@ int MaxInFlight()
 
 CResizeBatch::CResizeBatch(CDocHost& host, QStringList names, QStringList copyNames, Settings settings,
                            CopyListings copies, CCopyOwners& owners)
-    : m_host(host), m_names(std::move(names)), m_copyNames(std::move(copyNames)), m_settings(std::move(settings)), m_owners(owners),
-      m_nMaxInFlight(MaxInFlight()), m_copies(std::move(copies))
+    : m_host(host), m_names(std::move(names)), m_copyNames(std::move(copyNames)), m_settings(std::move(settings)),
+      m_owners(owners), m_nMaxInFlight(MaxInFlight()), m_copies(std::move(copies))
 {
 }
 

@@ -71,9 +71,8 @@ void CTrimletDoc::OnCloseDocument()
 bool CTrimletDoc::OpenFolder(const QString& folder)
 {
     // Listed on a worker, once: the tree's fill takes this listing. The first picture names
-    // the folder's default Processed folder; none means no change.
-    // A Processed folder set automatically will be the one inside the folder: its copies are
-    // never listed as originals.
+    // the folder's default Processed folder; none means no change. A Processed folder set
+    // automatically will be the one inside the folder: its copies are never listed as originals.
     PictureNames pictures = ListPicturesAside(folder, {m_bAutoProcessed ? JoinPath(folder, "Processed") : QString()});
     if (pictures.names.isEmpty())
         return false;

@@ -38,7 +38,7 @@ TEST(NamePattern, EachTokenGivesItsPartOfTheName)
 TEST(NamePattern, PatternsThatCouldGiveAnEmptyNameAPathOrOneNameTwiceAreRefused)
 {
     for (const char* pattern : {"", "  ", "{folder}", "{date}", "{date}_{time}", "{size}", "copy", "{name}/x",
-                                "../{counter}", ".{name}", "{nam}_{counter}", "{counter:0}", "{name}{", "{name}}"}) {
+                                "../{counter}", ".{name}", "{nam}_{counter}", "{counter:0}", "{name:3}", "{name}{", "{name}}"}) {
         SCOPED_TRACE(pattern);
         EXPECT_FALSE(NamePatternProblem(pattern).isEmpty());
     }
