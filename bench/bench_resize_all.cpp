@@ -99,7 +99,7 @@ bool RunBatchWork(const Corpus& corpus, int nThreads)
     std::atomic_int nFailed = 0;
     for (const QString& original : corpus.originals)
         pool.start([&corpus, &nFailed, original] {
-            if (ResizePicture(original, CopyPath(corpus.ours, original), kBox, {kDefaultJpegQuality}).outcome != outcomeWritten)
+            if (ResizePicture(original, CopyPath(corpus.ours, original), {kBox, {kDefaultJpegQuality}}).outcome != outcomeWritten)
                 ++nFailed;
         });
     pool.waitForDone();

@@ -5,6 +5,8 @@
 // - stepping to the next picture six times at 100 ms intervals over 12-megapixel HEIC photos,
 //   until the last one's full picture has arrived;
 // - opening a folder of 5,000 small pictures, until its first picture shows;
+// - opening a memory card of 30 folders holding 5,000 small pictures with sub-folders included,
+//   until its first picture shows;
 // - the first 3 s of Resize All over those 5,000 pictures (then Stop);
 // each against one plain full decode of a 12-megapixel JPEG with the program's own reader (at
 // most half of it is the aim). And Resize All of 20 such JPEGs as the user runs it, from the
@@ -36,6 +38,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -44,6 +47,7 @@ namespace {
 constexpr int kTickMs = 5;
 constexpr int kSteps = 6;
 constexpr int kSmallPictures = 5000;
+constexpr int kCardFolders = 30;
 constexpr int kBatchMs = 3000;
 constexpr int kBigPictures = 20;
 constexpr int kRuns = 3;
@@ -56,6 +60,7 @@ struct BenchFiles {
     QString jpeg = dir.filePath("photo.jpg");
     QString heic = dir.filePath("heic");
     QString small = dir.filePath("small");
+    QString card = dir.filePath("card");
     QString processed = dir.filePath("processed");
     QString big = dir.filePath("big");
     QString processedAlone = dir.filePath("processed-alone");
@@ -89,6 +94,19 @@ bool MakeFiles(const BenchFiles& f)
         return false;
     for (int i = 1; i < kSmallPictures; ++i)
         QFile::copy(smallFirst, QStringLiteral("%1/p%2.jpg").arg(f.small).arg(i, 5, 10, QChar('0')));
+    // The card's folders hold the same pictures under the names a camera gives, by hard links.
+    for (int i = 0; i < kSmallPictures; ++i) {
+        const QString folder = QStringLiteral("%1/DCIM/%2CANON").arg(f.card).arg(100 + i % kCardFolders);
+        QDir().mkpath(folder);
+        const QString source = QStringLiteral("%1/p%2.jpg").arg(f.small).arg(i, 5, 10, QChar('0'));
+        std::error_code error;
+        std::filesystem::create_hard_link(QFile::encodeName(source).toStdString(),
+                                          QFile::encodeName(QStringLiteral("%1/IMG_%2.JPG").arg(folder).arg(i, 4, 10, QChar('0')))
+                                              .toStdString(),
+                                          error);
+        if (error)
+            return false;
+    }
     return true;
 }
 
@@ -330,6 +348,10 @@ int main(int argc, char** argv)
     Print("stepping six times at 100 ms over 12 MP HEIC pictures", Stepping(app), decodeMs);
     Print("opening a folder of 5000 small pictures", OpeningFolder(app, files.small), decodeMs);
     Print("during the first 3 s of Resize All over 5000 small pictures", ResizingAll(app), decodeMs);
+    app.GetDocument()->m_bSubFolders = true;
+    Print("opening a card of 30 folders of 5000 small pictures, sub-folders included",
+          OpeningFolder(app, files.card + "/DCIM"), decodeMs);
+    app.GetDocument()->m_bSubFolders = false;
 
     app.OpenDocumentFile(files.big);
     RunUntil([&] { return Settled(*app.GetDocument()); });

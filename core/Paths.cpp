@@ -24,6 +24,16 @@ QString GetNamePart(const QString& path)
     return path.mid(path.lastIndexOf('/') + 1);
 }
 
+QString RelativeName(const QString& folder, const QString& path)
+{
+    if (!path.startsWith('/'))
+        return path;
+    const QString prefix = folder.endsWith('/') ? folder : folder + "/";
+    if (!folder.isEmpty() && path.startsWith(prefix) && path.size() > prefix.size())
+        return path.mid(prefix.size());
+    return GetNamePart(path);
+}
+
 namespace {
 
 // Creates one folder; an entry of that name that is already there counts as success.

@@ -11,6 +11,9 @@ QString JoinPath(const QString& folder, const QString& name);
 QString GetFolderPart(const QString& path);
 // The text after the last "/", or the whole path without a "/".
 QString GetNamePart(const QString& path);
+// The path of path inside folder, as both are spelled ("sub/a.jpg" for folder/sub/a.jpg); a
+// relative path stays as it is, and any other full path gives its name part.
+QString RelativeName(const QString& folder, const QString& path);
 // Makes a folder and any missing folders above it. True when it exists afterwards (or
 // something of that name already did); false for an empty path or a folder that cannot be made.
 bool CreateFolderPath(const QString& folder);

@@ -300,6 +300,15 @@ int ExifOrientation(const PictureMetadata& metadata)
     return orientation >= 1 && orientation <= 8 ? int(orientation) : 1;
 }
 
+QDateTime ExifTimeTaken(const PictureMetadata& metadata)
+{
+    const Exif exif = DecodeExif(metadata.exif);
+    const auto it = exif.data.findKey(Exiv2::ExifKey("Exif.Photo.DateTimeOriginal"));
+    if (!exif.valid || it == exif.data.end())
+        return {};
+    return QDateTime::fromString(QString::fromStdString(it->toString()).trimmed(), QStringLiteral("yyyy:MM:dd HH:mm:ss"));
+}
+
 void DescribeUprightPicture(PictureMetadata& metadata, unsigned width, unsigned height)
 {
     Exif exif = DecodeExif(metadata.exif);

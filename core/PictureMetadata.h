@@ -7,6 +7,7 @@
 #include <FreeImagePlus.h>
 #include <QByteArray>
 #include <QByteArrayList>
+#include <QDateTime>
 
 struct PictureMetadata {
     QByteArray exif;  // TIFF structure, without the "Exif\0\0" signature
@@ -29,6 +30,10 @@ PictureMetadata ReadJpegMetadata(const QByteArray& file);
 
 // The Exif orientation, 1 to 8; 1 when there is none or the Exif data is malformed.
 int ExifOrientation(const PictureMetadata& metadata);
+
+// When the picture was taken, as its Exif DateTimeOriginal says, in local time; invalid when
+// there is none or it is malformed.
+QDateTime ExifTimeTaken(const PictureMetadata& metadata);
 
 // Makes the metadata describe an upright picture of width by height pixels: orientation 1,
 // its own pixel size, and no embedded thumbnail (it would show the source before a crop or

@@ -24,7 +24,8 @@ constexpr int kMaxNamesShown = 20;
 // What the batch needs of the disk, listed on a worker: the pictures, and where their copies go.
 struct BatchListing {
     QStringList pictures;
-    CFolderNames copies;
+    QStringList copyNames;
+    CopyListings copies;
 };
 
 // A count's line (its text with %1 for the count) and the first names it counts, one per line.
@@ -80,9 +81,14 @@ void CTrimletDoc::OnResizeAll()
         return;
     }
     // The pictures counted for the dialog are the ones visited, in the folder's order.
-    const BatchListing listed = RunAside<BatchListing>([originals = m_strOriginals, processed = m_strProcessed] {
-        return BatchListing{ListPictures(originals).names, ListCopies(processed, originals)};
-    });
+    const BatchListing listed = RunAside<BatchListing>(
+        [originals = m_strOriginals, processed = m_strProcessed, bSubFolders = m_bSubFolders,
+         pattern = m_strNamePattern, box = m_rcPixelBox] {
+            QStringList pictures = ListPictures(originals, bSubFolders, {processed}).names;
+            QStringList copyNames = PatternedCopyNames(pattern, originals, pictures, box);
+            CopyListings copies = ListCopies(processed, originals, pictures);
+            return BatchListing{std::move(pictures), std::move(copyNames), std::move(copies)};
+        });
     BulkDialogFields fields;
     fields.m_nImages = int(listed.pictures.size());
     if (!m_host.RunDialog(fields))
@@ -93,8 +99,8 @@ void CTrimletDoc::OnResizeAll()
     const bool bSizeToFit = m_bSizeToFit;
     m_rcCrop.SetRectEmpty();
     m_bSizeToFit = true;
-    CResizeBatch batch(m_host, listed.pictures,
-                       {m_strOriginals, m_strProcessed, m_rcPixelBox, fields.m_bAskOverwrite, WebJpegOptions()},
+    CResizeBatch batch(m_host, listed.pictures, listed.copyNames,
+                       {m_strOriginals, m_strProcessed, {m_rcPixelBox, WebJpegOptions(), m_bKeepDates}, fields.m_bAskOverwrite},
                        listed.copies, m_copyOwners);
     m_pBatch = &batch;
     m_host.BatchStarted([&batch] { batch.Stop(); });

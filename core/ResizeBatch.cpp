@@ -27,10 +27,10 @@ int MaxInFlight()
 
 }  // namespace
 
-CResizeBatch::CResizeBatch(CDocHost& host, QStringList names, Settings settings, CFolderNames processed,
-                           CCopyOwners& owners)
-    : m_host(host), m_names(std::move(names)), m_settings(std::move(settings)), m_owners(owners),
-      m_nMaxInFlight(MaxInFlight()), m_processed(std::move(processed))
+CResizeBatch::CResizeBatch(CDocHost& host, QStringList names, QStringList copyNames, Settings settings,
+                           CopyListings copies, CCopyOwners& owners)
+    : m_host(host), m_names(std::move(names)), m_copyNames(std::move(copyNames)), m_settings(std::move(settings)),
+      m_owners(owners), m_nMaxInFlight(MaxInFlight()), m_copies(std::move(copies))
 {
 }
 
@@ -94,7 +94,8 @@ bool CResizeBatch::QueueNext()
         return false;
     const int nIndex = m_nNext;
     const QString& name = m_names[nIndex];
-    const WriteTarget target = ResolveCopyTarget(m_settings.strProcessed, CopyName(name), &m_processed);
+    QString copy;
+    const WriteTarget target = CopyTarget(nIndex, copy);
     // Names that differ only in letter case are one name for the copies: pictures whose copies
     // would share one (IMG.HEIC, IMG.jpg, img.webp) leave it to the first, rather than the
     // last silently replacing the others' copies.
@@ -108,7 +109,9 @@ bool CResizeBatch::QueueNext()
         return false;
     ++m_nNext;
     if (target.path.isEmpty()) {
-        *m_pStop = true;
+        // A refused copy ends the batch as a failed write does, once the pictures before it
+        // are done: nothing after it is asked about or started.
+        m_bStopping = true;
         m_done.emplace(nIndex, ResizeResult{outcomeWriteFailed, target.cause, false, false, {}});
         return true;
     }
@@ -118,7 +121,7 @@ bool CResizeBatch::QueueNext()
         return true;
     }
     m_targets.insert(taken);
-    if (bAsk && !Ask(name, target.name)) {
+    if (bAsk && !Ask(name, copy)) {
         ++m_summary.nSkipped;
         m_done.emplace(nIndex, ResizeResult{});
         return true;
@@ -128,11 +131,25 @@ bool CResizeBatch::QueueNext()
         return true;
     }
     ++m_nInFlight;
-    m_copyNames.insert(nIndex, target.name);
-    CPoolJob::Start(new CResizeJob(nIndex, JoinPath(m_settings.strOriginals, name), target.path, m_settings.rcBox,
-                                   m_settings.jpeg, m_pStop, m_receiver.Issue()),
+    m_inFlightCopies.insert(nIndex, copy);
+    CPoolJob::Start(new CResizeJob(nIndex, JoinPath(m_settings.strOriginals, name), target.path, m_settings.copies,
+                                   m_pStop, m_receiver.Issue()),
                     JobPriority::batch);
     return true;
+}
+
+WriteTarget CResizeBatch::CopyTarget(int nIndex, QString& copy) const
+{
+    // A picture of a sub-folder has its copy in the same sub-folder of the Processed folder.
+    const auto folder = m_copies.constFind(GetFolderPart(m_names[nIndex]));
+    WriteTarget target;
+    if (folder == m_copies.cend() || folder->path.isEmpty()) {
+        target.cause = folder == m_copies.cend() ? QString() : folder->cause;
+        return target;
+    }
+    target = ResolveCopyTarget(folder->path, m_copyNames[nIndex], &folder->names);
+    copy = JoinPath(folder->relative, target.name);
+    return target;
 }
 
 bool CResizeBatch::Ask(const QString& name, const QString& copy)
@@ -158,7 +175,7 @@ void CResizeBatch::OnJobDone(int nIndex, const ResizeResult& result)
 void CResizeBatch::Report(int nIndex, const ResizeResult& result)
 {
     const QString& name = m_names[nIndex];
-    const QString copy = m_copyNames.take(nIndex);
+    const QString copy = m_inFlightCopies.take(nIndex);
     switch (result.outcome) {
     case outcomeWritten:
         ++m_summary.nWritten;

@@ -9,8 +9,9 @@
 // flight finish.
 #include "core/CopyOwners.h"
 #include "core/DocHost.h"
-#include "core/FolderNames.h"
+#include "core/FolderListing.h"
 #include "core/ResizeJob.h"
+#include "core/WriteTarget.h"
 #include "framework/Rect.h"
 
 #include <QElapsedTimer>
@@ -40,14 +41,16 @@ public:
     struct Settings {
         QString strOriginals;
         QString strProcessed;
-        CRect rcBox;
+        CopyOptions copies;  // the box, the encoding and the dates of the copies
         bool bAskOverwrite = true;
-        JpegOptions jpeg;  // how the copies are encoded
     };
 
-    // processed lists the Processed folder as it is now; each copy written is recorded in
-    // owners under the picture that wrote it.
-    CResizeBatch(CDocHost& host, QStringList names, Settings settings, CFolderNames processed, CCopyOwners& owners);
+    // names are the pictures' paths in the Originals folder, copyNames the names of their
+    // copies; copies lists the folders of the Processed folder where they go, as they are now.
+    // Each copy written is recorded in owners under the picture that wrote it, both named
+    // inside their folders.
+    CResizeBatch(CDocHost& host, QStringList names, QStringList copyNames, Settings settings, CopyListings copies,
+                 CCopyOwners& owners);
     CResizeBatch(const CResizeBatch&) = delete;
     CResizeBatch& operator=(const CResizeBatch&) = delete;
 
@@ -64,6 +67,8 @@ private:
     void Advance();
     bool ReportNext();
     bool QueueNext();
+    // Where the copy of picture nIndex goes, and its path in the Processed folder.
+    WriteTarget CopyTarget(int nIndex, QString& copy) const;
     // Asks whether the copy named copy of the picture named name is to be replaced.
     bool Ask(const QString& name, const QString& copy);
     bool Finished() const;
@@ -73,17 +78,18 @@ private:
 
     CDocHost& m_host;
     const QStringList m_names;
+    const QStringList m_copyNames;
     const Settings m_settings;
     CCopyOwners& m_owners;
     const int m_nMaxInFlight;
-    const CFolderNames m_processed;  // one listing answers where every copy goes
+    const CopyListings m_copies;  // one listing of each folder answers where every copy goes
     std::shared_ptr<std::atomic_bool> m_pStop = std::make_shared<std::atomic_bool>(false);
     QObject m_context;  // lives on the window's thread: the display's timer runs in it
     ResizeReceiver m_receiver{[this](ResizeReport& report) { OnJobDone(report.nIndex, report.result); }};
     QEventLoop m_loop;
     std::map<int, ResizeResult> m_done;  // outcomes not reported yet, by index
     QSet<QString> m_targets;  // the copies' paths this run has taken, case-folded
-    QHash<int, QString> m_copyNames;  // the names of the copies in flight, by index
+    QHash<int, QString> m_inFlightCopies;  // the copies in flight, by index, named in the Processed folder
     int m_nNext = 0;       // the next picture to ask about and queue
     int m_nReported = 0;   // the pictures before this one are reported
     int m_nInFlight = 0;   // queued jobs that have not reported back

@@ -28,9 +28,17 @@ struct ResizeResult {
     std::shared_ptr<fipImage> pRead;
 };
 
-// The work of one job, on the calling thread; target is the resolved path of the copy,
-// encoded as jpeg says. The result holds the picture read only when bKeepRead.
-ResizeResult ResizePicture(const QString& source, const QString& target, CRect rcBox, const JpegOptions& jpeg,
+// How a job writes its copy: into the box, encoded as jpeg says, with the picture's time taken
+// as the file's modification time when bKeepDate.
+struct CopyOptions {
+    CRect rcBox;
+    JpegOptions jpeg;
+    bool bKeepDate = false;
+};
+
+// The work of one job, on the calling thread; target is the resolved path of the copy. The
+// result holds the picture read only when bKeepRead.
+ResizeResult ResizePicture(const QString& source, const QString& target, const CopyOptions& options,
                            bool bKeepRead = false);
 
 // What a job reports: the outcome of the batch's picture nIndex.
@@ -44,8 +52,8 @@ class CResizeJob : public CPoolJob {
 public:
     // pStop, once set, drops the job if it has not started yet; a failed write sets it. Every
     // job reports, dropped or not.
-    CResizeJob(int nIndex, QString source, QString target, CRect rcBox, JpegOptions jpeg,
-               std::shared_ptr<std::atomic_bool> pStop, ResizeReceiver::Address to);
+    CResizeJob(int nIndex, QString source, QString target, CopyOptions options, std::shared_ptr<std::atomic_bool> pStop,
+               ResizeReceiver::Address to);
 
 private:
     void Work() override;
@@ -53,8 +61,7 @@ private:
     int m_nIndex;
     QString m_strSource;
     QString m_strTarget;
-    CRect m_rcBox;
-    JpegOptions m_jpeg;
+    CopyOptions m_options;
     std::shared_ptr<std::atomic_bool> m_pStop;
     ResizeReceiver::Address m_to;
 };

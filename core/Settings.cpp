@@ -45,6 +45,12 @@ void CTrimletDoc::ReadSettings()
     m_nJpegQuality = std::clamp(GetProfileInt(kSection, "Quality", kDefaultJpegQuality), kMinJpegQuality, 100);
     m_nMaxKB = std::max(GetProfileInt(kSection, "MaxKB", 0), 0);
     m_cropShape = CropShapeFromSetting(GetProfileString(kSection, "CropRatio", QStringLiteral("free")));
+    m_bSubFolders = GetProfileInt(kSection, "SubFolders", 0) != 0;
+    m_bKeepDates = GetProfileInt(kSection, "KeepDates", 1) != 0;
+    // An edited file may hold a pattern the dialog refuses: today's names are used instead.
+    m_strNamePattern = GetProfileString(kSection, "NamePattern", kDefaultNamePattern);
+    if (!NamePatternProblem(m_strNamePattern).isEmpty())
+        m_strNamePattern = kDefaultNamePattern;
 }
 
 void CTrimletDoc::WriteSettings() const
@@ -62,6 +68,9 @@ void CTrimletDoc::WriteSettings() const
     WriteProfileInt(kSection, "Quality", m_nJpegQuality);
     WriteProfileInt(kSection, "MaxKB", m_nMaxKB);
     WriteProfileString(kSection, "CropRatio", CropShapeSetting(m_cropShape));
+    WriteProfileInt(kSection, "SubFolders", m_bSubFolders ? 1 : 0);
+    WriteProfileInt(kSection, "KeepDates", m_bKeepDates ? 1 : 0);
+    WriteProfileString(kSection, "NamePattern", m_strNamePattern);
 }
 
 QString CTrimletDoc::GetDefaultOriginalsFolder() const
@@ -73,10 +82,10 @@ QString CTrimletDoc::GetDefaultOriginalsFolder() const
     return pictures;
 }
 
-QString CTrimletDoc::GetDefaultProcessedFolder(const QString& picturePath) const
+QString CTrimletDoc::GetDefaultProcessedFolder(const QString& picturePath, const QString& besideIn) const
 {
     if (GetFileState(picturePath) == fileWritable)
-        return JoinPath(GetFolderPart(picturePath), "Processed");
+        return JoinPath(besideIn.isEmpty() ? GetFolderPart(picturePath) : besideIn, "Processed");
     const QString folder = JoinPath(GetDefaultOriginalsFolder(), "Processed");
     if (IsSameFile(folder, m_strOriginals))
         return QDir::homePath();

@@ -77,8 +77,9 @@ void CTrimletDoc::OnCloseDocument()
 bool CTrimletDoc::OpenFolder(const QString& folder)
 {
     // Listed on a worker, once: the tree's fill takes this listing. The first picture names
-    // the folder's default Processed folder; none means no change.
-    PictureNames pictures = RunAside<PictureNames>([folder] { return ListPictures(folder); });
+    // the folder's default Processed folder; none means no change. A Processed folder set
+    // automatically will be the one inside the folder: its copies are never listed as originals.
+    PictureNames pictures = ListPicturesAside(folder, {m_bAutoProcessed ? JoinPath(folder, "Processed") : QString()});
     if (pictures.names.isEmpty())
         return false;
     const QString firstPicture = pictures.names.constFirst();
@@ -87,7 +88,7 @@ bool CTrimletDoc::OpenFolder(const QString& folder)
     m_pList = std::make_unique<CPictureList>(folder);
     m_strOriginals = folder;
     if (m_bAutoProcessed || IsSameFile(m_strOriginals, m_strProcessed))
-        m_strProcessed = GetDefaultProcessedFolder(JoinPath(m_strOriginals, firstPicture));
+        m_strProcessed = GetDefaultProcessedFolder(JoinPath(m_strOriginals, firstPicture), m_strOriginals);
     m_host.UpdateAllViews(hintRefill);
     m_host.PostCommand(ID_REFRESH_FOLDER_BAR);
     return true;
@@ -99,10 +100,18 @@ PictureNames CTrimletDoc::ListOriginals()
     if (m_openedListing)
         pictures = std::move(*m_openedListing);
     else
-        pictures = RunAside<PictureNames>([folder = m_strOriginals] { return ListPictures(folder); });
+        pictures = ListPicturesAside(m_strOriginals);
     m_openedListing.reset();
     m_nListedPictures = int(pictures.names.size());
+    m_listedPictures = pictures.names;
     return pictures;
+}
+
+PictureNames CTrimletDoc::ListPicturesAside(const QString& folder, const QStringList& skipFolders) const
+{
+    return RunAside<PictureNames>([folder, bSubFolders = m_bSubFolders, skip = skipFolders + QStringList{m_strProcessed}] {
+        return ListPictures(folder, bSubFolders, skip);
+    });
 }
 
 void CTrimletDoc::SelectPicture(TreeItemKind nKind, const QString& name)
@@ -124,7 +133,7 @@ void CTrimletDoc::SelectPicture(TreeItemKind nKind, const QString& name)
         ClearPicture();
         m_strPicturePath.clear();
         if (m_nListedPictures < 0)  // no fill yet
-            m_nListedPictures = int(RunAside<PictureNames>([folder = m_strOriginals] { return ListPictures(folder); }).names.size());
+            m_nListedPictures = int(ListPicturesAside(m_strOriginals).names.size());
         EnterLoadState(LoadState::none, m_nListedPictures == 0 ? stateNoPictures : stateNone, hintRedraw);
         return;
     }
@@ -208,7 +217,21 @@ void CTrimletDoc::ShowPicture(bool bOk, DisplayCopy& copy)
 void CTrimletDoc::ReloadPicture()
 {
     if (m_nState == stateOriginal || m_nState == stateProcessed)
-        SelectPicture(m_nState == stateOriginal ? kindOriginal : kindProcessed, GetNamePart(m_strPicturePath));
+        SelectPicture(m_nState == stateOriginal ? kindOriginal : kindProcessed, PictureName());
+}
+
+CopyNameFields CTrimletDoc::FirstPictureNameFields() const
+{
+    const QString first = m_listedPictures.value(0, QStringLiteral("IMG_0001.JPG"));
+    return RunAside<CopyNameFields>([originals = m_strOriginals, first, box = m_rcPixelBox] {
+        return ReadNameFields(originals, first, 1, box, true);
+    });
+}
+
+QString CTrimletDoc::PictureName() const
+{
+    const QString folder = m_nState == stateProcessed ? m_strProcessed : m_strOriginals;
+    return RelativeName(folder, m_strPicturePath);
 }
 
 void CTrimletDoc::EnterLoadState(LoadState load, PictureState nState, UpdateHint nHint)
@@ -302,6 +325,15 @@ void CTrimletDoc::SetProcessedFolder(const QString& folder)
         QDir::cleanPath(folder) == m_strProcessed || IsSameFile(folder, m_strProcessed))
         return;
     m_strProcessed = QDir::cleanPath(folder);
+    m_host.UpdateAllViews(hintRefill);
+    m_host.PostCommand(ID_REFRESH_FOLDER_BAR);
+}
+
+void CTrimletDoc::SetSubFolders(bool bSubFolders)
+{
+    if (bSubFolders == m_bSubFolders)
+        return;
+    m_bSubFolders = bSubFolders;
     m_host.UpdateAllViews(hintRefill);
     m_host.PostCommand(ID_REFRESH_FOLDER_BAR);
 }

@@ -8,6 +8,7 @@
 #include "core/DisplayCopy.h"
 #include "core/DocHost.h"
 #include "core/FolderListing.h"
+#include "core/NamePattern.h"
 #include "core/PictureIO.h"
 #include "core/PictureList.h"
 #include "framework/CmdTarget.h"
@@ -63,6 +64,12 @@ public:
     // other is loading while a load job decodes what is shown of it (in Size to Fit its
     // display copy, at a reduced size), and then its full picture.
     void SelectPicture(TreeItemKind nKind, const QString& name);
+    // The fields of a copy's name for the first picture listed, read on a worker: what the
+    // Processing Details dialog shows as the pattern is typed.
+    CopyNameFields FirstPictureNameFields() const;
+    // The selected picture's path inside its folder (the Originals or the Processed folder):
+    // its name, or "sub/folder/name" for a picture of a sub-folder.
+    QString PictureName() const;
     // Reads the current picture again from its file, which undoes the edits not written to it.
     void ReloadPicture();
     // Prepares a picture the user is likely to select next: its display copy in Size to Fit,
@@ -76,6 +83,9 @@ public:
     bool IsLoadingFullPicture() const { return m_load == LoadState::loading || m_load == LoadState::displayCopy; }
     LoadState GetLoadState() const { return m_load; }
     void SetProcessedFolder(const QString& folder);
+    // Includes the sub-folders of the Originals folder or leaves them out; a change lists the
+    // folder again.
+    void SetSubFolders(bool bSubFolders);
     void ConvertCropRect(CRect& rcOut, bool bToPicture);
     // The crop rectangle in full-picture pixels, corners in order: the area a save cuts.
     CRect GetCropInPicture() const;
@@ -107,7 +117,9 @@ public:
 
     // Processing settings and fitting.
     QString GetDefaultOriginalsFolder() const;
-    QString GetDefaultProcessedFolder(const QString& picturePath) const;
+    // The Processed folder inside besideIn (the picture's own folder when empty) when the picture
+    // may be written beside; else inside the user's pictures folder.
+    QString GetDefaultProcessedFolder(const QString& picturePath, const QString& besideIn = {}) const;
     CRect ComputePixelBox(int nHeight, int nWidth, SizeUnits nUnits) const;
     // Sets m_rcPixelBox from the size settings, as ComputePixelBox gives it.
     void UpdatePixelBox();
@@ -124,6 +136,9 @@ public:
     // Crop/Save Picture.
     void OnCropSave();
     bool CopyCropArea(fipImage& imgSource, fipImage& imgTarget);
+    // The name Crop/Save offers for the copy of the current picture, named picture inside its
+    // folder, by the "Name copies" pattern.
+    QString CopyNameOfPicture(const QString& picture) const;
     // Resize All.
     void OnResizeAll();
     // Editing commands.
@@ -191,6 +206,13 @@ public:
     int m_nWebSharpen = 0;
     int m_nJpegQuality = kDefaultJpegQuality;
     int m_nMaxKB = 0;
+    // The pictures of the Originals folder's sub-folders are listed too, their copies going
+    // to the same sub-folders of the Processed folder.
+    bool m_bSubFolders = false;
+    // A copy's modification time is its picture's time taken, else its original file's.
+    bool m_bKeepDates = true;
+    // How copies are named ("Name copies", NamePattern).
+    QString m_strNamePattern = kDefaultNamePattern;
     int m_nAngle = 0;
     QSize m_sizeUnlevelled;  // the picture's size before its levelling by m_nAngle
     int m_nFlips = 0;  // FlipBits of the flips not yet written into the file
@@ -229,6 +251,9 @@ private:
     // The area a save cuts from img: the crop rectangle, or the whole picture without one.
     CRect CropArea(const fipImage& img) const;
     void ClearPicture();
+    // The pictures of folder as the tree lists them, listed on a worker while the window runs
+    // its events; never those of the folders in skipFolders besides the Processed folder.
+    PictureNames ListPicturesAside(const QString& folder, const QStringList& skipFolders = {}) const;
     void ReadSettings();
     void WriteSettings() const;
 
@@ -252,4 +277,5 @@ private:
     std::unique_ptr<CPictureCache> m_pCache;
     std::optional<PictureNames> m_openedListing;  // made by OpenFolder, for the fill that follows
     int m_nListedPictures = -1;  // the pictures the last listing found; -1 before any
+    QStringList m_listedPictures;  // the pictures of the last listing of the tree, in order
 };

@@ -73,6 +73,32 @@ WriteTarget ResolveCopyTarget(const QString& folder, const QString& name, const 
     return target;
 }
 
+MirrorFolder ResolveMirrorFolder(const QString& processed, const QString& subFolder)
+{
+    MirrorFolder mirror{processed, {}, {}};
+    if (subFolder.isEmpty())
+        return mirror;
+    // A link on the way is followed only while it stays inside the Processed folder: copies
+    // never land among the originals, or anywhere else, through a link.
+    const QString inside = QFileInfo(processed).canonicalFilePath();
+    for (const QString& part : subFolder.split('/')) {
+        const QString spelled = ExistingSpelling(mirror.path, part);
+        const QString next = JoinPath(mirror.path, spelled);
+        mirror.relative = JoinPath(mirror.relative, spelled);
+        mirror.path = next;
+        const QFileInfo info(next);
+        if (!info.isSymLink())
+            continue;
+        const QString target = info.canonicalFilePath();
+        if (inside.isEmpty() || !(target == inside || target.startsWith(inside + "/")))
+            return {{}, mirror.relative,
+                    QCoreApplication::translate("WriteTarget", "%1: The folder is a link that leads out of the Processed folder.")
+                        .arg(ShownName(next))};
+        mirror.path = target;
+    }
+    return mirror;
+}
+
 QString FolderSettingProblem(const QString& folder)
 {
     if (folder.isEmpty())

@@ -35,6 +35,17 @@ bool IsValidFileName(const QString& name);
 // listing of folder taken before, the names are looked up there instead of listing folder.
 WriteTarget ResolveCopyTarget(const QString& folder, const QString& name, const CFolderNames* pListed = nullptr);
 
+// The folder where copies of the pictures of the Originals folder's sub-folder subFolder (a
+// relative path, "" for the Originals folder itself) go: the same path inside processed, each
+// folder in the spelling of one already there that differs only in letter case, made when the
+// first copy is written.
+struct MirrorFolder {
+    QString path;      // the folder, after any link inside processed; empty when refused
+    QString relative;  // its path inside processed as spelled there
+    QString cause;     // why it is refused: a folder on the way is a link leading out of processed
+};
+MirrorFolder ResolveMirrorFolder(const QString& processed, const QString& subFolder);
+
 // Why folder cannot be the Processed or Originals folder; empty when it is an absolute path
 // to a folder that exists or can be made.
 QString FolderSettingProblem(const QString& folder);

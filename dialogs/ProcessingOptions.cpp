@@ -16,6 +16,10 @@ void OnProcessingOptions(CTrimletDoc& doc, QWidget* pParent)
     dlg.m_bRemovePrivate = doc.m_bRemovePrivate;
     dlg.m_nJpegQuality = doc.m_nJpegQuality;
     dlg.m_nMaxKB = doc.m_nMaxKB;
+    dlg.m_bSubFolders = doc.m_bSubFolders;
+    dlg.m_bKeepDates = doc.m_bKeepDates;
+    dlg.m_strNamePattern = doc.m_strNamePattern;
+    dlg.m_example = doc.FirstPictureNameFields();
     if (dlg.DoModal() != IDOK)
         return;
 
@@ -27,6 +31,9 @@ void OnProcessingOptions(CTrimletDoc& doc, QWidget* pParent)
     doc.m_bRemovePrivate = dlg.m_bRemovePrivate;
     doc.m_nJpegQuality = dlg.m_nJpegQuality;
     doc.m_nMaxKB = dlg.m_nMaxKB;
+    doc.m_bKeepDates = dlg.m_bKeepDates;
+    doc.m_strNamePattern = dlg.m_strNamePattern;
+    doc.SetSubFolders(dlg.m_bSubFolders);
     // The next save uses the new size at once.
     doc.UpdatePixelBox();
 }

@@ -31,11 +31,15 @@ enum {
     IDC_REMOVE_PRIVATE = 1034,
     IDC_QUALITY = 1035,
     IDC_MAX_KB = 1036,
+    IDC_SUB_FOLDERS = 1037,
+    IDC_KEEP_DATES = 1038,
+    IDC_NAME_PATTERN = 1039,
+    IDC_NAME_EXAMPLE = 1040,
 };
 
 }  // namespace
 
-CSpecDlg::CSpecDlg(QWidget* pParent) : CDialog(pParent, tr("Processing Details"), 226, 202)
+CSpecDlg::CSpecDlg(QWidget* pParent) : CDialog(pParent, tr("Processing Details"), 226, 286)
 {
     // Each group's first control sits clear of the group's title, and the values beside the
     // summary start below the frame's top line.
@@ -43,8 +47,8 @@ CSpecDlg::CSpecDlg(QWidget* pParent) : CDialog(pParent, tr("Processing Details")
     AddControl<QCheckBox>(IDC_AUTO_PROCESSED, {14, 37, 148, 10}, tr("Automatically set Processed Folder"));
     auto* pBrowse = AddControl<QPushButton>(IDC_BROWSE, {167, 35, 50, 14}, tr("Browse"));
     auto* pChange = AddControl<QPushButton>(IDC_CHANGE, {164, 99, 50, 14}, tr("Change"));
-    AddControl<QPushButton>(IDOK, {115, 181, 50, 14}, tr("OK"))->setDefault(true);
-    AddControl<QPushButton>(IDCANCEL, {169, 181, 50, 14}, tr("Cancel"));
+    AddControl<QPushButton>(IDOK, {115, 265, 50, 14}, tr("OK"))->setDefault(true);
+    AddControl<QPushButton>(IDCANCEL, {169, 265, 50, 14}, tr("Cancel"));
     AddControl<QGroupBox>(-1, {7, 7, 212, 47}, tr("Processed Folder"))->setObjectName("groupProcessed");
     AddControl<QGroupBox>(-1, {7, 56, 212, 61}, tr("Image Resizing"))->setObjectName("groupResizing");
     AddControl<QLabel>(IDC_SUMMARY, {14, 68, 144, 39},
@@ -60,6 +64,16 @@ CSpecDlg::CSpecDlg(QWidget* pParent) : CDialog(pParent, tr("Processing Details")
     AddControl<QLabel>(-1, {14, 162, 90, 8}, tr("At most (0: no limit):"));
     AddControl<QLineEdit>(IDC_MAX_KB, {106, 160, 30, 13});
     AddControl<QLabel>(-1, {140, 162, 70, 8}, tr("KB per picture"));
+    AddControl<QGroupBox>(-1, {7, 179, 212, 82}, tr("Folders and Copies"))->setObjectName("groupFolders");
+    AddControl<QCheckBox>(IDC_SUB_FOLDERS, {14, 193, 200, 10}, tr("Include sub-folders"));
+    AddControl<QCheckBox>(IDC_KEEP_DATES, {14, 206, 200, 10}, tr("Copies keep the picture's date"));
+    AddControl<QLabel>(-1, {14, 223, 62, 8}, tr("Name copies:"));
+    auto* pPattern = AddControl<QLineEdit>(IDC_NAME_PATTERN, {78, 221, 134, 13});
+    auto* pExample = AddControl<QLabel>(IDC_NAME_EXAMPLE, {14, 237, 198, 20});
+    pExample->setWordWrap(true);
+    pPattern->setToolTip(tr("{name} the picture's name, {date} the day taken, {time} the time taken, {counter} or "
+                            "{counter:3} its place, {folder} its folder, {size} the copy's size"));
+    connect(pPattern, &QLineEdit::textChanged, this, [this] { UpdateExample(); });
 
     connect(pBrowse, &QPushButton::clicked, this, &CSpecDlg::OnBrowse);
     connect(pChange, &QPushButton::clicked, this, &CSpecDlg::OnChange);
@@ -73,6 +87,9 @@ void CSpecDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Check(pDX, IDC_REMOVE_PRIVATE, m_bRemovePrivate);
     DDX_WholeNumber(pDX, IDC_QUALITY, m_nJpegQuality, 40, 100);
     DDX_WholeNumber(pDX, IDC_MAX_KB, m_nMaxKB, 0, 1000000);
+    DDX_Check(pDX, IDC_SUB_FOLDERS, m_bSubFolders);
+    DDX_Check(pDX, IDC_KEEP_DATES, m_bKeepDates);
+    DDX_Text(pDX, IDC_NAME_PATTERN, m_strNamePattern);
 }
 
 bool CSpecDlg::OnInitDialog()
@@ -82,7 +99,17 @@ bool CSpecDlg::OnInitDialog()
     GetDlgItem(IDC_HEIGHT_VALUE)->setFont(m_fontValues);
     GetDlgItem(IDC_WIDTH_VALUE)->setFont(m_fontValues);
     UpdateSummary();
-    return CDialog::OnInitDialog();
+    const bool bDone = CDialog::OnInitDialog();
+    UpdateExample();
+    return bDone;
+}
+
+void CSpecDlg::UpdateExample()
+{
+    const QString pattern = GetDlgItem<QLineEdit>(IDC_NAME_PATTERN)->text();
+    const QString problem = NamePatternProblem(pattern);
+    //: What the first picture's copy is called by the pattern typed; %1 is the name.
+    SetDlgItemText(IDC_NAME_EXAMPLE, problem.isEmpty() ? tr("First copy: %1").arg(PatternedCopyName(pattern, m_example)) : problem);
 }
 
 void CSpecDlg::UpdateSummary()
@@ -131,6 +158,10 @@ void CSpecDlg::OnOK()
     }
     if (IsSameFile(m_strProcessed, m_strOriginals)) {
         AfxMessageBox(IDS_SAME_AS_ORIGINALS, MB_OK, this);
+        return;
+    }
+    if (const QString problem = NamePatternProblem(m_strNamePattern); !problem.isEmpty()) {
+        AfxMessageBox(tr("These names cannot be used for copies.") + "\n" + problem, MB_OK, this);
         return;
     }
     m_strProcessed = QDir::cleanPath(m_strProcessed);

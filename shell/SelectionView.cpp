@@ -2,6 +2,7 @@
 #include "SelectionView.h"
 
 #include "core/FolderListing.h"
+#include "core/NamePattern.h"
 #include "core/Paths.h"
 #include "core/PictureFormats.h"
 #include "core/TrimletDoc.h"
@@ -91,12 +92,19 @@ public:
     QString displayText(const QVariant& value, const QLocale&) const override { return ShownName(value.toString()); }
 };
 
-QTreeWidgetItem* NewItem(const QString& text, TreeItemKind nKind)
+QTreeWidgetItem* NewItem(const QString& text, TreeItemKind nKind, const QString& name = {})
 {
     auto* pItem = new QTreeWidgetItem(QStringList{text});
     pItem->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     pItem->setData(0, CSelectionView::roleKind, int(nKind));
+    pItem->setData(0, CSelectionView::rolePath, name);
     return pItem;
+}
+
+// A sub-folder's folder item: a folder item below the Originals folder's.
+bool IsSubFolderItem(const QTreeWidgetItem* pItem)
+{
+    return pItem && pItem->parent() && ItemKind(pItem) == kindFolder;
 }
 
 }  // namespace
@@ -104,6 +112,11 @@ QTreeWidgetItem* NewItem(const QString& text, TreeItemKind nKind)
 TreeItemKind ItemKind(const QTreeWidgetItem* pItem)
 {
     return TreeItemKind(pItem->data(0, CSelectionView::roleKind).toInt());
+}
+
+QString ItemName(const QTreeWidgetItem* pItem)
+{
+    return pItem->data(0, CSelectionView::rolePath).toString();
 }
 
 CSelectionView::CSelectionView(CTrimletDoc& doc, QWidget* pParent) : QTreeWidget(pParent), m_doc(doc)
@@ -181,14 +194,17 @@ void CSelectionView::FillTree()
     // folder opened again) lists what is current, and this one gives way.
     const int nFill = ++m_nFills;
     const PictureNames pictures = m_doc.ListOriginals();
-    const CFolderNames copies = RunAside<CFolderNames>(
-        [processed = m_doc.m_strProcessed, originals = m_doc.m_strOriginals] { return ListCopies(processed, originals); });
+    const CopyListings copies = RunAside<CopyListings>(
+        [processed = m_doc.m_strProcessed, originals = m_doc.m_strOriginals, names = pictures.names] {
+            return ListCopies(processed, originals, names);
+        });
     if (nFill != m_nFills)
         return;
 
     clear();
     m_originalItems.clear();
     m_copyItems.clear();
+    m_subFolderItems.clear();
 
     QString folderName = GetNamePart(m_doc.m_strOriginals);
     if (folderName.isEmpty())
@@ -197,14 +213,27 @@ void CSelectionView::FillTree()
     addTopLevelItem(pFolder);
     SetItemImages(pFolder, imageFolderClosed, imageFolderClosed);
 
-    // All pictures in one insertion, so that even a folder of thousands fills at once.
+    // All pictures in one insertion, so that even a folder of thousands fills at once. The
+    // folder's own pictures come first, then each sub-folder's under its own folder item.
     QList<QTreeWidgetItem*> items;
+    QList<QTreeWidgetItem*> children;
     items.reserve(pictures.names.size());
     for (const QString& name : pictures.names) {
         items << NewPictureItem(name, kindOriginal);
         m_originalItems.insert(name, items.back());
+        const QString subFolder = GetFolderPart(name);
+        if (subFolder.isEmpty()) {
+            children << items.back();
+            continue;
+        }
+        QTreeWidgetItem* pSubFolder = m_subFolderItems.value(subFolder);
+        if (!pSubFolder) {
+            pSubFolder = NewSubFolderItem(subFolder);
+            children << pSubFolder;
+        }
+        pSubFolder->addChild(items.back());
     }
-    pFolder->addChildren(items);
+    pFolder->addChildren(children);
     AddExistingCopies(items, copies);
     // Said once for each fill; a fill that leaves nothing out takes the word back.
     m_doc.Host().ShowStatusMessage(LeftOutMessage(pictures.nLeftOut));
@@ -213,40 +242,66 @@ void CSelectionView::FillTree()
     emit Filled();
 }
 
-void CSelectionView::AddExistingCopies(const QList<QTreeWidgetItem*>& pictures, const CFolderNames& copies)
+void CSelectionView::AddExistingCopies(const QList<QTreeWidgetItem*>& pictures, const CopyListings& copies)
 {
     // Copies written in an earlier run (Resize All, or a save under the picture's own name)
-    // are listed under their pictures as if written now.
-    if (copies.Entries().empty())
+    // are listed under their pictures as if written now. Each copy belongs to one picture: the
+    // one that wrote it during this run; else the first in the tree's order whose copy has
+    // that name in that folder, exactly or else without regard to case: today's name, or the
+    // name the pattern gives when that needs no picture read.
+    const bool bNoCopies = std::all_of(copies.begin(), copies.end(), [](const CopyFolder& folder) {
+        return folder.names.Entries().empty();
+    });
+    if (bNoCopies)
         return;
-    // Each copy belongs to one picture: the one that wrote it during this run; else the first
-    // in the tree's order whose copy has that name, exactly or else without regard to case.
+    QStringList names;
+    for (const QTreeWidgetItem* pPicture : pictures)
+        names << ItemName(pPicture);
+    const QString& pattern = m_doc.m_strNamePattern;
+    const QStringList patterned = pattern == kDefaultNamePattern || PatternReadsPictures(pattern)
+                                      ? QStringList()
+                                      : PatternedCopyNames(pattern, m_doc.m_strOriginals, names, {});
     QHash<QString, QTreeWidgetItem*> byCopyName;
     QHash<QString, QTreeWidgetItem*> byFoldedName;
-    for (QTreeWidgetItem* pPicture : pictures) {
-        const QString copy = CopyName(pPicture->text(0));
-        if (!byCopyName.contains(copy))
-            byCopyName.insert(copy, pPicture);
-        if (const QString folded = copy.toCaseFolded(); !byFoldedName.contains(folded))
-            byFoldedName.insert(folded, pPicture);
+    for (qsizetype i = 0; i < pictures.size(); ++i) {
+        const auto folder = copies.constFind(GetFolderPart(names[i]));
+        const QString relative = folder == copies.cend() ? QString() : folder->relative;
+        for (const QString& copyName : {patterned.value(i), CopyName(GetNamePart(names[i]))}) {
+            if (copyName.isEmpty())
+                continue;
+            const QString copy = JoinPath(relative, copyName);
+            if (!byCopyName.contains(copy))
+                byCopyName.insert(copy, pictures[i]);
+            if (const QString folded = copy.toCaseFolded(); !byFoldedName.contains(folded))
+                byFoldedName.insert(folded, pictures[i]);
+        }
     }
-    for (const DirEntry& entry : copies.Entries()) {
-        if (!entry.isFile || entry.isHidden)
-            continue;
-        QTreeWidgetItem* pOwner = ListedOriginal(m_doc.m_copyOwners.Owner(m_doc.m_strProcessed, entry.name));
-        if (!pOwner)
-            pOwner = byCopyName.value(entry.name, byFoldedName.value(entry.name.toCaseFolded()));
-        if (pOwner)
-            AddPicture(entry.name, pOwner);
+    for (const CopyFolder& folder : copies) {
+        for (const DirEntry& entry : folder.names.Entries()) {
+            if (!entry.isFile || entry.isHidden)
+                continue;
+            const QString copy = JoinPath(folder.relative, entry.name);
+            QTreeWidgetItem* pOwner = ListedOriginal(m_doc.m_copyOwners.Owner(m_doc.m_strProcessed, copy));
+            if (!pOwner)
+                pOwner = byCopyName.value(copy, byFoldedName.value(copy.toCaseFolded()));
+            if (pOwner)
+                AddPicture(copy, pOwner);
+        }
     }
 }
 
 QTreeWidgetItem* CSelectionView::AddPicture(const QString& path, QTreeWidgetItem* pParent)
 {
-    QTreeWidgetItem* pOwner = pParent ? pParent : FolderItem();
-    const QString name = GetNamePart(path);
-    if (!pOwner || name.isEmpty() || ListingItem(pOwner, name))
+    const QString name = RelativeName(pParent ? m_doc.m_strProcessed : m_doc.m_strOriginals, path);
+    if (!FolderItem() || GetNamePart(name).isEmpty())
         return nullptr;
+    QTreeWidgetItem* pOwner = pParent ? pParent : OriginalsParent(name);
+    if (pOwner && ListingItem(pOwner, name))
+        return nullptr;
+    if (!pOwner) {  // the first picture of a sub-folder not listed yet
+        pOwner = NewSubFolderItem(GetFolderPart(name));
+        FolderItem()->addChild(pOwner);
+    }
     // A copy is listed once, under the picture it belongs to: listed under another, it moves.
     if (pParent) {
         if (QTreeWidgetItem* pListed = m_copyItems.take(name))
@@ -287,34 +342,42 @@ QTreeWidgetItem* CSelectionView::ListedOriginal(const QString& name) const
     return m_originalItems.value(name);
 }
 
+QTreeWidgetItem* CSelectionView::OriginalsParent(const QString& name) const
+{
+    const QString subFolder = GetFolderPart(name);
+    return subFolder.isEmpty() ? FolderItem() : SubFolderItem(subFolder);
+}
+
 QTreeWidgetItem* CSelectionView::ListingItem(QTreeWidgetItem* pOwner, const QString& name) const
 {
-    if (pOwner == FolderItem()) {
+    const bool bOriginals = ItemKind(pOwner) == kindFolder;
+    if (bOriginals) {
         if (QTreeWidgetItem* pItem = ListedOriginal(name))
             return pItem;
     }
     QTreeWidgetItem* pOtherCase = nullptr;
     for (int i = 0; i < pOwner->childCount(); ++i) {
         QTreeWidgetItem* pChild = pOwner->child(i);
-        if (pChild->text(0) == name)
+        if (ItemKind(pChild) == kindFolder)
+            continue;
+        if (ItemName(pChild) == name)
             return pChild;
-        if (!pOtherCase && pChild->text(0).compare(name, Qt::CaseInsensitive) == 0)
+        if (!pOtherCase && ItemName(pChild).compare(name, Qt::CaseInsensitive) == 0)
             pOtherCase = pChild;
     }
     // Names that differ only in letter case are separate files where the folder holds both
     // spellings; a file system that ignores case (a memory card) finds the listed file under
     // the other spelling too, but holds it under one.
-    const QString folder = pOwner == FolderItem() ? m_doc.m_strOriginals : m_doc.m_strProcessed;
-    return pOtherCase && !HoldsEntry(folder, name) ? pOtherCase : nullptr;
+    const QString folder = bOriginals ? m_doc.m_strOriginals : m_doc.m_strProcessed;
+    return pOtherCase && !HoldsEntry(GetFolderPart(JoinPath(folder, name)), GetNamePart(name)) ? pOtherCase : nullptr;
 }
 
 QTreeWidgetItem* CSelectionView::OriginalItem(const QString& name)
 {
-    QTreeWidgetItem* pFolder = FolderItem();
-    if (!pFolder)
-        return nullptr;
-    if (QTreeWidgetItem* pItem = ListingItem(pFolder, name))
-        return pItem;
+    if (QTreeWidgetItem* pParent = OriginalsParent(name)) {
+        if (QTreeWidgetItem* pItem = ListingItem(pParent, name))
+            return pItem;
+    }
     return AddPicture(name, nullptr);
 }
 
@@ -354,12 +417,22 @@ QTreeWidgetItem* CSelectionView::NextPictureItem(QTreeWidgetItem* pItem) const
     QTreeWidgetItem* pFolder = FolderItem();
     if (!pFolder)
         return nullptr;
-    if (!pItem || pItem == pFolder)
-        return pFolder->childCount() > 0 ? pFolder->child(0) : pFolder;
-    // Past the processed copies of an Originals item; from the last copy on to the Originals
-    // item after their parent. The step does not wrap around.
-    QTreeWidgetItem* pTarget = Sibling(pItem, 1);
-    return pTarget ? pTarget : Sibling(pItem->parent(), 1);
+    QTreeWidgetItem* pTarget = nullptr;
+    if (!pItem || pItem == pFolder) {
+        if (pFolder->childCount() == 0)
+            return pFolder;
+        pTarget = pFolder->child(0);
+    } else if (IsSubFolderItem(pItem)) {
+        pTarget = pItem;
+    } else {
+        // Past the processed copies of an Originals item; from the last copy on to the
+        // Originals item after their parent, from the last picture of a sub-folder on to the
+        // next sub-folder. The step does not wrap around.
+        for (QTreeWidgetItem* p = pItem; p && p != pFolder && !pTarget; p = p->parent())
+            pTarget = Sibling(p, 1);
+    }
+    // A sub-folder's item is passed on the way to its first picture.
+    return IsSubFolderItem(pTarget) ? pTarget->child(0) : pTarget;
 }
 
 QTreeWidgetItem* CSelectionView::PreviousPictureItem(QTreeWidgetItem* pItem) const
@@ -369,9 +442,14 @@ QTreeWidgetItem* CSelectionView::PreviousPictureItem(QTreeWidgetItem* pItem) con
         return nullptr;
     if (!pItem)
         return pFolder->childCount() > 0 ? pFolder->child(0) : pFolder;
-    // From a first child back to its parent; from the folder item nowhere.
+    // From a first child back to its parent; from the folder item nowhere. Sub-folders' items
+    // are passed: from a sub-folder's first picture back to the last picture before it.
     QTreeWidgetItem* pTarget = Sibling(pItem, -1);
-    return pTarget ? pTarget : pItem->parent();
+    if (IsSubFolderItem(pTarget))
+        return pTarget->child(pTarget->childCount() - 1);
+    if (pTarget)
+        return pTarget;
+    return IsSubFolderItem(pItem->parent()) ? PreviousPictureItem(pItem->parent()) : pItem->parent();
 }
 
 QMenu* CSelectionView::CreateContextMenu(QWidget* pParent)
@@ -494,11 +572,11 @@ void CSelectionView::OnSelChanged(QTreeWidgetItem* pNew, QTreeWidgetItem* pOld)
     if (!pNew)
         return;
     ShowItemImage(pNew);
-    m_doc.SelectPicture(ItemKind(pNew), pNew->text(0));
+    m_doc.SelectPicture(ItemKind(pNew), ItemName(pNew));
     // The picture after it in the direction of travel is prepared while this one is shown.
     const bool bBack = pOld && PreviousPictureItem(pOld) == pNew;
     if (QTreeWidgetItem* pAhead = bBack ? PreviousPictureItem(pNew) : NextPictureItem(pNew))
-        m_doc.PreparePicture(ItemKind(pAhead), pAhead->text(0));
+        m_doc.PreparePicture(ItemKind(pAhead), ItemName(pAhead));
 }
 
 void CSelectionView::OnItemExpanded(QTreeWidgetItem* pItem)
@@ -535,9 +613,17 @@ void CSelectionView::OnRefreshList()
     m_doc.OpenFolder(m_doc.m_strOriginals);
 }
 
+QTreeWidgetItem* CSelectionView::NewSubFolderItem(const QString& subFolder)
+{
+    QTreeWidgetItem* pItem = NewItem(subFolder, kindFolder, subFolder);
+    SetItemImages(pItem, imageFolderClosed, imageFolderClosed);
+    m_subFolderItems.insert(subFolder, pItem);
+    return pItem;
+}
+
 QTreeWidgetItem* CSelectionView::NewPictureItem(const QString& name, TreeItemKind nKind)
 {
-    QTreeWidgetItem* pItem = NewItem(name, nKind);
+    QTreeWidgetItem* pItem = NewItem(GetNamePart(name), nKind, name);
     if (nKind == kindProcessed)
         SetItemImages(pItem, imageProcessed, imageProcessedSelected);
     else

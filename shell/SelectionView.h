@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picture tree, the left pane of the main window: one folder item listing the pictures of
-// the Originals folder, with the processed copies made during this run under their pictures.
+// the Originals folder, and with sub-folders included a folder item under it for each
+// sub-folder that holds pictures, with the processed copies under their pictures.
 // Choosing an item chooses the current picture: every selection change reaches the document.
 #include "core/TrimletDoc.h"
 #include "framework/View.h"
@@ -11,18 +12,19 @@
 #include <QTreeWidget>
 #include <array>
 
-class CFolderNames;
 class QMenu;
 
 class CSelectionView : public QTreeWidget, public CView {
     Q_OBJECT
 
 public:
-    // Item data roles: the kind, and the indexes of the item's image and selected image.
+    // Item data roles: the kind, the indexes of the item's image and selected image, and the
+    // item's path inside the Originals or the Processed folder (ItemName).
     enum ItemRole : int {
         roleKind = Qt::UserRole,
         roleImage,
         roleSelectedImage,
+        rolePath,
     };
     // The tree's images, by index in its image list.
     enum ImageIndex : int {
@@ -55,13 +57,14 @@ public:
 
     // Rebuilds the tree from the document's picture list and selects the first picture.
     void FillTree();
-    // Adds the file's name as an Originals item (no parent) or as a processed item under
-    // pParent, unless the parent already lists that file; returns the new item or null.
+    // Adds the file as an Originals item (no parent), under the folder item of its sub-folder,
+    // or as a processed item under pParent, unless it is listed already; returns the new item
+    // or null. path is a full path or a path inside the Originals or the Processed folder.
     QTreeWidgetItem* AddPicture(const QString& path, QTreeWidgetItem* pParent);
     // Where a new processed copy goes: the Originals item of the selection (the selected
     // picture, or the picture whose copy is selected); null when no picture is selected.
     QTreeWidgetItem* GetProcessedParent() const;
-    // The Originals item of exactly that name, or null.
+    // The Originals item of exactly that name (its path inside the Originals folder), or null.
     QTreeWidgetItem* ListedOriginal(const QString& name) const;
     // The Originals item of that file; added at the end when the tree does not list it.
     QTreeWidgetItem* OriginalItem(const QString& name);
@@ -71,6 +74,8 @@ public:
 
     // The folder item, or null while the tree is empty.
     QTreeWidgetItem* FolderItem() const { return topLevelItem(0); }
+    // The folder item of a sub-folder (its path inside the Originals folder), or null.
+    QTreeWidgetItem* SubFolderItem(const QString& subFolder) const { return m_subFolderItems.value(subFolder); }
     // The items Next Picture and Previous Picture go to from pItem; null where they stay.
     QTreeWidgetItem* NextPictureItem(QTreeWidgetItem* pItem) const;
     QTreeWidgetItem* PreviousPictureItem(QTreeWidgetItem* pItem) const;
@@ -108,13 +113,17 @@ private:
     void OnRefreshList();
     void ShowContextMenu(const QPoint& globalPos);
 
-    // The child of pOwner (the folder item or an Originals item) that lists the file named
-    // name: the one of that name, or else one differing only in letter case unless the folder
-    // holds a file of exactly that name; null when none does.
+    // The child of pOwner (a folder item or an Originals item) that lists the file named name:
+    // the one of that name, or else one differing only in letter case unless the folder holds
+    // a file of exactly that name; null when none does.
     QTreeWidgetItem* ListingItem(QTreeWidgetItem* pOwner, const QString& name) const;
+    // Where the Originals item of the picture named name is: the folder item, or the item of
+    // its sub-folder; null when there is none.
+    QTreeWidgetItem* OriginalsParent(const QString& name) const;
     // Lists the copies the Processed folder holds under their pictures.
-    void AddExistingCopies(const QList<QTreeWidgetItem*>& pictures, const CFolderNames& copies);
+    void AddExistingCopies(const QList<QTreeWidgetItem*>& pictures, const CopyListings& copies);
     QTreeWidgetItem* NewPictureItem(const QString& name, TreeItemKind nKind);
+    QTreeWidgetItem* NewSubFolderItem(const QString& subFolder);
     void SelectItem(QTreeWidgetItem* pItem);
     // Takes a listed copy out of the tree.
     void RemoveCopy(QTreeWidgetItem* pCopy);
@@ -126,7 +135,11 @@ private:
     int m_nFills = 0;  // fills started
     QHash<QString, QTreeWidgetItem*> m_originalItems;  // the Originals items by name
     QHash<QString, QTreeWidgetItem*> m_copyItems;      // the processed items by name
+    QHash<QString, QTreeWidgetItem*> m_subFolderItems;  // the sub-folders' items by path
 };
 
 // The kind stored with an item.
 TreeItemKind ItemKind(const QTreeWidgetItem* pItem);
+// What an item names for the document: a picture's path inside the Originals folder, or a
+// copy's inside the Processed folder; a sub-folder's path for its folder item.
+QString ItemName(const QTreeWidgetItem* pItem);

@@ -382,6 +382,35 @@
         <source>Please enter the full path of a folder for the Processed Folder.</source>
         <translation>Bitte geben Sie den vollständigen Pfad eines Ordners als Zielordner ein.</translation>
     </message>
+    <message>
+        <source>Folders and Copies</source>
+        <translation>Ordner und Kopien</translation>
+    </message>
+    <message>
+        <source>Include sub-folders</source>
+        <translation>Unterordner einbeziehen</translation>
+    </message>
+    <message>
+        <source>Copies keep the picture&apos;s date</source>
+        <translation>Kopien behalten das Bilddatum</translation>
+    </message>
+    <message>
+        <source>Name copies:</source>
+        <translation>Kopien benennen:</translation>
+    </message>
+    <message>
+        <source>{name} the picture&apos;s name, {date} the day taken, {time} the time taken, {counter} or {counter:3} its place, {folder} its folder, {size} the copy&apos;s size</source>
+        <translation>{name} der Name des Bildes, {date} der Aufnahmetag, {time} die Aufnahmezeit, {counter} oder {counter:3} seine Stelle, {folder} sein Ordner, {size} die Größe der Kopie</translation>
+    </message>
+    <message>
+        <source>First copy: %1</source>
+        <extracomment>What the first picture&apos;s copy is called by the pattern typed; %1 is the name.</extracomment>
+        <translation>Erste Kopie: %1</translation>
+    </message>
+    <message>
+        <source>These names cannot be used for copies.</source>
+        <translation>Diese Namen können nicht für Kopien verwendet werden.</translation>
+    </message>
 </context>
 <context>
     <name>CTrimletDoc</name>
@@ -762,6 +791,29 @@ Das Bild bleibt unverändert.</translation>
     <message>
         <source>Crop Away Corners</source>
         <translation>Ecken wegschneiden</translation>
+    </message>
+</context>
+<context>
+    <name>NamePattern</name>
+    <message>
+        <source>The pattern is empty: the copies would have no name.</source>
+        <translation>Das Muster ist leer: Die Kopien hätten keinen Namen.</translation>
+    </message>
+    <message>
+        <source>The pattern holds a word in braces that is not one of {name}, {date}, {time}, {counter}, {folder}, {size}.</source>
+        <translation>Das Muster enthält ein Wort in geschweiften Klammern, das keines von {name}, {date}, {time}, {counter}, {folder}, {size} ist.</translation>
+    </message>
+    <message>
+        <source>A name may not hold &quot;/&quot;: the copies would go into other folders.</source>
+        <translation>Ein Name darf kein „/“ enthalten: Die Kopien kämen in andere Ordner.</translation>
+    </message>
+    <message>
+        <source>A name may not start with a dot: the copies would be hidden.</source>
+        <translation>Ein Name darf nicht mit einem Punkt beginnen: Die Kopien wären versteckt.</translation>
+    </message>
+    <message>
+        <source>Two pictures could get the same name: use {name} or {counter} in the pattern.</source>
+        <translation>Zwei Bilder könnten denselben Namen bekommen: Verwenden Sie {name} oder {counter} im Muster.</translation>
     </message>
 </context>
 <context>
@@ -1359,6 +1411,10 @@ Ecken wegschneiden</translation>
         <source>%1: The folder cannot be made. %2</source>
         <extracomment>%1 is the folder, %2 why its parent takes no new folder.</extracomment>
         <translation>%1: Der Ordner kann nicht angelegt werden. %2</translation>
+    </message>
+    <message>
+        <source>%1: The folder is a link that leads out of the Processed folder.</source>
+        <translation>%1: Der Ordner ist eine Verknüpfung, die aus dem Zielordner hinausführt.</translation>
     </message>
 </context>
 </TS>

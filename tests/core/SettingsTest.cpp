@@ -40,6 +40,10 @@ TEST_F(SettingsTest, FirstRunTakesTheDefaults)
     EXPECT_TRUE(doc.m_bRemovePrivate);
     EXPECT_EQ(doc.m_nJpegQuality, 75);
     EXPECT_EQ(doc.m_nMaxKB, 0);
+    // A card's folders: only the folder's own pictures, today's names, copies keep the date.
+    EXPECT_FALSE(doc.m_bSubFolders);
+    EXPECT_EQ(doc.m_strNamePattern, "{name}");
+    EXPECT_TRUE(doc.m_bKeepDates);
 }
 
 TEST_F(SettingsTest, RoundTripThroughTheIniFile)
@@ -56,12 +60,18 @@ TEST_F(SettingsTest, RoundTripThroughTheIniFile)
         doc.m_bRemovePrivate = false;
         doc.m_nJpegQuality = 90;
         doc.m_nMaxKB = 60;
+        doc.m_bSubFolders = true;
+        doc.m_strNamePattern = "{date}_{counter:3}";
+        doc.m_bKeepDates = false;
         doc.OnCloseDocument();
     }
     EXPECT_TRUE(ProfileFilePath().endsWith("/Ombrel Software/Pictavo/Vellumo Image Processing.ini"));
     QSettings ini(ProfileFilePath(), QSettings::IniFormat);
     EXPECT_EQ(ini.value("Settings/Source").toString(), "/photos/trip");
     EXPECT_EQ(ini.value("Settings/Auto").toInt(), 0);
+    EXPECT_EQ(ini.value("Settings/SubFolders").toInt(), 1);
+    EXPECT_EQ(ini.value("Settings/KeepDates").toInt(), 0);
+    EXPECT_EQ(ini.value("Settings/NamePattern").toString(), "{date}_{counter:3}");
 
     // Present values are used as read, also 0; an empty folder takes its default.
     CTrimletDoc doc(host);
@@ -75,6 +85,16 @@ TEST_F(SettingsTest, RoundTripThroughTheIniFile)
     EXPECT_FALSE(doc.m_bRemovePrivate);
     EXPECT_EQ(doc.m_nJpegQuality, 90);
     EXPECT_EQ(doc.m_nMaxKB, 60);
+    EXPECT_TRUE(doc.m_bSubFolders);
+    EXPECT_EQ(doc.m_strNamePattern, "{date}_{counter:3}");
+    EXPECT_FALSE(doc.m_bKeepDates);
+}
+
+TEST_F(SettingsTest, ANamePatternThatCannotNameCopiesGivesTodaysNames)
+{
+    WriteProfileString("Settings", "NamePattern", "../{date}");
+    CTrimletDoc doc(host);
+    EXPECT_EQ(doc.m_strNamePattern, "{name}");
 }
 
 TEST_F(SettingsTest, CropShapeIsKeptAsCropRatio)

@@ -8,6 +8,7 @@
 #include "support/FakeHost.h"
 #include "support/QtPrinters.h"
 #include "support/ScopedMount.h"
+#include "support/TestData.h"
 #include "framework/FileReplace.h"
 
 #include <QCheckBox>
@@ -364,4 +365,40 @@ TEST_F(ProcessingOptionsTest, WebCopySettingsAreShownCheckedAndApplied)
     EXPECT_FALSE(doc.m_bRemovePrivate);
     EXPECT_EQ(doc.m_nJpegQuality, 85);
     EXPECT_EQ(doc.m_nMaxKB, 60);
+}
+
+TEST_F(ProcessingOptionsTest, CardSettingsAreAppliedAndTheNameShownAsThePatternIsTyped)
+{
+    ASSERT_TRUE(QDir().mkpath(temp.filePath("Originals/100CANON")));
+    ASSERT_TRUE(QFile::copy(testdata::photo("codec/testorig.jpg"), temp.filePath("Originals/100CANON/IMG_0001.JPG")));
+    doc.m_strOriginals = temp.filePath("Originals");
+    doc.m_bSubFolders = true;
+    doc.ListOriginals();  // as the tree's fill lists the folder
+    ScriptedMessageBoxes boxes;
+    Run([](QWidget* pDlg) {
+        auto* pPattern = pDlg->findChild<QLineEdit*>("edit1039");
+        const auto shown = [pDlg] { return pDlg->findChild<QLabel*>("static1040")->text(); };
+        EXPECT_EQ(pPattern->text(), "{name}");
+        EXPECT_EQ(shown(), "First copy: IMG_0001.JPG");
+        pPattern->selectAll();
+        QTest::keyClicks(pPattern, "{folder}_{counter:3}_{size}");
+        EXPECT_EQ(shown(), "First copy: 100CANON_001_227x149.jpg");
+        // Refused as typed, and at OK, which keeps the dialog open.
+        pPattern->selectAll();
+        QTest::keyClicks(pPattern, "{date}");
+        EXPECT_TRUE(shown().contains("same name")) << shown().toStdString();
+        click(*pDlg, "IDOK");
+        EXPECT_TRUE(pDlg->isVisible());
+        pPattern->selectAll();
+        QTest::keyClicks(pPattern, "{name}_web");
+        for (const char* check : {"check1037", "check1038"})  // on the box, left of the text
+            QTest::mouseClick(pDlg->findChild<QWidget*>(check), Qt::LeftButton, {}, QPoint(6, 9));
+        click(*pDlg, "IDOK");
+    });
+    ASSERT_EQ(boxes.m_texts.size(), 1u);
+    EXPECT_TRUE(boxes.m_texts[0].contains("cannot be used")) << boxes.m_texts[0].toStdString();
+    EXPECT_EQ(doc.m_strNamePattern, "{name}_web");
+    EXPECT_FALSE(doc.m_bSubFolders);
+    EXPECT_FALSE(doc.m_bKeepDates);
+    EXPECT_EQ(host.Hints(), std::vector<UpdateHint>{hintRefill});  // listed again without sub-folders
 }
