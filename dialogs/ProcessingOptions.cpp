@@ -14,6 +14,8 @@ void OnProcessingOptions(CTrimletDoc& doc, QWidget* pParent)
     dlg.m_nWidth = doc.m_nWidth;
     dlg.m_nUnits = doc.m_nUnits;
     dlg.m_bRemovePrivate = doc.m_bRemovePrivate;
+    dlg.m_bWebSrgb = doc.m_bWebSrgb;
+    dlg.m_nWebSharpen = doc.m_nWebSharpen;
     dlg.m_nJpegQuality = doc.m_nJpegQuality;
     dlg.m_nMaxKB = doc.m_nMaxKB;
     dlg.m_bSubFolders = doc.m_bSubFolders;
@@ -29,6 +31,8 @@ void OnProcessingOptions(CTrimletDoc& doc, QWidget* pParent)
     doc.m_nWidth = dlg.m_nWidth;
     doc.m_nUnits = dlg.m_nUnits;
     doc.m_bRemovePrivate = dlg.m_bRemovePrivate;
+    doc.m_bWebSrgb = dlg.m_bWebSrgb;
+    doc.m_nWebSharpen = dlg.m_nWebSharpen;
     doc.m_nJpegQuality = dlg.m_nJpegQuality;
     doc.m_nMaxKB = dlg.m_nMaxKB;
     doc.m_bKeepDates = dlg.m_bKeepDates;

@@ -11,6 +11,7 @@
 #include "framework/StringTable.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -35,11 +36,13 @@ enum {
     IDC_KEEP_DATES = 1038,
     IDC_NAME_PATTERN = 1039,
     IDC_NAME_EXAMPLE = 1040,
+    IDC_WEB_SRGB = 1041,
+    IDC_WEB_SHARPEN = 1042,
 };
 
 }  // namespace
 
-CSpecDlg::CSpecDlg(QWidget* pParent) : CDialog(pParent, tr("Processing Details"), 226, 286)
+CSpecDlg::CSpecDlg(QWidget* pParent) : CDialog(pParent, tr("Processing Details"), 226, 314)
 {
     // Each group's first control sits clear of the group's title, and the values beside the
     // summary start below the frame's top line.
@@ -47,8 +50,8 @@ CSpecDlg::CSpecDlg(QWidget* pParent) : CDialog(pParent, tr("Processing Details")
     AddControl<QCheckBox>(IDC_AUTO_PROCESSED, {14, 37, 148, 10}, tr("Automatically set Processed Folder"));
     auto* pBrowse = AddControl<QPushButton>(IDC_BROWSE, {167, 35, 50, 14}, tr("Browse"));
     auto* pChange = AddControl<QPushButton>(IDC_CHANGE, {164, 99, 50, 14}, tr("Change"));
-    AddControl<QPushButton>(IDOK, {115, 265, 50, 14}, tr("OK"))->setDefault(true);
-    AddControl<QPushButton>(IDCANCEL, {169, 265, 50, 14}, tr("Cancel"));
+    AddControl<QPushButton>(IDOK, {115, 293, 50, 14}, tr("OK"))->setDefault(true);
+    AddControl<QPushButton>(IDCANCEL, {169, 293, 50, 14}, tr("Cancel"));
     AddControl<QGroupBox>(-1, {7, 7, 212, 47}, tr("Processed Folder"))->setObjectName("groupProcessed");
     AddControl<QGroupBox>(-1, {7, 56, 212, 61}, tr("Image Resizing"))->setObjectName("groupResizing");
     AddControl<QLabel>(IDC_SUMMARY, {14, 68, 144, 39},
@@ -57,19 +60,23 @@ CSpecDlg::CSpecDlg(QWidget* pParent) : CDialog(pParent, tr("Processing Details")
     AddControl<QLabel>(IDC_HEIGHT_VALUE, {164, 78, 50, 8}, "Static");
     AddControl<QLabel>(IDC_WIDTH_VALUE, {164, 68, 50, 8}, "Static");
     AddControl<QLabel>(IDC_UNITS_NAME, {164, 88, 50, 8}, "Static");
-    AddControl<QGroupBox>(-1, {7, 119, 212, 58}, tr("Copies for the Web"))->setObjectName("groupWebCopies");
+    AddControl<QGroupBox>(-1, {7, 119, 212, 86}, tr("Copies for the Web"))->setObjectName("groupWebCopies");
     AddControl<QCheckBox>(IDC_REMOVE_PRIVATE, {14, 131, 200, 10}, tr("Remove location and camera serial numbers"));
-    AddControl<QLabel>(-1, {14, 147, 90, 8}, tr("JPEG quality (40-100):"));
-    AddControl<QLineEdit>(IDC_QUALITY, {106, 145, 30, 13});
-    AddControl<QLabel>(-1, {14, 162, 90, 8}, tr("At most (0: no limit):"));
-    AddControl<QLineEdit>(IDC_MAX_KB, {106, 160, 30, 13});
-    AddControl<QLabel>(-1, {140, 162, 70, 8}, tr("KB per picture"));
-    AddControl<QGroupBox>(-1, {7, 179, 212, 82}, tr("Folders and Copies"))->setObjectName("groupFolders");
-    AddControl<QCheckBox>(IDC_SUB_FOLDERS, {14, 193, 200, 10}, tr("Include sub-folders"));
-    AddControl<QCheckBox>(IDC_KEEP_DATES, {14, 206, 200, 10}, tr("Copies keep the picture's date"));
-    AddControl<QLabel>(-1, {14, 223, 62, 8}, tr("Name copies:"));
-    auto* pPattern = AddControl<QLineEdit>(IDC_NAME_PATTERN, {78, 221, 134, 13});
-    auto* pExample = AddControl<QLabel>(IDC_NAME_EXAMPLE, {14, 237, 198, 20});
+    AddControl<QCheckBox>(IDC_WEB_SRGB, {14, 144, 200, 10}, tr("Convert colours to sRGB"));
+    AddControl<QLabel>(-1, {14, 160, 90, 8}, tr("Sharpen for the screen:"));
+    auto* pSharpen = AddControl<QComboBox>(IDC_WEB_SHARPEN, {106, 158, 70, 48});
+    pSharpen->addItems({tr("None"), tr("Low"), tr("Standard"), tr("High")});
+    AddControl<QLabel>(-1, {14, 175, 90, 8}, tr("JPEG quality (40-100):"));
+    AddControl<QLineEdit>(IDC_QUALITY, {106, 173, 30, 13});
+    AddControl<QLabel>(-1, {14, 190, 90, 8}, tr("At most (0: no limit):"));
+    AddControl<QLineEdit>(IDC_MAX_KB, {106, 188, 30, 13});
+    AddControl<QLabel>(-1, {140, 190, 70, 8}, tr("KB per picture"));
+    AddControl<QGroupBox>(-1, {7, 207, 212, 82}, tr("Folders and Copies"))->setObjectName("groupFolders");
+    AddControl<QCheckBox>(IDC_SUB_FOLDERS, {14, 221, 200, 10}, tr("Include sub-folders"));
+    AddControl<QCheckBox>(IDC_KEEP_DATES, {14, 234, 200, 10}, tr("Copies keep the picture's date"));
+    AddControl<QLabel>(-1, {14, 251, 62, 8}, tr("Name copies:"));
+    auto* pPattern = AddControl<QLineEdit>(IDC_NAME_PATTERN, {78, 249, 134, 13});
+    auto* pExample = AddControl<QLabel>(IDC_NAME_EXAMPLE, {14, 265, 198, 20});
     pExample->setWordWrap(true);
     pPattern->setToolTip(tr("{name} the picture's name, {date} the day taken, {time} the time taken, {counter} or "
                             "{counter:3} its place, {folder} its folder, {size} the copy's size"));
@@ -85,6 +92,8 @@ void CSpecDlg::DoDataExchange(CDataExchange* pDX)
     DDV_MaxChars(pDX, m_strProcessed, 255);
     DDX_Check(pDX, IDC_AUTO_PROCESSED, m_bAutoProcessed);
     DDX_Check(pDX, IDC_REMOVE_PRIVATE, m_bRemovePrivate);
+    DDX_Check(pDX, IDC_WEB_SRGB, m_bWebSrgb);
+    DDX_CBIndex(pDX, IDC_WEB_SHARPEN, m_nWebSharpen);
     DDX_WholeNumber(pDX, IDC_QUALITY, m_nJpegQuality, 40, 100);
     DDX_WholeNumber(pDX, IDC_MAX_KB, m_nMaxKB, 0, 1000000);
     DDX_Check(pDX, IDC_SUB_FOLDERS, m_bSubFolders);

@@ -23,6 +23,8 @@ public:
     SizeUnits m_nUnits = unitsPixels;  // in/out
     bool m_bAutoProcessed = false; // in/out: "Automatically set Processed Folder"
     bool m_bRemovePrivate = true;  // in/out: "Remove location and camera serial numbers"
+    bool m_bWebSrgb = true;        // in/out: "Convert colours to sRGB"
+    int m_nWebSharpen = 0;         // in/out: "Sharpen for the screen", a Sharpening step
     int m_nJpegQuality = 75;       // in/out: JPEG quality of copies for the web, 40 to 100
     int m_nMaxKB = 0;              // in/out: the most kilobytes a copy may have, 0 for no limit
     bool m_bSubFolders = false;    // in/out: "Include sub-folders"

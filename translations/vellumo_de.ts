@@ -411,6 +411,30 @@
         <source>These names cannot be used for copies.</source>
         <translation>Diese Namen können nicht für Kopien verwendet werden.</translation>
     </message>
+    <message>
+        <source>Convert colours to sRGB</source>
+        <translation>Farben in sRGB umrechnen</translation>
+    </message>
+    <message>
+        <source>Sharpen for the screen:</source>
+        <translation>Für Bildschirm schärfen:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Leicht</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Stark</translation>
+    </message>
 </context>
 <context>
     <name>CTrimletDoc</name>

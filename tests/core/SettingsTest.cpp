@@ -40,6 +40,8 @@ TEST_F(SettingsTest, FirstRunTakesTheDefaults)
     EXPECT_TRUE(doc.m_bRemovePrivate);
     EXPECT_EQ(doc.m_nJpegQuality, 75);
     EXPECT_EQ(doc.m_nMaxKB, 0);
+    EXPECT_TRUE(doc.m_bWebSrgb);
+    EXPECT_EQ(doc.m_nWebSharpen, int(Sharpening::none));
     // A card's folders: only the folder's own pictures, today's names, copies keep the date.
     EXPECT_FALSE(doc.m_bSubFolders);
     EXPECT_EQ(doc.m_strNamePattern, "{name}");
@@ -63,6 +65,8 @@ TEST_F(SettingsTest, RoundTripThroughTheIniFile)
         doc.m_bSubFolders = true;
         doc.m_strNamePattern = "{date}_{counter:3}";
         doc.m_bKeepDates = false;
+        doc.m_bWebSrgb = false;
+        doc.m_nWebSharpen = int(Sharpening::standard);
         doc.OnCloseDocument();
     }
     EXPECT_TRUE(ProfileFilePath().endsWith("/Ombrel Software/Pictavo/Vellumo Image Processing.ini"));
@@ -72,6 +76,8 @@ TEST_F(SettingsTest, RoundTripThroughTheIniFile)
     EXPECT_EQ(ini.value("Settings/SubFolders").toInt(), 1);
     EXPECT_EQ(ini.value("Settings/KeepDates").toInt(), 0);
     EXPECT_EQ(ini.value("Settings/NamePattern").toString(), "{date}_{counter:3}");
+    EXPECT_EQ(ini.value("Settings/WebSrgb").toInt(), 0);
+    EXPECT_EQ(ini.value("Settings/WebSharpen").toInt(), 2);
 
     // Present values are used as read, also 0; an empty folder takes its default.
     CTrimletDoc doc(host);
@@ -88,6 +94,8 @@ TEST_F(SettingsTest, RoundTripThroughTheIniFile)
     EXPECT_TRUE(doc.m_bSubFolders);
     EXPECT_EQ(doc.m_strNamePattern, "{date}_{counter:3}");
     EXPECT_FALSE(doc.m_bKeepDates);
+    EXPECT_FALSE(doc.m_bWebSrgb);
+    EXPECT_EQ(doc.m_nWebSharpen, int(Sharpening::standard));
 }
 
 TEST_F(SettingsTest, ANamePatternThatCannotNameCopiesGivesTodaysNames)

@@ -12,6 +12,7 @@
 #include "framework/FileReplace.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -357,6 +358,12 @@ TEST_F(ProcessingOptionsTest, WebCopySettingsAreShownCheckedAndApplied)
         }
         type("85", "60");
         QTest::mouseClick(pDlg->findChild<QWidget*>("check1034"), Qt::LeftButton);
+        auto* pSrgb = pDlg->findChild<QCheckBox*>("check1041");
+        auto* pSharpen = pDlg->findChild<QComboBox*>("combo1042");
+        EXPECT_TRUE(pSrgb->isChecked());
+        EXPECT_EQ(pSharpen->currentText(), "None");
+        QTest::mouseClick(pSrgb, Qt::LeftButton, {}, QPoint(5, pSrgb->height() / 2));
+        pSharpen->setCurrentIndex(3);
         click(*pDlg, "IDOK");
     });
     EXPECT_EQ(boxes.m_texts, QStringList({"Please enter a whole number from 40 to 100.",
@@ -365,6 +372,8 @@ TEST_F(ProcessingOptionsTest, WebCopySettingsAreShownCheckedAndApplied)
     EXPECT_FALSE(doc.m_bRemovePrivate);
     EXPECT_EQ(doc.m_nJpegQuality, 85);
     EXPECT_EQ(doc.m_nMaxKB, 60);
+    EXPECT_FALSE(doc.m_bWebSrgb);
+    EXPECT_EQ(doc.m_nWebSharpen, int(Sharpening::high));
 }
 
 TEST_F(ProcessingOptionsTest, CardSettingsAreAppliedAndTheNameShownAsThePatternIsTyped)
