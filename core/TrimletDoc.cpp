@@ -117,9 +117,12 @@ PictureNames CTrimletDoc::ListPicturesAside(const QString& folder, const QString
 void CTrimletDoc::SelectPicture(TreeItemKind nKind, const QString& name)
 {
     // The picture shown before is of no use any more, nor anything still being decoded of it.
-    // Its memory is let go on the pool: the system takes a few milliseconds to take it back.
+    // Its memory is let go on the pool once the new picture is shown: the system takes a few
+    // milliseconds to take it back.
     m_pLoader->Cancel();
-    ReleaseAside(m_imgFull);
+    ReleaseAside(m_imgOutgoing);
+    SwapPictures(m_imgOutgoing, m_imgFull);
+    m_imgFull.clear();
     m_sizeFull = QSize(0, 0);
     m_idPicture = {};
     m_strDamage.clear();
@@ -186,6 +189,7 @@ bool CTrimletDoc::TakeReadyPicture(TreeItemKind nKind, const QString& name, Disp
 
 void CTrimletDoc::ShowPicture(bool bOk, DisplayCopy& copy)
 {
+    ReleaseAside(m_imgOutgoing);
     NoteReadReport(copy.report);
     if (!bOk) {
         // The path stays, and what the read found is shown with it.
@@ -312,6 +316,7 @@ void CTrimletDoc::ClearPicture()
     m_idPicture = {};
     m_strDamage.clear();
     ReleaseAside(m_imgFull);
+    ReleaseAside(m_imgOutgoing);
     m_imgFit.clear();
     m_sizeFull = QSize(0, 0);
 }

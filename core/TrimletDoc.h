@@ -181,6 +181,9 @@ public:
     // the edits not yet in its file (m_nAngle, m_nFlips); how far it has come is m_load.
     fipImage m_imgFull;  // the full picture, only in the load state fullPicture
     fipImage m_imgFit;
+    // The full picture of the one selected before, let go once the new one is shown: freeing it
+    // meanwhile would take a core and the memory map from the decode the user waits for.
+    fipImage m_imgOutgoing;
     QString m_strOriginals;
     QString m_strProcessed;
     int m_nFileSize = 0;
