@@ -5,11 +5,14 @@
 //   pictures shown meanwhile included; painting aside), and on until the window shows the last
 //   picture again, in turn with vipsthumbnail in every iteration;
 // - the batch's own work (read, fit, write) on one worker and on two;
+// - the batch's own work on the same pictures tagged Adobe RGB, with their copies converted into
+//   sRGB and sharpened at Standard, against without;
 // - the quality of both sets of copies as PSNR against ImageMagick's default resize of each
 //   original to the same size.
 #include "core/LibrarySetup.h"
 #include "core/FittedPicture.h"
 #include "core/PictureIO.h"
+#include "core/PictureMetadata.h"
 #include "core/ResizeJob.h"
 #include "core/TrimletDoc.h"
 #include "framework/CommandIds.h"
@@ -17,6 +20,7 @@
 #include "support/FakeHost.h"
 #include "ThrowAwayHome.h"
 
+#include <QColorSpace>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -50,6 +54,7 @@ const char* const kSources[] = {
 struct Corpus {
     QTemporaryDir dir;
     QStringList originals;
+    QStringList tagged;  // the originals with an Adobe RGB profile
     QString ours;
     QString vips;
 };
@@ -58,6 +63,23 @@ Corpus& TheCorpus()
 {
     static Corpus corpus;
     return corpus;
+}
+
+// The originals again, each given an Adobe RGB profile.
+bool MakeTagged(Corpus& corpus)
+{
+    QDir().mkpath(corpus.dir.filePath("tagged"));
+    PictureMetadata metadata;
+    metadata.icc = QColorSpace(QColorSpace::AdobeRgb).iccProfile();
+    for (const QString& original : corpus.originals) {
+        QFile in(original);
+        const QByteArray tagged = in.open(QIODevice::ReadOnly) ? WithMetadata(in.readAll(), metadata) : QByteArray();
+        QFile out(corpus.dir.filePath("tagged/" + QFileInfo(original).fileName()));
+        if (tagged.isEmpty() || !out.open(QIODevice::WriteOnly) || out.write(tagged) != tagged.size())
+            return false;
+        corpus.tagged << out.fileName();
+    }
+    return true;
 }
 
 bool MakeCorpus(Corpus& corpus)
@@ -82,7 +104,7 @@ bool MakeCorpus(Corpus& corpus)
             return false;
         corpus.originals << path;
     }
-    return true;
+    return MakeTagged(corpus);
 }
 
 QString CopyPath(const QString& folder, const QString& original)
@@ -90,16 +112,16 @@ QString CopyPath(const QString& folder, const QString& original)
     return folder + "/" + QFileInfo(original).fileName();
 }
 
-// The batch's own work for every picture, on a pool of nThreads workers: read it fitted into
-// the box, write the copy.
-bool RunBatchWork(const Corpus& corpus, int nThreads)
+// The batch's own work for every picture of originals, on a pool of nThreads workers: read it
+// fitted into the box, write the copy as jpeg says.
+bool RunBatchWork(const Corpus& corpus, const QStringList& originals, int nThreads, const JpegOptions& jpeg = {kDefaultJpegQuality})
 {
     QThreadPool pool;
     pool.setMaxThreadCount(nThreads);
     std::atomic_int nFailed = 0;
-    for (const QString& original : corpus.originals)
-        pool.start([&corpus, &nFailed, original] {
-            if (ResizePicture(original, CopyPath(corpus.ours, original), {kBox, {kDefaultJpegQuality}}).outcome != outcomeWritten)
+    for (const QString& original : originals)
+        pool.start([&corpus, &nFailed, &jpeg, original] {
+            if (ResizePicture(original, CopyPath(corpus.ours, original), {kBox, jpeg}).outcome != outcomeWritten)
                 ++nFailed;
         });
     pool.waitForDone();
@@ -211,13 +233,31 @@ BENCHMARK(BM_CommandAgainstVipsthumbnail)->Unit(benchmark::kMillisecond)->UseMan
 void BM_BatchWork(benchmark::State& state)
 {
     for (auto _ : state) {
-        if (!RunBatchWork(TheCorpus(), int(state.range(0)))) {
+        if (!RunBatchWork(TheCorpus(), TheCorpus().originals, int(state.range(0)))) {
             state.SkipWithError("a picture could not be processed");
             return;
         }
     }
 }
 BENCHMARK(BM_BatchWork)->ArgName("workers")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+// The batch's own work on the tagged pictures on two workers, as copies for the web are made
+// by default (0), and converted into sRGB and sharpened at Standard (1).
+void BM_WebColours(benchmark::State& state)
+{
+    JpegOptions jpeg{kDefaultJpegQuality};
+    if (state.range(0) == 1) {
+        jpeg.bSrgb = true;
+        jpeg.sharpening = Sharpening::standard;
+    }
+    for (auto _ : state) {
+        if (!RunBatchWork(TheCorpus(), TheCorpus().tagged, 2, jpeg)) {
+            state.SkipWithError("a picture could not be processed");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_WebColours)->ArgName("converted")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 // Keeps the figures of each benchmark as it reports them.
 class FigureKeeper : public benchmark::ConsoleReporter {
@@ -312,6 +352,12 @@ int main(int argc, char** argv)
         std::printf("The batch's own work: one worker %.0f ms, two workers %.0f ms, ratio %.2f "
                     "(at most 0.60 is the aim with two cores; this machine has %d)\n",
                     one->second.ms, two->second.ms, two->second.ms / one->second.ms, QThread::idealThreadCount());
+    const auto plain = reporter.figures.find("BM_WebColours/converted:0");
+    const auto converted = reporter.figures.find("BM_WebColours/converted:1");
+    if (plain != reporter.figures.end() && converted != reporter.figures.end())
+        std::printf("Copies of Adobe RGB pictures converted into sRGB and sharpened at Standard %.0f ms, without %.0f ms: "
+                    "ratio %.2f (target at most 1.15)\n",
+                    converted->second.ms, plain->second.ms, converted->second.ms / plain->second.ms);
     PrintQuality(TheCorpus());
     benchmark::Shutdown();
     return 0;

@@ -3,8 +3,11 @@
 
 #include "core/BandedWork.h"
 
+#include <algorithm>
 #include <lcms2.h>
+#include <list>
 #include <memory>
+#include <mutex>
 
 namespace {
 
@@ -15,11 +18,6 @@ struct ProfileCloser {
     void operator()(void* profile) const { cmsCloseProfile(profile); }
 };
 using ProfilePtr = std::unique_ptr<void, ProfileCloser>;
-
-struct TransformDeleter {
-    void operator()(void* transform) const { cmsDeleteTransform(transform); }
-};
-using TransformPtr = std::unique_ptr<void, TransformDeleter>;
 
 ProfilePtr OpenProfile(const QByteArray& icc)
 {
@@ -56,14 +54,34 @@ cmsToneCurve* TransferCurve(Transfer transfer)
 // The conversion of 24-bit pixels from the RGB colours of icc into sRGB, perceptual with black
 // point compensation; null when icc is empty or not such a profile. Without the one-pixel
 // cache a transform holds nothing that changes, so bands on several threads may share it.
-TransformPtr TransformToSrgb(const QByteArray& icc)
+std::shared_ptr<void> MakeTransformToSrgb(const QByteArray& icc)
 {
     const ProfilePtr profile = OpenProfile(icc);
     if (!profile || cmsGetColorSpace(profile.get()) != cmsSigRgbData)
         return nullptr;
     const ProfilePtr srgb(cmsCreate_sRGBProfile());
-    return TransformPtr(cmsCreateTransform(profile.get(), TYPE_BGR_8, srgb.get(), TYPE_BGR_8, INTENT_PERCEPTUAL,
-                                           cmsFLAGS_BLACKPOINTCOMPENSATION | cmsFLAGS_NOCACHE));
+    cmsHTRANSFORM transform = cmsCreateTransform(profile.get(), TYPE_BGR_8, srgb.get(), TYPE_BGR_8, INTENT_PERCEPTUAL,
+                                                 cmsFLAGS_BLACKPOINTCOMPENSATION | cmsFLAGS_NOCACHE);
+    return transform ? std::shared_ptr<void>(transform, cmsDeleteTransform) : nullptr;
+}
+
+// The same, kept for the last few profiles: making a transform costs more than converting a
+// copy for the web, and a batch's pictures mostly share one profile.
+std::shared_ptr<void> TransformToSrgb(const QByteArray& icc)
+{
+    constexpr size_t kKept = 8;
+    static std::mutex mutex;
+    static std::list<std::pair<QByteArray, std::shared_ptr<void>>> kept;  // the latest first
+    const std::lock_guard lock(mutex);
+    auto it = std::find_if(kept.begin(), kept.end(), [&icc](const auto& entry) { return entry.first == icc; });
+    if (it == kept.end()) {
+        kept.emplace_front(icc, MakeTransformToSrgb(icc));
+        if (kept.size() > kKept)
+            kept.pop_back();
+    } else {
+        kept.splice(kept.begin(), kept, it);
+    }
+    return kept.front().second;
 }
 
 }  // namespace
@@ -98,7 +116,7 @@ bool ConvertToSrgb(fipImage& img, const QByteArray& icc)
 {
     if (img.getImageType() != FIT_BITMAP || img.getBitsPerPixel() != 24)
         return false;
-    const TransformPtr transform = TransformToSrgb(icc);
+    const std::shared_ptr<void> transform = TransformToSrgb(icc);
     if (!transform)
         return false;
     const unsigned width = img.getWidth();

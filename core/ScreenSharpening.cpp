@@ -43,6 +43,13 @@ std::vector<float> GaussianWeights(double sigma)
     return weights;
 }
 
+// Adds weight times in to sums.
+void AddScaled(float* __restrict sums, const float* __restrict in, unsigned length, float weight)
+{
+    for (unsigned i = 0; i < length; ++i)
+        sums[i] += weight * in[i];
+}
+
 // Blurs row y of source along its length into out (floats, one a sample), the edge pixels
 // repeated beyond the ends; padded holds the row with those repeats.
 void BlurRow(const fipImage& source, unsigned y, unsigned channels, const std::vector<float>& weights,
@@ -58,11 +65,8 @@ void BlurRow(const fipImage& source, unsigned y, unsigned channels, const std::v
     }
     std::copy_n(in, length, padded.begin() + reach * channels);
     std::fill_n(out, length, 0.0f);
-    for (unsigned k = 0; k < weights.size(); ++k) {
-        const float* shifted = padded.data() + k * channels;
-        for (unsigned i = 0; i < length; ++i)
-            out[i] += weights[k] * shifted[i];
-    }
+    for (unsigned k = 0; k < weights.size(); ++k)
+        AddScaled(out, padded.data() + k * channels, length, weights[k]);
 }
 
 // Writes rows nFirst to nLast of img: each source sample plus amount times its difference from
@@ -83,12 +87,9 @@ void SharpenRows(const fipImage& source, fipImage& img, const std::vector<float>
     std::vector<float> blur(length);
     for (int y = nFirst; y < nLast; ++y) {
         std::fill(blur.begin(), blur.end(), 0.0f);
-        for (int k = -reach; k <= reach; ++k) {
-            const float* row = across.data() + size_t(std::clamp(y + k, top, bottom - 1) - top) * length;
-            const float weight = weights[size_t(k + reach)];
-            for (unsigned i = 0; i < length; ++i)
-                blur[i] += weight * row[i];
-        }
+        for (int k = -reach; k <= reach; ++k)
+            AddScaled(blur.data(), across.data() + size_t(std::clamp(y + k, top, bottom - 1) - top) * length, length,
+                      weights[size_t(k + reach)]);
         const BYTE* in = source.getScanLine(unsigned(y));
         BYTE* out = img.getScanLine(unsigned(y));
         for (unsigned i = 0; i < length; ++i)
