@@ -198,7 +198,7 @@ TEST_F(WebCopy, CopiesForTheWebAreConvertedIntoSrgbWithItsProfile)
         const QString name = c.name;
         const QString original = originals + "/" + name;
         if (name.endsWith(".heic")) {
-            ASSERT_TRUE(madepictures::WriteHeicWithColourBox(original, Patches(), 12, 13));  // P3, the sRGB curve
+            ASSERT_TRUE(QFile::copy(QStringLiteral(VELLUMO_FIXTURES "/formats/p3.heic"), original));
         } else {
             ASSERT_TRUE(WritePatches(original, QColorSpace::fromIccProfile(c.reference)));
         }

@@ -8,7 +8,6 @@
 #include <QtEndian>
 #include <algorithm>
 #include <exiv2/exiv2.hpp>
-#include <libheif/heif.h>
 
 namespace madepictures {
 
@@ -160,37 +159,6 @@ bool WriteJpegWithScans(const QString& path, unsigned width, unsigned height, in
         more += scan;
     data.insert(end, more);
     return WriteFile(path, data);
-}
-
-bool WriteHeicWithColourBox(const QString& path, const QImage& picture, int primaries, int transfer)
-{
-    const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
-    heif_image* image = nullptr;
-    heif_image_create(rgb.width(), rgb.height(), heif_colorspace_RGB, heif_chroma_interleaved_RGB, &image);
-    heif_image_add_plane(image, heif_channel_interleaved, rgb.width(), rgb.height(), 8);
-    int stride = 0;
-    uint8_t* plane = heif_image_get_plane(image, heif_channel_interleaved, &stride);
-    for (int y = 0; y < rgb.height(); ++y)
-        std::copy_n(rgb.constScanLine(y), 3 * rgb.width(), plane + qsizetype(y) * stride);
-    heif_color_profile_nclx* nclx = heif_nclx_color_profile_alloc();
-    heif_nclx_color_profile_set_color_primaries(nclx, uint16_t(primaries));
-    heif_nclx_color_profile_set_transfer_characteristics(nclx, uint16_t(transfer));
-    heif_image_set_nclx_color_profile(image, nclx);
-    heif_context* context = heif_context_alloc();
-    heif_encoder* encoder = nullptr;
-    heif_context_get_encoder_for_format(context, heif_compression_HEVC, &encoder);
-    heif_encoder_set_lossy_quality(encoder, 95);
-    heif_encoding_options* options = heif_encoding_options_alloc();
-    options->macOS_compatibility_workaround_no_nclx_profile = 0;
-    bool bWritten = encoder && heif_context_encode_image(context, image, encoder, options, nullptr).code == heif_error_Ok &&
-                    heif_context_write_to_file(context, QFile::encodeName(path).constData()).code == heif_error_Ok;
-    heif_encoding_options_free(options);
-    if (encoder)
-        heif_encoder_release(encoder);
-    heif_context_free(context);
-    heif_nclx_color_profile_free(nclx);
-    heif_image_release(image);
-    return bWritten;
 }
 
 }  // namespace madepictures

@@ -3,7 +3,6 @@
 // Pictures made by tests: plain colour fields and files whose header claims a size that
 // their data does not hold.
 #include <FreeImagePlus.h>
-#include <QImage>
 #include <QString>
 
 namespace madepictures {
@@ -33,9 +32,5 @@ bool WriteJpegClaiming(const QString& path, unsigned width, unsigned height, con
 // Writes a progressive JPEG of one flat colour whose last scan is repeated until the file has
 // scans scans: a decoder visits every block once per scan.
 bool WriteJpegWithScans(const QString& path, unsigned width, unsigned height, int scans);
-
-// Writes picture (8-bit RGB) as a HEIC whose colours a colour box (nclx) gives, with the
-// primaries and transfer codes of ITU-T H.273, as Android phones write them; true on success.
-bool WriteHeicWithColourBox(const QString& path, const QImage& picture, int primaries, int transfer);
 
 }  // namespace madepictures

@@ -36,3 +36,8 @@ convert "$tmp/base.png" -scale 2000% "$tmp/large.png"
 heif-enc -q 50 -o "$out/plain.heic" "$tmp/large.png" >/dev/null
 # HEIC: the same with a thumbnail of 160 x 120, shown first while the picture is decoded.
 heif-enc -q 50 -t 160 -o "$out/thumbnail.heic" "$tmp/large.png" >/dev/null
+# HEIC: patches of a red and a green, 64 x 32, their colours given by a colour box naming
+# Display P3 (heif-enc writes none).
+g++ -o "$tmp/make-p3-heic" "$here/make-p3-heic.cpp" $(pkg-config --cflags --libs libheif)
+convert -size 32x32 xc:"rgb(190,70,60)" -size 32x32 xc:"rgb(70,170,80)" +append -depth 8 "$tmp/patches.ppm"
+"$tmp/make-p3-heic" "$tmp/patches.ppm" "$out/p3.heic"
