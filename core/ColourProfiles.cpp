@@ -107,11 +107,6 @@ QByteArray RgbProfile(const Primaries& p, Transfer transfer)
     return SavedProfile(profile.get());
 }
 
-bool IsUsableRgbProfile(const QByteArray& icc)
-{
-    return TransformToSrgb(icc) != nullptr;
-}
-
 bool ConvertToSrgb(fipImage& img, const QByteArray& icc)
 {
     if (img.getImageType() != FIT_BITMAP || img.getBitsPerPixel() != 24)

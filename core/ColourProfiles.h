@@ -24,9 +24,6 @@ const QByteArray& SrgbProfile();
 // An ICC profile of the RGB colour space of primaries and transfer.
 QByteArray RgbProfile(const Primaries& primaries, Transfer transfer);
 
-// Whether Little CMS can convert 24-bit pictures from the colours of the ICC profile icc.
-bool IsUsableRgbProfile(const QByteArray& icc);
-
 // Converts the 24-bit img from the colours of the ICC profile icc into sRGB (perceptual, with
 // black point compensation), in bands on the pool. False, with img as it was, when icc is
 // empty or not a profile Little CMS can convert from, or img is not 24-bit.

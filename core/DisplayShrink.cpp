@@ -3,6 +3,7 @@
 
 #include "core/BandedWork.h"
 #include "core/PictureSwap.h"
+#include "core/RowSums.h"
 
 #include <algorithm>
 #include <cmath>
@@ -116,13 +117,6 @@ private:
     std::vector<unsigned> m_held;  // the source row in each slot
 };
 
-// Adds weight times the row in to sums.
-void AddRow(float* __restrict sums, const float* __restrict in, unsigned length, float weight)
-{
-    for (unsigned i = 0; i < length; ++i)
-        sums[i] += weight * in[i];
-}
-
 // Shrinks a row of sums of pixels of kBytes values each along its length into out. Pixels of
 // three values are summed four values at a time, which vector instructions do at once: the
 // fourth, the next pixel's first, is dropped (sums has one value more than its pixels).
@@ -159,7 +153,7 @@ void ShrinkRows(const fipImage& src, fipImage& dst, const std::vector<Span>& row
         std::fill(sums.begin(), sums.end(), 0.0f);
         const Span& row = rows[y];
         for (unsigned j = 0; j < row.weights.size(); ++j)
-            AddRow(sums.data(), source.Row(row.first + j), rowLength, row.weights[j]);
+            AddScaledRow(sums.data(), source.Row(row.first + j), rowLength, row.weights[j]);
         BYTE* out = dst.getScanLine(y);
         switch (bytes) {
         case 1: ShrinkRow<1>(sums.data(), columns, out); break;

@@ -2,6 +2,7 @@
 #include "core/ScreenSharpening.h"
 
 #include "core/BandedWork.h"
+#include "core/RowSums.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,13 +44,6 @@ std::vector<float> GaussianWeights(double sigma)
     return weights;
 }
 
-// Adds weight times in to sums.
-void AddScaled(float* __restrict sums, const float* __restrict in, unsigned length, float weight)
-{
-    for (unsigned i = 0; i < length; ++i)
-        sums[i] += weight * in[i];
-}
-
 // Blurs row y of source along its length into out (floats, one a sample), the edge pixels
 // repeated beyond the ends; padded holds the row with those repeats.
 void BlurRow(const fipImage& source, unsigned y, unsigned channels, const std::vector<float>& weights,
@@ -66,7 +60,7 @@ void BlurRow(const fipImage& source, unsigned y, unsigned channels, const std::v
     std::copy_n(in, length, padded.begin() + reach * channels);
     std::fill_n(out, length, 0.0f);
     for (unsigned k = 0; k < weights.size(); ++k)
-        AddScaled(out, padded.data() + k * channels, length, weights[k]);
+        AddScaledRow(out, padded.data() + k * channels, length, weights[k]);
 }
 
 // Writes rows nFirst to nLast of img: each source sample plus amount times its difference from
@@ -88,7 +82,7 @@ void SharpenRows(const fipImage& source, fipImage& img, const std::vector<float>
     for (int y = nFirst; y < nLast; ++y) {
         std::fill(blur.begin(), blur.end(), 0.0f);
         for (int k = -reach; k <= reach; ++k)
-            AddScaled(blur.data(), across.data() + size_t(std::clamp(y + k, top, bottom - 1) - top) * length, length,
+            AddScaledRow(blur.data(), across.data() + size_t(std::clamp(y + k, top, bottom - 1) - top) * length, length,
                       weights[size_t(k + reach)]);
         const BYTE* in = source.getScanLine(unsigned(y));
         BYTE* out = img.getScanLine(unsigned(y));

@@ -120,9 +120,8 @@ void CTrimletDoc::SelectPicture(TreeItemKind nKind, const QString& name)
     // Its memory is let go on the pool once the new picture is shown: the system takes a few
     // milliseconds to take it back.
     m_pLoader->Cancel();
-    ReleaseAside(m_imgOutgoing);
+    ReleaseAside(m_imgOutgoing);  // empties it, so the swap leaves no full picture
     SwapPictures(m_imgOutgoing, m_imgFull);
-    m_imgFull.clear();
     m_sizeFull = QSize(0, 0);
     m_idPicture = {};
     m_strDamage.clear();

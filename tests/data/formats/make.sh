@@ -38,6 +38,5 @@ heif-enc -q 50 -o "$out/plain.heic" "$tmp/large.png" >/dev/null
 heif-enc -q 50 -t 160 -o "$out/thumbnail.heic" "$tmp/large.png" >/dev/null
 # HEIC: patches of a red and a green, 64 x 32, their colours given by a colour box naming
 # Display P3 (heif-enc writes none).
-g++ -o "$tmp/make-p3-heic" "$here/make-p3-heic.cpp" $(pkg-config --cflags --libs libheif)
 convert -size 32x32 xc:"rgb(190,70,60)" -size 32x32 xc:"rgb(70,170,80)" +append -depth 8 "$tmp/patches.ppm"
-"$tmp/make-p3-heic" "$tmp/patches.ppm" "$out/p3.heic"
+"$tmp/make-heic" --p3 "$tmp/patches.ppm" "$out/p3.heic"
