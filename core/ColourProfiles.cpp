@@ -4,6 +4,8 @@
 #include "core/BandedWork.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <lcms2.h>
 #include <list>
 #include <memory>
@@ -51,38 +53,77 @@ cmsToneCurve* TransferCurve(Transfer transfer)
     return cmsBuildGamma(nullptr, 1.0);
 }
 
-// The conversion of 24-bit pixels from the RGB colours of icc into sRGB, perceptual with black
-// point compensation; null when icc is empty or not such a profile. Without the one-pixel
-// cache a transform holds nothing that changes, so bands on several threads may share it.
-std::shared_ptr<void> MakeTransformToSrgb(const QByteArray& icc)
+// The profile of the colours icc describes, sRGB for an empty one; null when Little CMS cannot
+// read it or it is not a profile of RGB colours.
+ProfilePtr OpenRgbProfile(const QByteArray& icc)
 {
-    const ProfilePtr profile = OpenProfile(icc);
-    if (!profile || cmsGetColorSpace(profile.get()) != cmsSigRgbData)
-        return nullptr;
-    const ProfilePtr srgb(cmsCreate_sRGBProfile());
-    cmsHTRANSFORM transform = cmsCreateTransform(profile.get(), TYPE_BGR_8, srgb.get(), TYPE_BGR_8, INTENT_PERCEPTUAL,
-                                                 cmsFLAGS_BLACKPOINTCOMPENSATION | cmsFLAGS_NOCACHE);
-    return transform ? std::shared_ptr<void>(transform, cmsDeleteTransform) : nullptr;
+    ProfilePtr profile(icc.isEmpty() ? cmsCreate_sRGBProfile() : OpenProfile(icc).release());
+    if (profile && cmsGetColorSpace(profile.get()) != cmsSigRgbData)
+        profile.reset();
+    return profile;
 }
 
-// The same, kept for the last few profiles: making a transform costs more than converting a
-// copy for the web, and a batch's pictures mostly share one profile.
-std::shared_ptr<void> TransformToSrgb(const QByteArray& icc)
+// Whether transform leaves every colour of a coarse grid within a level of where it was, as
+// between two sRGB profiles of different makers.
+bool KeepsColours(cmsHTRANSFORM transform)
 {
+    constexpr int kSteps = 8;
+    std::array<BYTE, kSteps * kSteps * kSteps * 3> grid{};
+    size_t i = 0;
+    for (int r = 0; r < kSteps; ++r)
+        for (int g = 0; g < kSteps; ++g)
+            for (int b = 0; b < kSteps; ++b)
+                for (const int level : {r, g, b})
+                    grid[i++] = BYTE(level * 255 / (kSteps - 1));
+    std::array<BYTE, grid.size()> converted{};
+    cmsDoTransform(transform, grid.data(), converted.data(), cmsUInt32Number(grid.size() / 3));
+    return std::equal(grid.begin(), grid.end(), converted.begin(), [](BYTE a, BYTE b) { return std::abs(a - b) <= 1; });
+}
+
+// The conversion of 24-bit pixels from the colours of from into those of to; null when either
+// cannot be used or it changes no pixel. Without the one-pixel cache a transform holds nothing
+// that changes, so bands on several threads may share it.
+std::shared_ptr<void> MakeTransform(const QByteArray& from, const QByteArray& to)
+{
+    if (from == to)
+        return nullptr;
+    const ProfilePtr source = OpenRgbProfile(from);
+    const ProfilePtr target = OpenRgbProfile(to);
+    if (!source || !target)
+        return nullptr;
+    cmsHTRANSFORM transform = cmsCreateTransform(source.get(), TYPE_BGR_8, target.get(), TYPE_BGR_8, INTENT_PERCEPTUAL,
+                                                 cmsFLAGS_BLACKPOINTCOMPENSATION | cmsFLAGS_NOCACHE);
+    if (!transform)
+        return nullptr;
+    std::shared_ptr<void> shared(transform, cmsDeleteTransform);
+    return KeepsColours(transform) ? nullptr : shared;
+}
+
+// The same, kept for the last few pairs of profiles: making a transform costs more than
+// converting a copy for the web or a display copy, and most pictures share a few profiles.
+std::shared_ptr<void> Transform(const QByteArray& from, const QByteArray& to)
+{
+    struct Kept {
+        QByteArray from, to;
+        std::shared_ptr<void> transform;
+    };
     constexpr size_t kKept = 8;
     static std::mutex mutex;
-    static std::list<std::pair<QByteArray, std::shared_ptr<void>>> kept;  // the latest first
+    static std::list<Kept> kept;  // the latest first
     const std::lock_guard lock(mutex);
-    auto it = std::find_if(kept.begin(), kept.end(), [&icc](const auto& entry) { return entry.first == icc; });
+    auto it = std::find_if(kept.begin(), kept.end(), [&](const Kept& entry) { return entry.from == from && entry.to == to; });
     if (it == kept.end()) {
-        kept.emplace_front(icc, MakeTransformToSrgb(icc));
+        kept.push_front({from, to, MakeTransform(from, to)});
         if (kept.size() > kKept)
             kept.pop_back();
     } else {
         kept.splice(kept.begin(), kept, it);
     }
-    return kept.front().second;
+    return kept.front().transform;
 }
+
+std::mutex screenMutex;
+QByteArray screenProfile;  // empty: sRGB
 
 }  // namespace
 
@@ -107,18 +148,54 @@ QByteArray RgbProfile(const Primaries& p, Transfer transfer)
     return SavedProfile(profile.get());
 }
 
-bool ConvertToSrgb(fipImage& img, const QByteArray& icc)
+bool IsUsableProfile(const QByteArray& icc)
+{
+    return OpenRgbProfile(icc) != nullptr;
+}
+
+CColourConversion::CColourConversion(const QByteArray& from, const QByteArray& to) : m_transform(Transform(from, to))
+{
+}
+
+void CColourConversion::ConvertRow(const BYTE* source, BYTE* target, unsigned width) const
+{
+    cmsDoTransform(m_transform.get(), source, target, width);
+}
+
+bool CColourConversion::Convert(fipImage& img) const
 {
     if (img.getImageType() != FIT_BITMAP || img.getBitsPerPixel() != 24)
         return false;
-    const std::shared_ptr<void> transform = TransformToSrgb(icc);
-    if (!transform)
-        return false;
+    if (!m_transform)
+        return true;
     const unsigned width = img.getWidth();
     const unsigned pitch = img.getScanWidth();
     RunInBands(int(img.getHeight()), kMinBand, [&](int nFirst, int nLast) {
         BYTE* rows = img.getScanLine(unsigned(nFirst));
-        cmsDoTransformLineStride(transform.get(), rows, rows, width, cmsUInt32Number(nLast - nFirst), pitch, pitch, 0, 0);
+        cmsDoTransformLineStride(m_transform.get(), rows, rows, width, cmsUInt32Number(nLast - nFirst), pitch, pitch, 0, 0);
     });
     return true;
+}
+
+bool ConvertToSrgb(fipImage& img, const QByteArray& icc)
+{
+    const CColourConversion conversion(icc, SrgbProfile());
+    return conversion.IsNeeded() && conversion.Convert(img);
+}
+
+void SetScreenProfile(const QByteArray& icc)
+{
+    const std::lock_guard lock(screenMutex);
+    screenProfile = IsUsableProfile(icc) ? icc : QByteArray();
+}
+
+QByteArray ScreenProfile()
+{
+    const std::lock_guard lock(screenMutex);
+    return screenProfile.isEmpty() ? SrgbProfile() : screenProfile;
+}
+
+CColourConversion ScreenConversion(const QByteArray& icc)
+{
+    return CColourConversion(icc, ScreenProfile());
 }

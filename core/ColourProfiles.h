@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The colours of pictures, through Little CMS: profiles made from a HEIC's colour box, and the
-// conversion of a picture into sRGB, which copies for the web are given, since mail programs
-// and many web pages ignore profiles and show every picture's numbers as sRGB.
+// The colours of pictures, through Little CMS: profiles made from a HEIC's colour box, the
+// conversion of copies for the web into sRGB (mail programs and many web pages ignore
+// profiles and show every picture's numbers as sRGB), and the conversion of what the view
+// shows into the screen's colours. A picture without a profile is sRGB.
 #include <FreeImagePlus.h>
 #include <QByteArray>
+#include <memory>
 
 // The chromaticities of an RGB colour space's primaries and white point (CIE x, y).
 struct Primaries {
@@ -24,7 +26,36 @@ const QByteArray& SrgbProfile();
 // An ICC profile of the RGB colour space of primaries and transfer.
 QByteArray RgbProfile(const Primaries& primaries, Transfer transfer);
 
-// Converts the 24-bit img from the colours of the ICC profile icc into sRGB (perceptual, with
-// black point compensation), in bands on the pool. False, with img as it was, when icc is
-// empty or not a profile Little CMS can convert from, or img is not 24-bit.
+// Whether Little CMS can convert from the colours of icc: true for an empty one (sRGB), false
+// for one it cannot read or that is not a profile of RGB colours.
+bool IsUsableProfile(const QByteArray& icc);
+
+// A conversion of 24-bit pixels from one profile's colours into another's, perceptual with
+// black point compensation; safe to use on several threads at once. Converting nothing when
+// the two give the same pixels within a level, or the source profile cannot be used.
+class CColourConversion {
+public:
+    CColourConversion(const QByteArray& from, const QByteArray& to);
+    // Whether the conversion changes pixels at all.
+    bool IsNeeded() const { return m_transform != nullptr; }
+    // Converts width pixels from source into target (which may be the same row).
+    void ConvertRow(const BYTE* source, BYTE* target, unsigned width) const;
+    // Converts the 24-bit img in place, in bands on the pool; false when it is not 24-bit.
+    bool Convert(fipImage& img) const;
+
+private:
+    std::shared_ptr<void> m_transform;
+};
+
+// Converts the 24-bit img from the colours of icc into sRGB. False, with img as it was, when
+// icc is empty or not a profile Little CMS can convert from, or img is not 24-bit.
 bool ConvertToSrgb(fipImage& img, const QByteArray& icc);
+
+// The screen's profile, which the view's colours are converted into: sRGB until a usable one
+// is set. Set once the application knows its screen (empty: sRGB), read by the workers that
+// make display copies.
+void SetScreenProfile(const QByteArray& icc);
+QByteArray ScreenProfile();
+
+// The conversion from the colours of icc into the screen's.
+CColourConversion ScreenConversion(const QByteArray& icc);

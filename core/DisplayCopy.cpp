@@ -2,10 +2,12 @@
 #include "core/DisplayCopy.h"
 
 #include "core/BandedRescale.h"
+#include "core/ColourProfiles.h"
 #include "core/DisplayShrink.h"
 #include "core/FitGeometry.h"
 #include "core/FittedPicture.h"
 #include "core/PictureDamage.h"
+#include "core/PictureMetadata.h"
 
 QSize DisplaySize(QSize sizeFull, const CRect& rcView, double& dScale)
 {
@@ -20,7 +22,23 @@ QSize DisplaySize(QSize sizeFull, const CRect& rcView, double& dScale)
     return QSize(int(FittedSide(width, factor)), int(FittedSide(height, factor)));
 }
 
-void MakeDisplayCopy(fipImage& img, QSize size, fipImage& copy)
+namespace {
+
+void ShrinkAtLeastCost(fipImage& img, QSize size, fipImage& copy)
+{
+    const unsigned width = unsigned(size.width());
+    const unsigned height = unsigned(size.height());
+    if (width == img.getWidth() && height == img.getHeight()) {
+        copy = img;
+        return;
+    }
+    if (width <= img.getWidth() && height <= img.getHeight() && ShrinkForDisplay(img, copy, width, height))
+        return;
+    copy = img;
+    copy.rescale(width, height, FILTER_BILINEAR);
+}
+
+void ShrinkForView(fipImage& img, QSize size, fipImage& copy)
 {
     const unsigned width = unsigned(size.width());
     const unsigned height = unsigned(size.height());
@@ -34,21 +52,38 @@ void MakeDisplayCopy(fipImage& img, QSize size, fipImage& copy)
     if (bShort && !bSame &&
         (ShrinkLanczos(img, copy, width, height) || RescaleArea(img, rcWhole, width, height, FILTER_LANCZOS3, copy)))
         return;
-    MakeGlanceCopy(img, size, copy);
+    ShrinkAtLeastCost(img, size, copy);
+}
+
+// Converts the copy of img into the screen's colours and gives it the screen's profile, which
+// tells the view that it is shown as it is.
+void ShowInScreenColours(const fipImage& img, fipImage& copy)
+{
+    if (copy.getBitsPerPixel() != 24)
+        return;
+    ScreenConversion(MetadataOf(img).icc).Convert(copy);
+    PictureMetadata metadata = MetadataOf(copy);
+    metadata.icc = ScreenProfile();
+    AttachMetadata(copy, metadata);
+}
+
+}  // namespace
+
+void MakeDisplayCopy(fipImage& img, QSize size, fipImage& copy)
+{
+    ShrinkForView(img, size, copy);
+    ShowInScreenColours(img, copy);
 }
 
 void MakeGlanceCopy(fipImage& img, QSize size, fipImage& copy)
 {
-    const unsigned width = unsigned(size.width());
-    const unsigned height = unsigned(size.height());
-    if (width == img.getWidth() && height == img.getHeight()) {
-        copy = img;
-        return;
-    }
-    if (width <= img.getWidth() && height <= img.getHeight() && ShrinkForDisplay(img, copy, width, height))
-        return;
-    copy = img;
-    copy.rescale(width, height, FILTER_BILINEAR);
+    ShrinkAtLeastCost(img, size, copy);
+    ShowInScreenColours(img, copy);
+}
+
+bool HasUnusableProfile(const fipImage& img)
+{
+    return img.getBitsPerPixel() == 24 && !IsUsableProfile(MetadataOf(img).icc);
 }
 
 bool LoadDisplayCopy(DisplayCopy& copy, const QString& path, const CRect& rcView, ReadDetail detail)
@@ -64,6 +99,7 @@ bool LoadDisplayCopy(DisplayCopy& copy, const QString& path, const CRect& rcView
     copy.bCoarse = size.width() > int(copy.full.getWidth());
     MakeDisplayCopy(copy.full, size, copy.img);
     MarkDamaged(copy.img, DamageOf(copy.full));
+    copy.bUnusableProfile = HasUnusableProfile(copy.full);
     if (copy.sizeFull != QSize(int(copy.full.getWidth()), int(copy.full.getHeight())))
         copy.full.clear();
     return true;

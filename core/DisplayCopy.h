@@ -19,6 +19,7 @@ struct DisplayCopy {
     ReadReport report;  // what reading the file found: its format, size on disk, any problem
     FileIdentity id;    // the file as it was just before it was read
     bool bCoarse = false;  // img was enlarged from a first look smaller than itself
+    bool bUnusableProfile = false;  // the picture's profile cannot be used: its colours are taken as sRGB
 };
 
 // Exchanges two display copies without copying their pixels.
@@ -31,6 +32,7 @@ inline void SwapDisplayCopies(DisplayCopy& a, DisplayCopy& b)
     std::swap(a.report, b.report);
     std::swap(a.id, b.id);
     std::swap(a.bCoarse, b.bCoarse);
+    std::swap(a.bUnusableProfile, b.bUnusableProfile);
 }
 
 // The size of the display copy of a picture of sizeFull in rcView, and its factor in dScale:
@@ -38,12 +40,16 @@ inline void SwapDisplayCopies(DisplayCopy& a, DisplayCopy& b)
 // 1) or the view has no room (factor 0).
 QSize DisplaySize(QSize sizeFull, const CRect& rcView, double& dScale);
 
-// Makes copy img shrunk to size (a copy as it is when it has that size already); img is only
-// read.
+// Makes copy img shrunk to size (a copy as it is when it has that size already), in the
+// screen's colours and with the screen's profile; img is only read.
 void MakeDisplayCopy(fipImage& img, QSize size, fipImage& copy);
 // As MakeDisplayCopy, at the least cost and on the calling thread alone, for a picture only
 // glanced at: by area averaging, a little softer on a short way.
 void MakeGlanceCopy(fipImage& img, QSize size, fipImage& copy);
+
+// Whether img is a colour picture whose profile cannot be used, so that it is shown and
+// copied for the web as if it were sRGB.
+bool HasUnusableProfile(const fipImage& img);
 
 // Reads the picture at path at the smallest JPEG scale that still covers its fitted size and
 // shrinks it to exactly that size; from a first look (ReadDetail) when detail says so, which

@@ -33,6 +33,7 @@ void CLoadTask::Decode()
         SwapPictures(result.full, read.img);
         bOk = result.full.isValid();
         result.sizeFull = QSize(int(result.full.getWidth()), int(result.full.getHeight()));
+        result.bUnusableProfile = HasUnusableProfile(result.full);
         if (bOk && !m_rcView.IsRectEmpty())
             MakeDisplayCopy(result.full, DisplaySize(result.sizeFull, m_rcView, result.dScale), result.img);
     } else {

@@ -198,6 +198,9 @@ void CTrimletDoc::ShowPicture(bool bOk, DisplayCopy& copy)
     }
     m_idPicture = copy.id;
     m_sizeFull = copy.sizeFull;
+    if (copy.bUnusableProfile)
+        m_host.ShowStatusMessage(tr("%1: its colour profile cannot be used, so its colours are taken as sRGB.")
+                                     .arg(ShownName(GetNamePart(m_strPicturePath))));
     if (copy.img.isValid()) {
         m_strDamage = DamageOf(copy.img);
         SwapPictures(m_imgFit, copy.img);

@@ -4,6 +4,7 @@
 #include "ShellDocHost.h"
 #include "MainFrame.h"
 #include "SelectionView.h"
+#include "core/ColourProfiles.h"
 #include "core/Paths.h"
 #include "core/TrimletDoc.h"
 #include "dialogs/AboutDlg.h"
@@ -14,6 +15,7 @@
 #include "framework/PoolJob.h"
 #include "framework/MessageBox.h"
 #include "framework/ProfileStore.h"
+#include "framework/ScreenProfile.h"
 #include "framework/StringTable.h"
 
 #include <QAction>
@@ -53,6 +55,8 @@ CTrimletApp::~CTrimletApp()
 bool CTrimletApp::InitInstance(const QStringList& paths)
 {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
+    // Known before the first picture's display copy is made in the screen's colours.
+    SetScreenProfile(ApplicationScreenProfile());
     m_recentFiles.ReadList();
     m_nSplitterWidth = GetProfileInt(kSettings, kSplitter, 0);
     m_windowGeometry = QByteArray::fromBase64(GetProfileString(kSettings, kWindow).toLatin1());

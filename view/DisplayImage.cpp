@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/DisplayImage.h"
 
+#include "core/PictureMetadata.h"
+
 #include <array>
+#include <vector>
 
 
 namespace {
@@ -66,6 +69,8 @@ void CDisplayImage::Attach(const fipImage& img)
     QImage::Format format = WrapFormat(img);
     if (format != QImage::Format_Invalid) {
         m_image = Wrap(img, format);
+        if (img.getBitsPerPixel() == 24)
+            m_toScreen = ScreenConversion(MetadataOf(img).icc);
         return;
     }
     // 1, 4 and 16 bits per pixel, 16 bits per channel and the like: a 24-bit copy.
@@ -82,6 +87,7 @@ void CDisplayImage::Reset()
     m_source = Source{};
     m_image = QImage();
     m_copy.reset();
+    m_toScreen.reset();
 }
 
 QImage CDisplayImage::Tile(const QRect& rc) const
@@ -90,6 +96,8 @@ QImage CDisplayImage::Tile(const QRect& rc) const
     // deal per row, which tall narrow tiles (the crop frame's sides) would pay hundreds of times.
     QImage tile(rc.size(), QImage::Format_RGB32);
     const int nBytesPerPixel = m_image.depth() / 8;
+    const bool bConvert = m_toScreen && m_toScreen->IsNeeded();
+    std::vector<uchar> converted(bConvert ? size_t(rc.width()) * 3 : 0);
     std::array<QRgb, 256> palette{};
     if (nBytesPerPixel == 1) {
         for (int i = 0; i < m_image.colorCount() && i < 256; ++i)
@@ -98,6 +106,10 @@ QImage CDisplayImage::Tile(const QRect& rc) const
     for (int y = 0; y < rc.height(); ++y) {
         // FreeImage keeps the bottom row first.
         const uchar* pSrc = m_image.constScanLine(m_image.height() - 1 - rc.y() - y) + rc.x() * nBytesPerPixel;
+        if (bConvert) {
+            m_toScreen->ConvertRow(pSrc, converted.data(), unsigned(rc.width()));
+            pSrc = converted.data();
+        }
         QRgb* pDst = reinterpret_cast<QRgb*>(tile.scanLine(y));
         if (nBytesPerPixel == 1) {
             for (int x = 0; x < rc.width(); ++x)

@@ -2,11 +2,16 @@
 #pragma once
 // The picture the view paints, as a QImage made once per picture: for 8, 24 and 32-bit
 // pictures it is a view onto the picture's own pixels (no copy), for any other kind a
-// 24-bit copy. Painting takes tiles of it: only the exposed part is ever read.
+// 24-bit copy. Painting takes tiles of it: only the exposed part is ever read, and converted
+// into the screen's colours when the picture is not in them already (a full picture, unlike
+// a display copy).
+#include "core/ColourProfiles.h"
+
 #include <FreeImagePlus.h>
 #include <QImage>
 #include <QRect>
 #include <memory>
+#include <optional>
 
 class CDisplayImage {
 public:
@@ -38,4 +43,5 @@ private:
     QImage m_image;               // scanlines bottom-up, as FreeImage keeps them
     Source m_source;
     std::unique_ptr<fipImage> m_copy;  // 24-bit pixels m_image wraps when the picture's own cannot be
+    std::optional<CColourConversion> m_toScreen;  // for 24-bit pictures
 };

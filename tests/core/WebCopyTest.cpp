@@ -3,6 +3,7 @@
 // colours, at their own JPEG quality, and within a size limit; other copies keep their
 // original's quality and colours.
 #include "DocFixture.h"
+#include "support/ColourReference.h"
 #include "support/TestData.h"
 #include "core/ColourProfiles.h"
 #include "core/JpegQuality.h"
@@ -12,7 +13,6 @@
 #include <QColorSpace>
 #include <QImageWriter>
 #include <exiv2/exiv2.hpp>
-#include <lcms2.h>
 
 namespace {
 
@@ -93,36 +93,6 @@ std::vector<int> PatchColours(const QString& path)
     return colours;
 }
 
-// The colours Little CMS's own transform gives of colours in the colours of icc, in sRGB.
-std::vector<int> LcmsSrgb(const QByteArray& icc, const std::vector<int>& colours)
-{
-    cmsHPROFILE source = cmsOpenProfileFromMem(icc.constData(), cmsUInt32Number(icc.size()));
-    cmsHPROFILE srgb = cmsCreate_sRGBProfile();
-    cmsHTRANSFORM transform = cmsCreateTransform(source, TYPE_RGB_8, srgb, TYPE_RGB_8, INTENT_PERCEPTUAL, cmsFLAGS_BLACKPOINTCOMPENSATION);
-    std::vector<int> converted;
-    for (const int colour : colours) {
-        const unsigned char in[3] = {uchar(colour >> 16), uchar(colour >> 8), uchar(colour)};
-        unsigned char out[3] = {};
-        cmsDoTransform(transform, in, out, 1);
-        converted.push_back(out[0] << 16 | out[1] << 8 | out[2]);
-    }
-    cmsDeleteTransform(transform);
-    cmsCloseProfile(srgb);
-    cmsCloseProfile(source);
-    return converted;
-}
-
-// The largest difference of a channel between two lists of colours.
-int Difference(const std::vector<int>& a, const std::vector<int>& b)
-{
-    int nWorst = a.size() == b.size() ? 0 : 255;
-    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
-        for (const int shift : {16, 8, 0})
-            nWorst = std::max(nWorst, std::abs((a[i] >> shift & 0xff) - (b[i] >> shift & 0xff)));
-    }
-    return nWorst;
-}
-
 QByteArray ProfileOf(const QString& path)
 {
     QFile file(path);
@@ -181,7 +151,7 @@ TEST_F(WebCopy, CopiesForTheWebAreConvertedIntoSrgbWithItsProfile)
 {
     // Patches as Little CMS itself converts them from the picture's profile, or from Display P3
     // for a HEIC whose colour box names P3's primaries; an untagged picture and one whose
-    // profile cannot be used are taken as sRGB. Every copy for the web carries the sRGB
+    // profile cannot be used are taken as sRGB, which the status bar says. Every copy for the web carries the sRGB
     // profile, with or without private metadata; a copy not for the web keeps the original's.
     const QByteArray p3 = QColorSpace(QColorSpace::DisplayP3).iccProfile();
     const QByteArray adobe = QColorSpace(QColorSpace::AdobeRgb).iccProfile();
@@ -206,16 +176,21 @@ TEST_F(WebCopy, CopiesForTheWebAreConvertedIntoSrgbWithItsProfile)
             ASSERT_TRUE(madepictures::AddMetadata(original));  // a profile of nothing but its size
         }
         const std::vector<int> colours = PatchColours(original);
-        const std::vector<int> expected = c.reference.isEmpty() ? colours : LcmsSrgb(c.reference, colours);
-        EXPECT_EQ(Difference(expected, colours) > 10, !c.reference.isEmpty());
+        const std::vector<int> expected = c.reference.isEmpty() ? colours : LcmsConverted(c.reference, {}, colours);
+        EXPECT_EQ(ColourDifference(expected, colours) > 10, !c.reference.isEmpty());
+        // Only the profile that cannot be used is named in the status bar, when it is shown.
+        ASSERT_TRUE(doc->OpenFolder(originals));
+        doc->SelectPicture(kindOriginal, name);
+        doc->WaitForFullPicture();
+        EXPECT_EQ(host.statusMessages.filter("colour profile cannot be used").size(), name == "broken.jpg" ? 1 : 0);
         for (const bool bRemove : {false, true}) {
             doc->m_bRemovePrivate = bRemove;
             const QString copy = CropSave(name, true);
-            EXPECT_LE(Difference(PatchColours(copy), expected), 2);
+            EXPECT_LE(ColourDifference(PatchColours(copy), expected), 2);
             EXPECT_EQ(ProfileOf(copy), SrgbProfile());
         }
         const QString kept = CropSave(name, false);
-        EXPECT_LE(Difference(PatchColours(kept), colours), 2);
+        EXPECT_LE(ColourDifference(PatchColours(kept), colours), 2);
         if (name.endsWith(".jpg")) {
             EXPECT_EQ(ProfileOf(kept), ProfileOf(original));
         }
@@ -239,7 +214,7 @@ TEST_F(WebCopy, CopiesForTheWebAreSharpenedAsTheSettingSaysOthersNever)
     const int nPlain = redAtTheEdge(CropSave("a.jpg", true));
     doc->m_nWebSharpen = int(Sharpening::high);
     EXPECT_GT(redAtTheEdge(CropSave("a.jpg", true)), nPlain + 5);
-    EXPECT_LE(Difference(PatchColours(CropSave("a.jpg", true)), PatchColours(originals + "/a.jpg")), 2);
+    EXPECT_LE(ColourDifference(PatchColours(CropSave("a.jpg", true)), PatchColours(originals + "/a.jpg")), 2);
     EXPECT_EQ(redAtTheEdge(CropSave("a.jpg", false)), nPlain);
 }
 

@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Colours as Little CMS itself converts them, the reference for the program's conversions.
+#include <QByteArray>
+#include <vector>
+
+// Colours (0xRRGGBB) converted from the colours of the ICC profile from into those of to
+// (sRGB for an empty one), perceptual with black point compensation.
+std::vector<int> LcmsConverted(const QByteArray& from, const QByteArray& to, const std::vector<int>& colours);
+
+// The largest difference of a channel between two lists of colours (255 when their lengths
+// differ).
+int ColourDifference(const std::vector<int>& a, const std::vector<int>& b);
