@@ -3,9 +3,12 @@
 // photos at their own resolution, against one plain FreeImage decode of the same file: the
 // switch without and with the next picture prepared, the display copy's quality against
 // ImageMagick's Lanczos resize, the memory a shown picture with the next one prepared takes,
-// and, for information, what libjpeg-turbo's own quarter-size decode and first use of fresh
-// memory cost.
+// the switch between pictures with an Adobe RGB profile, shown in an sRGB screen's colours
+// against shown as they are, and, for information, what libjpeg-turbo's own quarter-size
+// decode and first use of fresh memory cost.
 #include "core/LibrarySetup.h"
+#include "core/ColourProfiles.h"
+#include "core/PictureMetadata.h"
 #include "FastestRuns.h"
 #include "core/PictureIO.h"
 #include "core/TrimletDoc.h"
@@ -17,6 +20,7 @@
 #include "framework/PoolJob.h"
 #include "support/Settle.h"
 
+#include <QColorSpace>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -39,9 +43,17 @@ namespace {
 
 const CRect kView(0, 0, 1280, 800);
 const QStringList kNames = {"a.jpg", "b.jpg"};
+const QStringList kAdobeNames = {"adobe-a.jpg", "adobe-b.jpg"};
+
+const QByteArray& AdobeProfile()
+{
+    static const QByteArray profile = QColorSpace(QColorSpace::AdobeRgb).iccProfile();
+    return profile;
+}
 
 // A 6000 x 4000 mosaic of real photos at their own resolution, so it has a camera's fine
-// detail; the second picture is the first mirrored.
+// detail; the second picture is the first mirrored. The same two once more with an Adobe RGB
+// profile.
 struct BenchFiles {
     QTemporaryDir dir;
     QString Path(int i) const { return dir.filePath(kNames[i % 2]); }
@@ -52,7 +64,14 @@ BenchFiles& Files()
     static BenchFiles files = [] {
         BenchFiles f;
         fipImage mosaic = madepictures::PhotoMosaic(6000, 4000);
-        if (!WriteJpeg(mosaic, f.Path(0)) || !mosaic.flipHorizontal() || !WriteJpeg(mosaic, f.Path(1)))
+        fipImage mirrored = mosaic;
+        bool bWritten = mirrored.flipHorizontal() && WriteJpeg(mosaic, f.Path(0)) && WriteJpeg(mirrored, f.Path(1));
+        PictureMetadata adobe;
+        adobe.icc = AdobeProfile();
+        AttachMetadata(mosaic, adobe);
+        AttachMetadata(mirrored, adobe);
+        bWritten = bWritten && WriteJpeg(mosaic, f.dir.filePath(kAdobeNames[0])) && WriteJpeg(mirrored, f.dir.filePath(kAdobeNames[1]));
+        if (!bWritten)
             std::fprintf(stderr, "cannot write the benchmark's pictures\n");
         return f;
     }();
@@ -113,12 +132,12 @@ void BM_LibraryQuarterDecode(benchmark::State& state)
 }
 
 // Command to display copy ready to paint; the full picture of the one before has arrived.
-void BM_SwitchUnprepared(benchmark::State& state)
+void SwitchUnprepared(benchmark::State& state, const QStringList& names)
 {
     Document d;
     int i = 0;
     for (auto _ : state) {
-        d.doc.SelectPicture(kindOriginal, kNames[++i % 2]);
+        d.doc.SelectPicture(kindOriginal, names[++i % 2]);
         SettleSelection(d.doc);
         state.PauseTiming();
         Settle();
@@ -126,6 +145,20 @@ void BM_SwitchUnprepared(benchmark::State& state)
     }
     if (d.doc.GetState() != stateOriginal || d.doc.GetPictureSize(false) != QSize(1200, 800))
         state.SkipWithError("the picture did not show as expected");
+}
+
+void BM_SwitchUnprepared(benchmark::State& state)
+{
+    SwitchUnprepared(state, kNames);
+}
+
+// The same with pictures of an Adobe RGB profile, their display copies converted into an sRGB
+// screen's colours (1) or shown as they are on a screen of their own profile (0).
+void BM_SwitchUnpreparedAdobe(benchmark::State& state)
+{
+    SetScreenProfile(state.range(0) ? QByteArray() : AdobeProfile());
+    SwitchUnprepared(state, kAdobeNames);
+    SetScreenProfile({});
 }
 
 // The same when the user looks at each picture for half a second, while the next is prepared.
@@ -219,6 +252,7 @@ void PrintPageTouch(double plainMs)
 BENCHMARK(BM_PlainDecode)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ComputeStatistics("min", Min);
 BENCHMARK(BM_LibraryQuarterDecode)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ComputeStatistics("min", Min);
 BENCHMARK(BM_SwitchUnprepared)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(6)->Repetitions(3)->ComputeStatistics("min", Min);
+BENCHMARK(BM_SwitchUnpreparedAdobe)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(6)->Repetitions(3)->ComputeStatistics("min", Min);
 BENCHMARK(BM_SwitchPrepared)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(6)->Repetitions(3)->ComputeStatistics("min", Min);
 
 }  // namespace
@@ -240,6 +274,10 @@ int main(int argc, char** argv)
     const double unprepared = reporter.fastestMs["BM_SwitchUnprepared"];
     std::printf("picture switch not prepared %.1f ms, libjpeg-turbo's own decode at a quarter of the size %.1f ms: "
                 "ratio %.3f (target at most 1.3)\n", unprepared, quarter, unprepared / quarter);
+    const double converted = reporter.fastestMs["BM_SwitchUnpreparedAdobe/1"];
+    const double asTheyAre = reporter.fastestMs["BM_SwitchUnpreparedAdobe/0"];
+    std::printf("picture switch not prepared, Adobe RGB pictures converted into an sRGB screen's colours %.1f ms, "
+                "shown as they are %.1f ms: ratio %.3f (target at most 1.1)\n", converted, asTheyAre, converted / asTheyAre);
     const double prepared = reporter.fastestMs["BM_SwitchPrepared"];
     std::printf("picture switch prepared while the one before is shown for 0.5 s %.1f ms, plain FreeImage decode %.1f ms: "
                 "ratio %.3f (target at most 0.05)\n", prepared, plain, prepared / plain);

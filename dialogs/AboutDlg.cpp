@@ -60,7 +60,7 @@ QPixmap Logo(QSize size, const QFont& font)
 
 }  // namespace
 
-CAboutDlg::CAboutDlg(QWidget* pParent) : CDialog(pParent, tr("About Vellumo"), 261, 196)
+CAboutDlg::CAboutDlg(QWidget* pParent) : CDialog(pParent, tr("About Vellumo"), 261, 204)
 {
     // Top: the logo, and beside it the version, whom to write to and where to upgrade.
     auto* pLogo = AddControl<QLabel>(-1, {7, 7, 107, 66});
@@ -84,7 +84,7 @@ CAboutDlg::CAboutDlg(QWidget* pParent) : CDialog(pParent, tr("About Vellumo"), 2
     pIcon->setPixmap(AppIcon(QSize(side, side)));
     pIcon->setAlignment(Qt::AlignCenter);
     // The program's licence, then every library it links, with the licence it is used under.
-    AddControl<QLabel>(-1, {34, 86, 220, 80},
+    AddControl<QLabel>(-1, {34, 86, 220, 88},
                        tr("Vellumo is free software under the GNU GPL, version 3 or later. It is built with Qt 6 (GNU "
                           "LGPL version 3), the FreeImage open source image library with "
                           "FreeImagePlus (used under the FIPL, version 1.0; see freeimage.sourceforge.io) and Exiv2 (GNU GPL "
@@ -92,9 +92,9 @@ CAboutDlg::CAboutDlg(QWidget* pParent) : CDialog(pParent, tr("About Vellumo"), 2
                           "(BSD licence): this software is based in part on the work of the Independent JPEG Group. HEIC "
                           "files are read with libheif (GNU LGPL version 3), WebP files with libwebp (BSD licence), PNG files "
                           "with libpng (libpng licence) and TIFF files with libtiff (libtiff licence); colours are "
-                          "converted with Little CMS (MIT licence)."))
+                          "converted with Little CMS and the screen's profile read with libxcb (both MIT licence)."))
         ->setObjectName("staticCredits");
-    AddControl<QPushButton>(IDOK, {204, 173, 50, 16}, tr("OK"))->setDefault(true);
+    AddControl<QPushButton>(IDOK, {204, 181, 50, 16}, tr("OK"))->setDefault(true);
 }
 
 bool CAboutDlg::OnInitDialog()

@@ -28,8 +28,8 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Vellumo is free software under the GNU GPL, version 3 or later. It is built with Qt 6 (GNU LGPL version 3), the FreeImage open source image library with FreeImagePlus (used under the FIPL, version 1.0; see freeimage.sourceforge.io) and Exiv2 (GNU GPL version 2 or later). JPEG files are read with libjpeg-turbo and turned with its TurboJPEG library (BSD licence): this software is based in part on the work of the Independent JPEG Group. HEIC files are read with libheif (GNU LGPL version 3), WebP files with libwebp (BSD licence), PNG files with libpng (libpng licence) and TIFF files with libtiff (libtiff licence); colours are converted with Little CMS (MIT licence).</source>
-        <translation>Vellumo ist freie Software unter der GNU GPL, Version 3 oder später. Es nutzt Qt 6 (GNU LGPL Version 3), die quelloffene Bildbibliothek FreeImage mit FreeImagePlus (unter der FIPL, Version 1.0; siehe freeimage.sourceforge.io) und Exiv2 (GNU GPL Version 2 oder später). JPEG liest libjpeg-turbo, TurboJPEG dreht es (BSD-Lizenz): Diese Software basiert teilweise auf der Arbeit der Independent JPEG Group. HEIC liest libheif (GNU LGPL Version 3), WebP libwebp (BSD-Lizenz), PNG libpng (libpng-Lizenz), TIFF libtiff (libtiff-Lizenz); Farben rechnet Little CMS um (MIT-Lizenz).</translation>
+        <source>Vellumo is free software under the GNU GPL, version 3 or later. It is built with Qt 6 (GNU LGPL version 3), the FreeImage open source image library with FreeImagePlus (used under the FIPL, version 1.0; see freeimage.sourceforge.io) and Exiv2 (GNU GPL version 2 or later). JPEG files are read with libjpeg-turbo and turned with its TurboJPEG library (BSD licence): this software is based in part on the work of the Independent JPEG Group. HEIC files are read with libheif (GNU LGPL version 3), WebP files with libwebp (BSD licence), PNG files with libpng (libpng licence) and TIFF files with libtiff (libtiff licence); colours are converted with Little CMS and the screen&apos;s profile read with libxcb (both MIT licence).</source>
+        <translation>Vellumo ist freie Software unter der GNU GPL, Version 3 oder später. Es nutzt Qt 6 (GNU LGPL Version 3), die quelloffene Bildbibliothek FreeImage mit FreeImagePlus (unter der FIPL, Version 1.0; siehe freeimage.sourceforge.io) und Exiv2 (GNU GPL Version 2 oder später). JPEG liest libjpeg-turbo, TurboJPEG dreht es (BSD-Lizenz): Diese Software basiert teilweise auf der Arbeit der Independent JPEG Group. HEIC liest libheif (GNU LGPL Version 3), WebP libwebp (BSD-Lizenz), PNG libpng (libpng-Lizenz), TIFF libtiff (libtiff-Lizenz); Farben rechnet Little CMS um, das Profil des Bildschirms liest libxcb (beide MIT-Lizenz).</translation>
     </message>
 </context>
 <context>
@@ -481,6 +481,10 @@
     <message>
         <source>Crop Away Corners frames the levelled picture without its empty corners.</source>
         <translation>„Ecken wegschneiden“ rahmt das ausgerichtete Bild ohne seine leeren Ecken ein.</translation>
+    </message>
+    <message>
+        <source>%1: its colour profile cannot be used, so its colours are taken as sRGB.</source>
+        <translation>%1: Das Farbprofil ist nicht verwendbar, die Farben werden als sRGB genommen.</translation>
     </message>
 </context>
 <context>

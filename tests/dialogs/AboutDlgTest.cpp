@@ -131,7 +131,7 @@ TEST(AboutDlgTest, NamesTheProgramsLicenceAndEveryLibraryItLinksWithItsLicence)
         {"libjpeg", "libjpeg-turbo", "Independent JPEG Group"}, {"libturbojpeg", "TurboJPEG", "BSD"},
         {"libheif", "libheif", "LGPL"},     {"libwebp", "libwebp", "BSD"},
         {"libpng", "libpng", "libpng licence"},       {"libtiff", "libtiff", "libtiff licence"},
-        {"liblcms2", "Little CMS", "MIT"},
+        {"liblcms2", "Little CMS", "MIT"},      {"libxcb", "libxcb", "MIT"},
     };
     // Parts of the system need no acknowledgement: the C and C++ runtimes with the dynamic
     // loader, the sanitizers' in their builds, and the OpenGL dispatch that Qt's own link
