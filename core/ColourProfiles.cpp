@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <lcms2.h>
 #include <list>
+#include <map>
 #include <memory>
 #include <mutex>
 
@@ -125,7 +126,46 @@ std::shared_ptr<void> Transform(const QByteArray& from, const QByteArray& to)
 std::mutex screenMutex;
 QByteArray screenProfile;  // empty: sRGB
 
+// The curve of an H.273 transfer code point; sRGB's for those no curve here describes.
+Transfer CodePointTransfer(int transfer)
+{
+    switch (transfer) {
+    case 8: return Transfer::linear;
+    case 1:   // BT.709
+    case 6:   // BT.601
+    case 14:  // BT.2020, 10 bits
+    case 15:  // BT.2020, 12 bits
+        return Transfer::bt709;
+    default: return Transfer::srgb;
+    }
+}
+
+// The chromaticities of an H.273 colour primaries code point; null for one not known here.
+const Primaries* CodePointPrimaries(int primaries)
+{
+    static const std::map<int, Primaries> known = {
+        {1, {0.640, 0.330, 0.300, 0.600, 0.150, 0.060, 0.3127, 0.3290}},   // BT.709, sRGB
+        {5, {0.640, 0.330, 0.290, 0.600, 0.150, 0.060, 0.3127, 0.3290}},   // BT.601 625 lines
+        {6, {0.630, 0.340, 0.310, 0.595, 0.155, 0.070, 0.3127, 0.3290}},   // BT.601 525 lines
+        {9, {0.708, 0.292, 0.170, 0.797, 0.131, 0.046, 0.3127, 0.3290}},   // BT.2020
+        {11, {0.680, 0.320, 0.265, 0.690, 0.150, 0.060, 0.314, 0.351}},    // DCI-P3
+        {12, {0.680, 0.320, 0.265, 0.690, 0.150, 0.060, 0.3127, 0.3290}},  // Display P3
+    };
+    const auto it = known.find(primaries);
+    return it == known.end() ? nullptr : &it->second;
+}
+
 }  // namespace
+
+QByteArray CodePointProfile(int primaries, int transfer, const Primaries* pChromaticities)
+{
+    constexpr int kBt709 = 1, kUnspecified = 2;
+    const Transfer curve = CodePointTransfer(transfer);
+    if ((primaries == kBt709 || primaries == kUnspecified) && curve != Transfer::linear)
+        return {};
+    const Primaries* pKnown = pChromaticities ? pChromaticities : CodePointPrimaries(primaries);
+    return pKnown ? RgbProfile(*pKnown, curve) : QByteArray();
+}
 
 const QByteArray& SrgbProfile()
 {

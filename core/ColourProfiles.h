@@ -20,6 +20,12 @@ enum class Transfer {
     linear,
 };
 
+// A profile of the colours that ITU-T H.273 code points name, as a HEIC's colour box and a PNG's
+// cICP chunk give them: the chromaticities of primaries (the given ones when known, else those
+// of the code point) with the curve of transfer. Empty for sRGB's colours, as pictures without
+// a profile are taken to be, and for primaries not known here.
+QByteArray CodePointProfile(int primaries, int transfer, const Primaries* pChromaticities = nullptr);
+
 // A compact sRGB profile, as embedded in copies for the web.
 const QByteArray& SrgbProfile();
 

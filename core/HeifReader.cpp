@@ -89,32 +89,14 @@ QByteArray HeifExif(heif_image_handle* handle)
     return block.mid(4 + offset);
 }
 
-// How the values of a colour box's transfer relate to light.
-Transfer TransferOf(heif_transfer_characteristics transfer)
-{
-    switch (transfer) {
-    case heif_transfer_characteristic_linear: return Transfer::linear;
-    case heif_transfer_characteristic_ITU_R_BT_709_5:
-    case heif_transfer_characteristic_ITU_R_BT_601_6:
-    case heif_transfer_characteristic_ITU_R_BT_2020_2_10bit:
-    case heif_transfer_characteristic_ITU_R_BT_2020_2_12bit: return Transfer::bt709;
-    default: return Transfer::srgb;
-    }
-}
-
-// A profile of the colours a colour box (nclx) gives; empty when they are sRGB's, as pictures
-// without a profile are taken to be.
+// A profile of the colours a colour box (nclx) gives, with the chromaticities libheif knows for
+// its primaries; empty when they are sRGB's.
 QByteArray ColourBoxProfile(const heif_color_profile_nclx& nclx)
 {
-    const Transfer transfer = TransferOf(nclx.transfer_characteristics);
-    const bool bSrgbPrimaries = nclx.color_primaries == heif_color_primaries_ITU_R_BT_709_5 ||
-                                nclx.color_primaries == heif_color_primaries_unspecified;
-    if (bSrgbPrimaries && transfer != Transfer::linear)
-        return {};
-    return RgbProfile({nclx.color_primary_red_x, nclx.color_primary_red_y, nclx.color_primary_green_x,
-                       nclx.color_primary_green_y, nclx.color_primary_blue_x, nclx.color_primary_blue_y,
-                       nclx.color_primary_white_x, nclx.color_primary_white_y},
-                      transfer);
+    const Primaries chromaticities{nclx.color_primary_red_x,   nclx.color_primary_red_y,  nclx.color_primary_green_x,
+                                   nclx.color_primary_green_y, nclx.color_primary_blue_x, nclx.color_primary_blue_y,
+                                   nclx.color_primary_white_x, nclx.color_primary_white_y};
+    return CodePointProfile(nclx.color_primaries, nclx.transfer_characteristics, &chromaticities);
 }
 
 // The colour profile of handle: its own ICC profile, else one made from its colour box.

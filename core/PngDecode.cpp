@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/PngDecode.h"
 
+#include "core/ColourProfiles.h"
 #include "core/PictureBudget.h"
 
 #include <FreeImagePlus.h>
@@ -8,6 +9,7 @@
 #include <QIODevice>
 #include <QPointF>
 #include <csetjmp>
+#include <cstring>
 #include <png.h>
 #include <vector>
 
@@ -54,6 +56,19 @@ QColorSpace ColourSpace(png_structp png, png_infop info)
     return QColorSpace(QColorSpace::Primaries::SRgb, transfer, 1.0f / float(gamma));
 }
 
+// The ICC profile of the colours the file names: by a cICP chunk, which comes before every
+// other way of naming them, else as ColourSpace reads them. Empty for sRGB.
+QByteArray ColourProfile(png_structp png, png_infop info)
+{
+    png_unknown_chunkp chunks = nullptr;
+    const int count = png_get_unknown_chunks(png, info, &chunks);
+    for (int i = 0; i < count; ++i) {
+        if (std::memcmp(chunks[i].name, "cICP", 4) == 0 && chunks[i].size == 4)
+            return CodePointProfile(chunks[i].data[0], chunks[i].data[1]);
+    }
+    return ColourSpace(png, info).iccProfile();
+}
+
 // Asks libpng for rows of 8-bit samples in the picture's own order (blue first on this
 // platform), every kind of PNG made colour, composited on white where it has transparency.
 void AskFor24Bit(png_structp png, png_infop info)
@@ -83,7 +98,7 @@ bool Decode(png_structp png, png_infop info, fipImage& img, std::vector<png_byte
     const png_uint_32 height = png_get_image_height(png, info);
     if (!WithinPixelLimit(width, height))
         return false;
-    icc = ColourSpace(png, info).iccProfile();
+    icc = ColourProfile(png, info);
     AskFor24Bit(png, info);
     if (png_get_rowbytes(png, info) != size_t(width) * 3 || !img.setSize(FIT_BITMAP, width, height, 24))
         return false;
@@ -107,6 +122,9 @@ bool DecodePng(QIODevice& device, fipImage& img, QByteArray* pIcc)
     // Text is read by the metadata reader, not here: compressed text is never unpacked twice.
     static const png_byte kText[] = "tEXt\0zTXt\0iTXt";
     png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, kText, 3);
+    // libpng does not know the chunk that names colours by code points yet: it is kept for us.
+    static const png_byte kCodePoints[] = "cICP";
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_ALWAYS, kCodePoints, 1);
     png_set_read_fn(png, &device, ReadDevice);
     std::vector<png_bytep> rows;
     QByteArray icc;

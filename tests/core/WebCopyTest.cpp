@@ -4,6 +4,7 @@
 // original's quality and colours.
 #include "DocFixture.h"
 #include "support/ColourReference.h"
+#include "support/PngChunks.h"
 #include "support/TestData.h"
 #include "core/ColourProfiles.h"
 #include "core/JpegQuality.h"
@@ -68,15 +69,28 @@ QImage Patches()
     return image;
 }
 
-// Writes the patches as a JPEG with the profile of space (none when it is not valid).
+// Writes the patches as a JPEG or PNG, as path ends, with the profile of space (none when it
+// is not valid).
 bool WritePatches(const QString& path, const QColorSpace& space)
 {
     QImage image = Patches();
     if (space.isValid())
         image.setColorSpace(space);
-    QImageWriter writer(path, "jpeg");
+    QImageWriter writer(path);
     writer.setQuality(100);
     return writer.write(image);
+}
+
+// The PNG at path given a cICP chunk that names its colours by H.273 code points.
+bool AddCodePoints(const QString& path, char primaries, char transfer)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    const char codePoints[] = {primaries, transfer, 0, 1};  // no matrix, full range
+    const QByteArray chunk = pngchunks::Chunk("cICP", QByteArray(codePoints, sizeof codePoints));
+    const QByteArray png = pngchunks::AfterHeader(file.readAll(), chunk);
+    return file.seek(0) && file.write(png) == png.size();
 }
 
 // The colours of a picture at the patches' centres, as 0xRRGGBB.
@@ -150,16 +164,26 @@ TEST_F(WebCopy, LeavesOutLocationAndSerialNumbersOnlyWhenAsked)
 TEST_F(WebCopy, CopiesForTheWebAreConvertedIntoSrgbWithItsProfile)
 {
     // Patches as Little CMS itself converts them from the picture's profile, or from Display P3
-    // for a HEIC whose colour box names P3's primaries; an untagged picture and one whose
-    // profile cannot be used are taken as sRGB, which the status bar says. Every copy for the web carries the sRGB
-    // profile, with or without private metadata; a copy not for the web keeps the original's.
+    // for a HEIC whose colour box or a PNG whose cICP chunk names P3's primaries; an untagged
+    // picture and one whose profile cannot be used are taken as sRGB, which the status bar
+    // says. Every copy for the web carries the sRGB profile, with or without private metadata;
+    // a copy not for the web keeps the original's.
     const QByteArray p3 = QColorSpace(QColorSpace::DisplayP3).iccProfile();
     const QByteArray adobe = QColorSpace(QColorSpace::AdobeRgb).iccProfile();
     const struct Case {
         const char* name;
+        QByteArray written;    // the profile the file is written with
         QByteArray reference;  // the profile the copy is converted from; none for sRGB
+        char codePoints[2];    // the primaries and transfer of a PNG's cICP chunk, which names
+                               // the colours before any profile; none when 0
     } cases[] = {
-        {"p3.jpg", p3}, {"adobe.jpg", adobe}, {"p3.heic", p3}, {"untagged.jpg", {}}, {"broken.jpg", {}},
+        {"p3.jpg", p3, p3, {}},
+        {"adobe.jpg", adobe, adobe, {}},
+        {"p3.heic", {}, p3, {}},
+        {"untagged.jpg", {}, {}, {}},
+        {"broken.jpg", {}, {}, {}},
+        {"p3-code-points.png", {}, p3, {12, 13}},
+        {"srgb-code-points-over-adobe.png", adobe, {}, {1, 13}},
     };
     doc->m_rcPixelBox = CRect(0, 0, 600, 400);
     doc->m_nJpegQuality = 100;  // so that the encoding adds no more than a level
@@ -170,10 +194,13 @@ TEST_F(WebCopy, CopiesForTheWebAreConvertedIntoSrgbWithItsProfile)
         if (name.endsWith(".heic")) {
             ASSERT_TRUE(QFile::copy(QStringLiteral(VELLUMO_FIXTURES "/formats/p3.heic"), original));
         } else {
-            ASSERT_TRUE(WritePatches(original, QColorSpace::fromIccProfile(c.reference)));
+            ASSERT_TRUE(WritePatches(original, QColorSpace::fromIccProfile(c.written)));
         }
         if (name == "broken.jpg") {
             ASSERT_TRUE(madepictures::AddMetadata(original));  // a profile of nothing but its size
+        }
+        if (c.codePoints[0]) {
+            ASSERT_TRUE(AddCodePoints(original, c.codePoints[0], c.codePoints[1]));
         }
         const std::vector<int> colours = PatchColours(original);
         const std::vector<int> expected = c.reference.isEmpty() ? colours : LcmsConverted(c.reference, {}, colours);
