@@ -204,8 +204,13 @@ void CJpegReader::ReadFirstLook(QFile& file, QSize box, PictureRead& picture) co
     const PictureMetadata metadata = ReadJpegMetadata(bytes);
     const QSize size(int(frame.width), int(frame.height));
     fipImage& img = picture.img;
-    const CDecodeAllowance allowance(quint64(frame.width) * frame.height);
-    if (!DecodeReduced(bytes, size, box, img) || !MakeUpright(img, ExifOrientation(metadata))) {
+    bool bDecoded = false;
+    {
+        // Given back before a read as Read does, which takes its own share.
+        const CDecodeAllowance allowance(quint64(frame.width) * frame.height);
+        bDecoded = DecodeReduced(bytes, size, box, img) && MakeUpright(img, ExifOrientation(metadata));
+    }
+    if (!bDecoded) {
         img.clear();
         if (file.seek(0))
             Read(file, box, picture);
