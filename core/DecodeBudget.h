@@ -28,17 +28,21 @@ private:
 // The decoders' budget: a quarter of the machine's memory.
 CMemoryBudget& DecodeBudget();
 
-// What decoding a picture of nPixels costs at its peak: the decoded picture and one copy of it,
-// in 24 bits.
-constexpr quint64 DecodeBytes(quint64 nPixels)
+// What decoding a picture of nPixels costs at its peak: the decoded picture, of nDecodedBytes
+// a pixel, and one 24-bit picture beside it: the copy a turn upright makes, or the RGB picture
+// a CMYK one (4 bytes a pixel) is converted into.
+constexpr quint64 DecodeBytes(quint64 nPixels, unsigned nDecodedBytes = 3)
 {
-    return 2 * 3 * nPixels;
+    return (nDecodedBytes + 3) * nPixels;
 }
 
 // Holds a share of the decoders' budget while it lives.
 class CDecodeAllowance {
 public:
-    explicit CDecodeAllowance(quint64 nPixels) : m_nBytes(DecodeBytes(nPixels)) { DecodeBudget().Acquire(m_nBytes); }
+    explicit CDecodeAllowance(quint64 nPixels, unsigned nDecodedBytes = 3) : m_nBytes(DecodeBytes(nPixels, nDecodedBytes))
+    {
+        DecodeBudget().Acquire(m_nBytes);
+    }
     ~CDecodeAllowance() { DecodeBudget().Release(m_nBytes); }
     CDecodeAllowance(const CDecodeAllowance&) = delete;
     CDecodeAllowance& operator=(const CDecodeAllowance&) = delete;

@@ -12,7 +12,8 @@ qint64 CeilDiv(qint64 a, qint64 b)
     return (a + b - 1) / b;
 }
 
-// The frame's size and block count from its header's payload; false when it is malformed.
+// The frame's size, block count and components from its header's payload; false when it is
+// malformed.
 bool ParseFrame(QByteArrayView payload, JpegFrame& frame)
 {
     const auto* p = reinterpret_cast<const uchar*>(payload.data());
@@ -40,7 +41,7 @@ bool ParseFrame(QByteArrayView payload, JpegFrame& frame)
         const int v = p[7 + 3 * i] & 0x0F;
         blocks += CeilDiv(CeilDiv(qint64(width) * h, hMax), 8) * CeilDiv(CeilDiv(qint64(height) * v, vMax), 8);
     }
-    frame = {width, height, blocks, p[0], false};
+    frame = {width, height, blocks, p[0], false, components};
     return true;
 }
 

@@ -8,14 +8,15 @@
 #include <QtGlobal>
 
 // The frame header: the declared size and the 8 x 8 blocks of all components together, the
-// bits of each sample and whether the coding is lossless (the decoder reads 8-bit samples of
-// the DCT codings only).
+// bits of each sample, whether the coding is lossless (the decoder reads 8-bit samples of the
+// DCT codings only) and the number of components (4 for CMYK and YCCK).
 struct JpegFrame {
     unsigned width = 0;
     unsigned height = 0;
     qint64 blocks = 0;
     int precision = 8;
     bool bLossless = false;
+    int components = 0;
 };
 
 enum class FrameSearch {

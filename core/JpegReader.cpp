@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/JpegReader.h"
 
+#include "core/CmykColours.h"
+#include "core/ColourProfiles.h"
 #include "core/DecodeBudget.h"
 #include "core/FittedPicture.h"
 #include "core/FitGeometry.h"
@@ -114,7 +116,7 @@ bool DecodeReduced(const QByteArray& bytes, QSize size, QSize box, fipImage& img
 
 }  // namespace
 
-QByteArray ReadBoundedJpeg(QFile& source, ReadReport& report, QSize* pSize)
+QByteArray ReadBoundedJpeg(QFile& source, ReadReport& report, JpegFrame* pFrame)
 {
     const qint64 size = source.size();
     QByteArray bytes;
@@ -141,8 +143,8 @@ QByteArray ReadBoundedJpeg(QFile& source, ReadReport& report, QSize* pSize)
         report.problem = ReadProblem::damaged;
         return {};
     }
-    if (pSize)
-        *pSize = QSize(int(frame.width), int(frame.height));
+    if (pFrame)
+        *pFrame = frame;
     return bytes;
 }
 
@@ -155,9 +157,9 @@ void CJpegReader::Read(QFile& file, QSize box, PictureRead& picture) const
     QByteArray decodable;
     PictureMetadata metadata;
     JpegEncoding encoding;
-    QSize size;
+    JpegFrame frame;
     {
-        const QByteArray bytes = ReadBoundedJpeg(file, report, &size);
+        const QByteArray bytes = ReadBoundedJpeg(file, report, &frame);
         if (bytes.isEmpty() || !DecodableJpeg(bytes, decodable)) {
             if (report.problem == ReadProblem::none)
                 report.problem = ReadProblem::damaged;
@@ -166,16 +168,24 @@ void CJpegReader::Read(QFile& file, QSize box, PictureRead& picture) const
         metadata = ReadJpegMetadata(bytes);
         encoding = ReadJpegEncoding(bytes);
     }
+    // A CMYK or YCCK picture is read as CMYK, 4 bytes a pixel, and converted into sRGB through
+    // its profile; when no profile converts it, the library's own formula makes it RGB, and the
+    // profile, of no use to RGB pixels, is dropped.
+    const bool bFourColours = frame.components == 4;
+    const bool bCmyk = bFourColours && CanConvertCmyk(metadata.icc);
     fipImage& img = picture.img;
-    const CDecodeAllowance allowance(quint64(size.width()) * quint64(size.height()));
+    const CDecodeAllowance allowance(quint64(frame.width) * frame.height, bCmyk ? 4 : 3);
     const CDecodeWarnings warnings;
-    img = DecodeJpeg(decodable, ReducedSide(unsigned(size.width()), unsigned(size.height()), box) << 16);
+    img = DecodeJpeg(decodable, (ReducedSide(frame.width, frame.height, box) << 16) | (bCmyk ? JPEG_CMYK : 0));
     decodable = QByteArray();  // not held through a turn upright, which copies the picture
-    if (!img.isValid() || !MakeUpright(img, ExifOrientation(metadata))) {
+    const bool bRgb = !bCmyk || ConvertCmykToSrgb(img, metadata.icc);
+    if (!img.isValid() || !bRgb || !MakeUpright(img, ExifOrientation(metadata))) {
         img.clear();
         report.problem = ReadProblem::damaged;
         return;
     }
+    if (bFourColours)
+        metadata.icc = bCmyk ? SrgbProfile() : QByteArray();
     AttachMetadata(img, metadata);
     AttachEncoding(img, encoding);
     MarkDamaged(img, warnings.Damage());
@@ -184,17 +194,23 @@ void CJpegReader::Read(QFile& file, QSize box, PictureRead& picture) const
 void CJpegReader::ReadFirstLook(QFile& file, QSize box, PictureRead& picture) const
 {
     ReadReport& report = picture.report;
-    QSize size;
-    const QByteArray bytes = ReadBoundedJpeg(file, report, &size);
+    JpegFrame frame;
+    const QByteArray bytes = ReadBoundedJpeg(file, report, &frame);
     if (bytes.isEmpty()) {
         if (report.problem == ReadProblem::none)
             report.problem = ReadProblem::damaged;
         return;
     }
     const PictureMetadata metadata = ReadJpegMetadata(bytes);
+    const QSize size(int(frame.width), int(frame.height));
     fipImage& img = picture.img;
-    const CDecodeAllowance allowance(quint64(size.width()) * quint64(size.height()));
-    if (!DecodeReduced(bytes, size, box, img) || !MakeUpright(img, ExifOrientation(metadata))) {
+    bool bDecoded = false;
+    {
+        // Given back before a read as Read does, which takes its own share.
+        const CDecodeAllowance allowance(quint64(frame.width) * frame.height);
+        bDecoded = DecodeReduced(bytes, size, box, img) && MakeUpright(img, ExifOrientation(metadata));
+    }
+    if (!bDecoded) {
         img.clear();
         if (file.seek(0))
             Read(file, box, picture);

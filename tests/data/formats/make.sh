@@ -40,3 +40,9 @@ heif-enc -q 50 -t 160 -o "$out/thumbnail.heic" "$tmp/large.png" >/dev/null
 # Display P3 (heif-enc writes none).
 convert -size 32x32 xc:"rgb(190,70,60)" -size 32x32 xc:"rgb(70,170,80)" +append -depth 8 "$tmp/patches.ppm"
 "$tmp/make-heic" --p3 "$tmp/patches.ppm" "$out/p3.heic"
+# JPEG: CMYK and YCCK as print shops send them (the inks inverted behind an Adobe marker), eight
+# patches of ink, with the ICC profile of a made-up press; and the CMYK one without a profile.
+g++ -o "$tmp/make-cmyk-jpeg" "$here/make-cmyk-jpeg.cpp" $(pkg-config --cflags --libs libjpeg lcms2)
+"$tmp/make-cmyk-jpeg" cmyk profile "$out/cmyk-profile.jpg"
+"$tmp/make-cmyk-jpeg" ycck profile "$out/ycck-profile.jpg"
+"$tmp/make-cmyk-jpeg" cmyk none "$out/cmyk-untagged.jpg"

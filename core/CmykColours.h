@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// CMYK pictures, as print shops send them, made RGB through Little CMS: through the ICC profile
+// they carry, or through a standard press profile when they carry none Little CMS can use,
+// into sRGB. A formula that ignores the press's inks gives colours far off the proof.
+#include <FreeImagePlus.h>
+#include <QByteArray>
+
+// Whether a CMYK picture with the ICC profile icc (empty for none) can be converted: through
+// icc when it is a CMYK profile Little CMS can use, else through the standard press profile
+// when the machine has one (the SWOP-like profile of Debian's libgs-common).
+bool CanConvertCmyk(const QByteArray& icc);
+
+// Converts the 32-bit CMYK img (C, M, Y and K of each pixel in that order, 0 for no ink, as the
+// image library reads a CMYK or YCCK JPEG) into a 24-bit sRGB picture (perceptual, with black
+// point compensation) through the profile CanConvertCmyk names, in bands on the pool. The
+// picture keeps the image library's metadata and its density; its CMYK pixels are freed. False,
+// with img as it was, when it cannot be converted.
+bool ConvertCmykToSrgb(fipImage& img, const QByteArray& icc);
