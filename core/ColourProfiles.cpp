@@ -2,6 +2,7 @@
 #include "core/ColourProfiles.h"
 
 #include "core/BandedWork.h"
+#include "core/PictureSwap.h"
 
 #include <algorithm>
 #include <array>
@@ -55,11 +56,11 @@ cmsToneCurve* TransferCurve(Transfer transfer)
 }
 
 // The profile of the colours icc describes, sRGB for an empty one; null when Little CMS cannot
-// read it or it is not a profile of RGB colours.
-ProfilePtr OpenRgbProfile(const QByteArray& icc)
+// read it or it is not a profile of colours of space (RGB or CMYK).
+ProfilePtr OpenProfileOf(const QByteArray& icc, cmsColorSpaceSignature space)
 {
     ProfilePtr profile(icc.isEmpty() ? cmsCreate_sRGBProfile() : OpenProfile(icc).release());
-    if (profile && cmsGetColorSpace(profile.get()) != cmsSigRgbData)
+    if (profile && cmsGetColorSpace(profile.get()) != space)
         profile.reset();
     return profile;
 }
@@ -81,40 +82,49 @@ bool KeepsColours(cmsHTRANSFORM transform)
     return std::equal(grid.begin(), grid.end(), converted.begin(), [](BYTE a, BYTE b) { return std::abs(a - b) <= 1; });
 }
 
-// The conversion of 24-bit pixels from the colours of from into those of to; null when either
-// cannot be used or it changes no pixel. Without the one-pixel cache a transform holds nothing
-// that changes, so bands on several threads may share it.
-std::shared_ptr<void> MakeTransform(const QByteArray& from, const QByteArray& to)
+// What a conversion converts: from the colours of one profile, of RGB or CMYK pixels, into
+// those of an RGB profile.
+struct ConversionKey {
+    QByteArray from, to;
+    bool bCmyk = false;
+    bool operator==(const ConversionKey&) const = default;
+};
+
+// The conversion of 24-bit (or, from CMYK, 32-bit) pixels into 24-bit ones as key says,
+// perceptual with black point compensation; null when either profile cannot be used or an RGB
+// conversion changes no pixel. Without the one-pixel cache a transform holds nothing that
+// changes, so bands on several threads may share it.
+std::shared_ptr<void> MakeTransform(const ConversionKey& key)
 {
-    if (from == to)
+    if (key.from == key.to)
         return nullptr;
-    const ProfilePtr source = OpenRgbProfile(from);
-    const ProfilePtr target = OpenRgbProfile(to);
+    const ProfilePtr source = key.bCmyk ? OpenProfileOf(key.from, cmsSigCmykData) : OpenProfileOf(key.from, cmsSigRgbData);
+    const ProfilePtr target = OpenProfileOf(key.to, cmsSigRgbData);
     if (!source || !target)
         return nullptr;
-    cmsHTRANSFORM transform = cmsCreateTransform(source.get(), TYPE_BGR_8, target.get(), TYPE_BGR_8, INTENT_PERCEPTUAL,
-                                                 cmsFLAGS_BLACKPOINTCOMPENSATION | cmsFLAGS_NOCACHE);
+    cmsHTRANSFORM transform = cmsCreateTransform(source.get(), key.bCmyk ? TYPE_CMYK_8 : TYPE_BGR_8, target.get(), TYPE_BGR_8,
+                                                 INTENT_PERCEPTUAL, cmsFLAGS_BLACKPOINTCOMPENSATION | cmsFLAGS_NOCACHE);
     if (!transform)
         return nullptr;
     std::shared_ptr<void> shared(transform, cmsDeleteTransform);
-    return KeepsColours(transform) ? nullptr : shared;
+    return !key.bCmyk && KeepsColours(transform) ? nullptr : shared;
 }
 
-// The same, kept for the last few pairs of profiles: making a transform costs more than
-// converting a copy for the web or a display copy, and most pictures share a few profiles.
-std::shared_ptr<void> Transform(const QByteArray& from, const QByteArray& to)
+// The same, kept for the last few: making a transform costs more than converting a copy for
+// the web or a display copy, and most pictures share a few profiles.
+std::shared_ptr<void> Transform(const ConversionKey& key)
 {
     struct Kept {
-        QByteArray from, to;
+        ConversionKey key;
         std::shared_ptr<void> transform;
     };
     constexpr size_t kKept = 8;
     static std::mutex mutex;
     static std::list<Kept> kept;  // the latest first
     const std::lock_guard lock(mutex);
-    auto it = std::find_if(kept.begin(), kept.end(), [&](const Kept& entry) { return entry.from == from && entry.to == to; });
+    auto it = std::find_if(kept.begin(), kept.end(), [&](const Kept& entry) { return entry.key == key; });
     if (it == kept.end()) {
-        kept.push_front({from, to, MakeTransform(from, to)});
+        kept.push_front({key, MakeTransform(key)});
         if (kept.size() > kKept)
             kept.pop_back();
     } else {
@@ -190,11 +200,20 @@ QByteArray RgbProfile(const Primaries& p, Transfer transfer)
 
 bool IsUsableProfile(const QByteArray& icc)
 {
-    return OpenRgbProfile(icc) != nullptr;
+    return OpenProfileOf(icc, cmsSigRgbData) != nullptr;
 }
 
-CColourConversion::CColourConversion(const QByteArray& from, const QByteArray& to) : m_transform(Transform(from, to))
+CColourConversion::CColourConversion(const QByteArray& from, const QByteArray& to)
+    : m_transform(Transform({from, to, false}))
 {
+}
+
+CColourConversion CColourConversion::FromCmyk(const QByteArray& from, const QByteArray& to)
+{
+    CColourConversion conversion;
+    conversion.m_transform = Transform({from, to, true});
+    conversion.m_bCmyk = true;
+    return conversion;
 }
 
 void CColourConversion::ConvertRow(const BYTE* source, BYTE* target, unsigned width) const
@@ -204,16 +223,29 @@ void CColourConversion::ConvertRow(const BYTE* source, BYTE* target, unsigned wi
 
 bool CColourConversion::Convert(fipImage& img) const
 {
-    if (img.getImageType() != FIT_BITMAP || img.getBitsPerPixel() != 24)
+    if (img.getImageType() != FIT_BITMAP || img.getBitsPerPixel() != (m_bCmyk ? 32u : 24u))
         return false;
     if (!m_transform)
-        return true;
+        return !m_bCmyk;
     const unsigned width = img.getWidth();
-    const unsigned pitch = img.getScanWidth();
-    RunInBands(int(img.getHeight()), kMinBand, [&](int nFirst, int nLast) {
-        BYTE* rows = img.getScanLine(unsigned(nFirst));
-        cmsDoTransformLineStride(m_transform.get(), rows, rows, width, cmsUInt32Number(nLast - nFirst), pitch, pitch, 0, 0);
+    const unsigned height = img.getHeight();
+    // From CMYK into a picture of its own, which takes the metadata and density; RGB in place.
+    fipImage rgb;
+    if (m_bCmyk && !rgb.setSize(FIT_BITMAP, width, height, 24))
+        return false;
+    fipImage& target = m_bCmyk ? rgb : img;
+    const unsigned sourcePitch = img.getScanWidth();
+    const unsigned targetPitch = target.getScanWidth();
+    RunInBands(int(height), kMinBand, [&](int nFirst, int nLast) {
+        cmsDoTransformLineStride(m_transform.get(), img.getScanLine(unsigned(nFirst)), target.getScanLine(unsigned(nFirst)),
+                                 width, cmsUInt32Number(nLast - nFirst), sourcePitch, targetPitch, 0, 0);
     });
+    if (m_bCmyk) {
+        FreeImage_CloneMetadata(rgb, img);
+        FreeImage_SetDotsPerMeterX(rgb, FreeImage_GetDotsPerMeterX(img));
+        FreeImage_SetDotsPerMeterY(rgb, FreeImage_GetDotsPerMeterY(img));
+        SwapPictures(img, rgb);
+    }
     return true;
 }
 

@@ -36,21 +36,30 @@ QByteArray RgbProfile(const Primaries& primaries, Transfer transfer);
 // for one it cannot read or that is not a profile of RGB colours.
 bool IsUsableProfile(const QByteArray& icc);
 
-// A conversion of 24-bit pixels from one profile's colours into another's, perceptual with
-// black point compensation; safe to use on several threads at once. Converting nothing when
-// the two give the same pixels within a level, or the source profile cannot be used.
+// A conversion of 24-bit pixels from one profile's colours into another's, or of 32-bit CMYK
+// pixels (C, M, Y and K in that order, 0 for no ink) into 24-bit ones; perceptual with black
+// point compensation, safe to use on several threads at once. An RGB conversion converts
+// nothing when the two profiles give the same pixels within a level; none converts when a
+// profile cannot be used.
 class CColourConversion {
 public:
     CColourConversion(const QByteArray& from, const QByteArray& to);
+    // From the CMYK profile from (none when empty) into to.
+    static CColourConversion FromCmyk(const QByteArray& from, const QByteArray& to);
     // Whether the conversion changes pixels at all.
     bool IsNeeded() const { return m_transform != nullptr; }
-    // Converts width pixels from source into target (which may be the same row).
+    // Converts width RGB pixels from source into target (which may be the same row).
     void ConvertRow(const BYTE* source, BYTE* target, unsigned width) const;
-    // Converts the 24-bit img in place, in bands on the pool; false when it is not 24-bit.
+    // Converts img in bands on the pool: a 24-bit picture in place, a 32-bit CMYK one into a
+    // 24-bit picture with its metadata and density. False, with img as it was, for a picture
+    // of another kind, or from CMYK when the conversion cannot be made.
     bool Convert(fipImage& img) const;
 
 private:
+    CColourConversion() = default;
+
     std::shared_ptr<void> m_transform;
+    bool m_bCmyk = false;
 };
 
 // Converts the 24-bit img from the colours of icc into sRGB. False, with img as it was, when
