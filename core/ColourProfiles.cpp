@@ -69,7 +69,7 @@ ProfilePtr OpenProfileOf(const QByteArray& icc, cmsColorSpaceSignature space)
 // between two sRGB profiles of different makers.
 bool KeepsColours(cmsHTRANSFORM transform)
 {
-    constexpr int kSteps = 8;
+    constexpr int kSteps = 16;
     std::array<BYTE, kSteps * kSteps * kSteps * 3> grid{};
     size_t i = 0;
     for (int r = 0; r < kSteps; ++r)
