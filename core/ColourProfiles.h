@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The colours of pictures, through Little CMS: profiles made from a HEIC's colour box, the
-// conversion of copies for the web into sRGB (mail programs and many web pages ignore
-// profiles and show every picture's numbers as sRGB), and the conversion of what the view
-// shows into the screen's colours. A picture without a profile is sRGB.
+// The colours of pictures, through Little CMS: profiles made from the code points of a HEIC's
+// colour box or a PNG's cICP chunk, the conversion of CMYK pictures into RGB, of copies for the
+// web into sRGB (mail programs and many web pages ignore profiles and show every picture's
+// numbers as sRGB), and of what the view shows into the screen's colours. A picture without a
+// profile is sRGB.
 #include <FreeImagePlus.h>
 #include <QByteArray>
 #include <memory>
@@ -63,7 +64,8 @@ private:
 };
 
 // Converts the 24-bit img from the colours of icc into sRGB. False, with img as it was, when
-// icc is empty or not a profile Little CMS can convert from, or img is not 24-bit.
+// nothing was converted: icc gives sRGB's colours already (as an empty one does) or cannot be
+// used, or img is not 24-bit.
 bool ConvertToSrgb(fipImage& img, const QByteArray& icc);
 
 // The screen's profile, which the view's colours are converted into: sRGB until a usable one
