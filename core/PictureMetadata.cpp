@@ -241,9 +241,26 @@ bool IsMetadataSegment(uchar marker)
     return marker == kJpegCom || (marker > kJpegApp0 && marker <= kJpegApp15 && marker != kJpegApp14);
 }
 
+// Edits an XMP packet: decoded, changed by edit (true when it changed something) and encoded
+// again when it changed or could not be parsed, which drops it. A packet that needs no change is
+// kept as it was written.
+template <typename Edit>
+void EditXmp(QByteArray& packet, Edit edit)
+{
+    Xmp xmp = DecodeXmp(packet);
+    if (!xmp.valid || edit(xmp.data))
+        packet = EncodeXmp(xmp);
+}
+
 const char* const kTag = "PictureMetadata";
 
 }  // namespace
+
+std::mutex& Exiv2Lock()
+{
+    static std::mutex lock;
+    return lock;
+}
 
 // The XMP toolkit is not safe on two threads at once: Exiv2 takes the lock given here around
 // its use.
@@ -292,6 +309,7 @@ PictureMetadata ReadJpegMetadata(const QByteArray& file)
 
 int ExifOrientation(const PictureMetadata& metadata)
 {
+    const std::lock_guard lock(Exiv2Lock());
     const Exif exif = DecodeExif(metadata.exif);
     const auto it = exif.data.findKey(Exiv2::ExifKey("Exif.Image.Orientation"));
     if (it == exif.data.end() || it->count() != 1)
@@ -302,6 +320,7 @@ int ExifOrientation(const PictureMetadata& metadata)
 
 QDateTime ExifTimeTaken(const PictureMetadata& metadata)
 {
+    const std::lock_guard lock(Exiv2Lock());
     const Exif exif = DecodeExif(metadata.exif);
     const auto it = exif.data.findKey(Exiv2::ExifKey("Exif.Photo.DateTimeOriginal"));
     if (!exif.valid || it == exif.data.end())
@@ -311,6 +330,7 @@ QDateTime ExifTimeTaken(const PictureMetadata& metadata)
 
 void DescribeUprightPicture(PictureMetadata& metadata, unsigned width, unsigned height)
 {
+    const std::lock_guard lock(Exiv2Lock());
     Exif exif = DecodeExif(metadata.exif);
     ReplaceIfPresent<Exiv2::ExifKey>(exif.data, "Exif.Image.Orientation", uint16_t(1));
     ReplaceIfPresent<Exiv2::ExifKey>(exif.data, "Exif.Photo.PixelXDimension", uint32_t(width));
@@ -318,23 +338,21 @@ void DescribeUprightPicture(PictureMetadata& metadata, unsigned width, unsigned 
     Exiv2::ExifThumb(exif.data).erase();
     metadata.exif = EncodeExif(exif, metadata.exif);
 
-    Xmp xmp = DecodeXmp(metadata.xmp);
-    const bool bOrientation = ReplaceIfPresent<Exiv2::XmpKey>(xmp.data, "Xmp.tiff.Orientation", "1");
-    const bool bWidth = ReplaceIfPresent<Exiv2::XmpKey>(xmp.data, "Xmp.exif.PixelXDimension", std::to_string(width));
-    const bool bHeight = ReplaceIfPresent<Exiv2::XmpKey>(xmp.data, "Xmp.exif.PixelYDimension", std::to_string(height));
-    // A packet that needs no change is kept as it was written.
-    if (!xmp.valid || bOrientation || bWidth || bHeight)
-        metadata.xmp = EncodeXmp(xmp);
+    EditXmp(metadata.xmp, [&](Exiv2::XmpData& data) {
+        const bool bOrientation = ReplaceIfPresent<Exiv2::XmpKey>(data, "Xmp.tiff.Orientation", "1");
+        const bool bWidth = ReplaceIfPresent<Exiv2::XmpKey>(data, "Xmp.exif.PixelXDimension", std::to_string(width));
+        const bool bHeight = ReplaceIfPresent<Exiv2::XmpKey>(data, "Xmp.exif.PixelYDimension", std::to_string(height));
+        return bOrientation || bWidth || bHeight;
+    });
 }
 
 void RemovePrivateData(PictureMetadata& metadata)
 {
+    const std::lock_guard lock(Exiv2Lock());
     Exif exif = DecodeExif(metadata.exif);
     if (!exif.valid || EraseWhere(exif.data, IsPrivateExif))
         metadata.exif = EncodeExif(exif, metadata.exif);
-    Xmp xmp = DecodeXmp(metadata.xmp);
-    if (!xmp.valid || EraseWhere(xmp.data, IsPrivateXmp))
-        metadata.xmp = EncodeXmp(xmp);
+    EditXmp(metadata.xmp, [](Exiv2::XmpData& data) { return EraseWhere(data, IsPrivateXmp); });
     if (!metadata.iptc.isEmpty())
         metadata.iptc = PublicIptc(metadata.iptc);
 }

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QByteArrayList>
 #include <QDateTime>
+#include <mutex>
 
 struct PictureMetadata {
     QByteArray exif;  // TIFF structure, without the "Exif\0\0" signature
@@ -24,6 +25,10 @@ struct PictureMetadata {
 // exceptions, which need not also be printed) and its XMP toolkit behind a lock. Every use of
 // Exiv2 calls it first.
 void PrepareExiv2();
+// Exiv2 keeps tables that every thread shares, the XMP namespaces among them, and two uses at
+// once can leave them changed: a copy then loses its XMP packet or gets other Exif data than
+// the same copy made alone. Every use of Exiv2 holds this lock.
+std::mutex& Exiv2Lock();
 
 // The metadata blocks of a JPEG file; empty when file is not a JPEG the walker can read.
 PictureMetadata ReadJpegMetadata(const QByteArray& file);

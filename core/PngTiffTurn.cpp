@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/PngTiffTurn.h"
 
+#include "core/PictureMetadata.h"
 #include "core/StoredPictureReader.h"
 #include "framework/FileReplace.h"
 #include "framework/ShownName.h"
@@ -100,6 +101,7 @@ QByteArray Encoded(const QImage& image, PictureFormat format)
 // stays. Exiv2 was set up by ReadStoredMetadata. Empty when Exiv2 cannot write them.
 QByteArray WithExifAndXmp(const QByteArray& file, const PictureMetadata& metadata)
 {
+    const std::lock_guard lock(Exiv2Lock());
     try {
         auto image = Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte*>(file.constData()), long(file.size()));
         image->readMetadata();

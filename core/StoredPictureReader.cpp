@@ -4,6 +4,7 @@
 #include "core/DecodeBudget.h"
 #include "core/FittedPicture.h"
 #include "core/PictureBudget.h"
+#include "core/PictureMetadata.h"
 #include "core/PngDecode.h"
 #include "core/TiffDecode.h"
 #include "core/WebpDecode.h"
@@ -329,6 +330,7 @@ PictureMetadata ReadMetadataWith(const Open& open, int* pPhotometric)
 {
     PictureMetadata metadata;
     PrepareExiv2();
+    const std::lock_guard lock(Exiv2Lock());
     try {
         auto image = open();
         image->readMetadata();
