@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // CMYK and YCCK JPEGs are read as sRGB converted through their own ICC profile, or through the
 // standard press profile when they have none that converts, by every kind of read.
+#include "support/ColourReference.h"
 #include "support/FileContents.h"
 #include "core/ColourProfiles.h"
 #include "core/FittedPicture.h"
@@ -13,7 +14,6 @@
 #include <array>
 #include <functional>
 #include <gtest/gtest.h>
-#include <lcms2.h>
 #include <turbojpeg.h>
 
 namespace {
@@ -28,7 +28,6 @@ const char kStandardProfile[] = "/usr/share/color/icc/ghostscript/default_cmyk.i
 
 // The inks of the fixtures' patches (make-cmyk-jpeg.cpp), four across and two down, each a
 // quarter of the picture's width and half its height.
-using Inks = std::array<unsigned char, 4>;
 constexpr Inks kPatches[8] = {
     {255, 0, 0, 0}, {0, 255, 0, 0}, {0, 0, 255, 0}, {0, 0, 0, 255},
     {40, 100, 140, 10}, {150, 120, 100, 200}, {0, 0, 0, 128}, {0, 0, 0, 0},
@@ -64,52 +63,17 @@ std::vector<Inks> StoredInks(const QByteArray& jpeg)
     return inks;
 }
 
-using Colours = std::vector<std::array<int, 3>>;
-
-// The inks as Little CMS's own transform gives them from the CMYK profile icc in sRGB.
-Colours LcmsSrgb(const QByteArray& icc, const std::vector<Inks>& inks)
-{
-    cmsHPROFILE cmyk = cmsOpenProfileFromMem(icc.constData(), cmsUInt32Number(icc.size()));
-    cmsHPROFILE srgb = cmsCreate_sRGBProfile();
-    cmsHTRANSFORM transform = cmsCreateTransform(cmyk, TYPE_CMYK_8, srgb, TYPE_RGB_8, INTENT_PERCEPTUAL, cmsFLAGS_BLACKPOINTCOMPENSATION);
-    EXPECT_NE(transform, nullptr);
-    Colours colours;
-    for (const Inks& patch : inks) {
-        unsigned char rgb[3] = {};
-        if (transform)
-            cmsDoTransform(transform, patch.data(), rgb, 1);
-        colours.push_back({rgb[0], rgb[1], rgb[2]});
-    }
-    if (transform)
-        cmsDeleteTransform(transform);
-    cmsCloseProfile(srgb);
-    if (cmyk)
-        cmsCloseProfile(cmyk);
-    return colours;
-}
-
 // The colours of a 24-bit picture of the patches at their centres.
-Colours PatchColours(const fipImage& img)
+std::vector<int> PatchColours(const fipImage& img)
 {
-    Colours colours;
+    std::vector<int> colours;
     for (int i = 0; i < 8; ++i) {
         RGBQUAD pixel{};
         const auto [x, y] = PatchCentre(i, img.getWidth(), img.getHeight());
         img.getPixelColor(x, img.getHeight() - 1 - y, &pixel);
-        colours.push_back({pixel.rgbRed, pixel.rgbGreen, pixel.rgbBlue});
+        colours.push_back(pixel.rgbRed << 16 | pixel.rgbGreen << 8 | pixel.rgbBlue);
     }
     return colours;
-}
-
-// The largest difference of a channel between two lists of colours.
-int Difference(const Colours& a, const Colours& b)
-{
-    int nWorst = a.size() == b.size() ? 0 : 255;
-    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
-        for (int c = 0; c < 3; ++c)
-            nWorst = std::max(nWorst, std::abs(a[i][c] - b[i][c]));
-    }
-    return nWorst;
 }
 
 }  // namespace
@@ -161,17 +125,17 @@ TEST(CmykJpeg, EveryReadConvertsThroughTheProfileIntoSrgb)
             for (int ink = 0; ink < 4; ++ink)
                 EXPECT_LE(std::abs(inks[i][ink] - kPatches[i][ink]), 1) << "patch " << i;
         }
-        const Colours expected = LcmsSrgb(c.profile, inks);
+        const std::vector<int> expected = LcmsFromCmyk(c.profile, inks);
         fipImage naive;
         naive = FreeImage_Load(FIF_JPEG, QFile::encodeName(c.path).constData(), 0);
-        EXPECT_GT(Difference(PatchColours(naive), expected), 30) << "the formula would pass";
+        EXPECT_GT(ColourDifference(PatchColours(naive), expected), 30) << "the formula would pass";
         for (const auto& [name, read] : reads) {
             SCOPED_TRACE(name);
             const fipImage img = read(c.path);
             ASSERT_TRUE(img.isValid());
             EXPECT_EQ(img.getBitsPerPixel(), 24u);
             EXPECT_EQ(FullPictureSize(img), QSize(64, 32));
-            EXPECT_LE(Difference(PatchColours(img), expected), 2);
+            EXPECT_LE(ColourDifference(PatchColours(img), expected), 2);
             EXPECT_EQ(MetadataOf(img).icc, SrgbProfile());
         }
         EXPECT_EQ(Contents(c.path), before);
@@ -184,7 +148,7 @@ TEST(CmykJpeg, ASavedCopyKeepsTheConvertedColoursAndTheSrgbProfile)
     ASSERT_TRUE(dir.isValid());
     fipImage img;
     ASSERT_TRUE(LoadPicture(img, Fixture("cmyk-profile.jpg")));
-    const Colours read = PatchColours(img);
+    const std::vector<int> read = PatchColours(img);
     const QString copy = dir.filePath("copy.jpg");
     JpegOptions options;
     options.nQuality = 100;
@@ -192,5 +156,5 @@ TEST(CmykJpeg, ASavedCopyKeepsTheConvertedColoursAndTheSrgbProfile)
     EXPECT_EQ(ReadJpegMetadata(Contents(copy)).icc, SrgbProfile());
     fipImage saved;
     ASSERT_TRUE(LoadPicture(saved, copy));
-    EXPECT_LE(Difference(PatchColours(saved), read), 2);
+    EXPECT_LE(ColourDifference(PatchColours(saved), read), 2);
 }
