@@ -16,6 +16,7 @@
 #include "core/ResizeJob.h"
 #include "core/TrimletDoc.h"
 #include "framework/CommandIds.h"
+#include "framework/PoolJob.h"
 #include "PictureError.h"
 #include "support/FakeHost.h"
 #include "ThrowAwayHome.h"
@@ -112,11 +113,13 @@ QString CopyPath(const QString& folder, const QString& original)
     return folder + "/" + QFileInfo(original).fileName();
 }
 
-// The batch's own work for every picture of originals, on a pool of nThreads workers: read it
-// fitted into the box, write the copy as jpeg says.
+// The batch's own work for every picture of originals, on the application's pool cut to nThreads
+// workers as the command runs it: read it fitted into the box, write the copy as jpeg says. A
+// picture's work cut into bands then has no idle thread to share, as in the command.
 bool RunBatchWork(const Corpus& corpus, const QStringList& originals, int nThreads, const JpegOptions& jpeg = {kDefaultJpegQuality})
 {
-    QThreadPool pool;
+    QThreadPool& pool = CPoolJob::Pool();
+    const int nCores = pool.maxThreadCount();
     pool.setMaxThreadCount(nThreads);
     std::atomic_int nFailed = 0;
     for (const QString& original : originals)
@@ -125,6 +128,7 @@ bool RunBatchWork(const Corpus& corpus, const QStringList& originals, int nThrea
                 ++nFailed;
         });
     pool.waitForDone();
+    pool.setMaxThreadCount(nCores);
     return nFailed == 0;
 }
 
