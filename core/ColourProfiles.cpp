@@ -200,7 +200,18 @@ QByteArray RgbProfile(const Primaries& p, Transfer transfer)
 
 bool IsUsableProfile(const QByteArray& icc)
 {
-    return OpenProfileOf(icc, cmsSigRgbData) != nullptr;
+    // Opening a profile reads its header and list of tags; only a transform reads the tags
+    // themselves. One into XYZ, made without optimising, costs little.
+    const ProfilePtr profile = OpenProfileOf(icc, cmsSigRgbData);
+    const ProfilePtr xyz(cmsCreateXYZProfile());
+    if (!profile || !xyz)
+        return false;
+    cmsHTRANSFORM transform = cmsCreateTransform(profile.get(), TYPE_BGR_8, xyz.get(), TYPE_XYZ_16, INTENT_PERCEPTUAL,
+                                                 cmsFLAGS_NOOPTIMIZE | cmsFLAGS_NOCACHE);
+    if (!transform)
+        return false;
+    cmsDeleteTransform(transform);
+    return true;
 }
 
 CColourConversion::CColourConversion(const QByteArray& from, const QByteArray& to)

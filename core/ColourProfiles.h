@@ -34,7 +34,7 @@ const QByteArray& SrgbProfile();
 QByteArray RgbProfile(const Primaries& primaries, Transfer transfer);
 
 // Whether Little CMS can convert from the colours of icc: true for an empty one (sRGB), false
-// for one it cannot read or that is not a profile of RGB colours.
+// for one it cannot read, whose tags it cannot read, or that is not a profile of RGB colours.
 bool IsUsableProfile(const QByteArray& icc);
 
 // A conversion of 24-bit pixels from one profile's colours into another's, or of 32-bit CMYK

@@ -26,22 +26,22 @@ void ReadDevice(png_structp png, png_bytep data, png_size_t length)
 // Warnings (a damaged ancillary chunk, skipped) are not the reader's concern.
 void IgnoreWarning(png_structp, png_const_charp) {}
 
-// The colour space the file names, as an ICC profile, read as Qt's own reader reads it: an
-// sRGB chunk first, then an embedded profile Qt can use, then the gamma, with the primaries of
-// a cHRM chunk when there is one (else sRGB's).
-QColorSpace ColourSpace(png_structp png, png_infop info)
+// The profile embedded in an iCCP chunk, as it stands; empty when there is none.
+QByteArray EmbeddedProfile(png_structp png, png_infop info)
 {
-    if (png_get_valid(png, info, PNG_INFO_sRGB))
-        return QColorSpace::SRgb;
     png_charp name = nullptr;
     int compression = 0;
     png_bytep profile = nullptr;
     png_uint_32 length = 0;
-    if (png_get_iCCP(png, info, &name, &compression, &profile, &length)) {
-        QColorSpace embedded = QColorSpace::fromIccProfile(QByteArray(reinterpret_cast<const char*>(profile), qsizetype(length)));
-        if (embedded.isValid())
-            return embedded;
-    }
+    if (!png_get_iCCP(png, info, &name, &compression, &profile, &length))
+        return {};
+    return QByteArray(reinterpret_cast<const char*>(profile), qsizetype(length));
+}
+
+// The colours of a gAMA chunk with the primaries of a cHRM chunk (else sRGB's), as an ICC
+// profile; empty without a gamma.
+QByteArray GammaProfile(png_structp png, png_infop info)
+{
     double gamma = 0;
     if (!png_get_gAMA(png, info, &gamma) || gamma <= 0)
         return {};
@@ -51,13 +51,15 @@ QColorSpace ColourSpace(png_structp png, png_infop info)
         const QColorSpace chromaticities(QPointF(white[0], white[1]), QPointF(red[0], red[1]), QPointF(green[0], green[1]),
                                          QPointF(blue[0], blue[1]), transfer, 1.0f / float(gamma));
         if (chromaticities.isValid())
-            return chromaticities;
+            return chromaticities.iccProfile();
     }
-    return QColorSpace(QColorSpace::Primaries::SRgb, transfer, 1.0f / float(gamma));
+    return QColorSpace(QColorSpace::Primaries::SRgb, transfer, 1.0f / float(gamma)).iccProfile();
 }
 
-// The ICC profile of the colours the file names: by a cICP chunk, which comes before every
-// other way of naming them, else as ColourSpace reads them. Empty for sRGB.
+// The ICC profile of the colours the file names, in the PNG standard's order: a cICP chunk, an
+// embedded profile, an sRGB chunk, the gamma. An embedded profile Little CMS cannot use gives
+// way to the chunks after it, and is kept when none names the colours of a colour picture,
+// which is then taken as sRGB and said to be. Empty for none, or for sRGB by code points.
 QByteArray ColourProfile(png_structp png, png_infop info)
 {
     png_unknown_chunkp chunks = nullptr;
@@ -66,7 +68,14 @@ QByteArray ColourProfile(png_structp png, png_infop info)
         if (std::memcmp(chunks[i].name, "cICP", 4) == 0 && chunks[i].size == 4)
             return CodePointProfile(chunks[i].data[0], chunks[i].data[1]);
     }
-    return ColourSpace(png, info).iccProfile();
+    const QByteArray embedded = EmbeddedProfile(png, info);
+    if (!embedded.isEmpty() && IsUsableProfile(embedded))
+        return embedded;
+    if (png_get_valid(png, info, PNG_INFO_sRGB))
+        return QColorSpace(QColorSpace::SRgb).iccProfile();
+    const QByteArray gamma = GammaProfile(png, info);
+    const bool bColour = (png_get_color_type(png, info) & PNG_COLOR_MASK_COLOR) != 0;
+    return gamma.isEmpty() && bColour ? embedded : gamma;
 }
 
 // Asks libpng for rows of 8-bit samples in the picture's own order (blue first on this

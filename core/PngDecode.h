@@ -10,6 +10,6 @@ class fipImage;
 
 // The picture of the PNG file read from device as stored (its Exif orientation not applied), 24-bit, with
 // transparent parts on white and 16-bit samples rounded to 8, and the ICC profile of its colour
-// space in *pIcc (the embedded one, or one made for what its sRGB or gAMA chunk names; empty
-// when it names none). False when the file is damaged, or its picture is over the pixel limit.
+// space in *pIcc (named by its cICP chunk, the embedded one, or one made for what its sRGB or
+// gAMA chunk names; empty when it names none). False when the file is damaged, or its picture is over the pixel limit.
 bool DecodePng(QIODevice& device, fipImage& img, QByteArray* pIcc);

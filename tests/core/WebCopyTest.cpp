@@ -69,28 +69,40 @@ QImage Patches()
     return image;
 }
 
-// Writes the patches as a JPEG or PNG, as path ends, with the profile of space (none when it
-// is not valid).
-bool WritePatches(const QString& path, const QColorSpace& space)
-{
-    QImage image = Patches();
-    if (space.isValid())
-        image.setColorSpace(space);
-    QImageWriter writer(path);
-    writer.setQuality(100);
-    return writer.write(image);
-}
-
-// The PNG at path given a cICP chunk that names its colours by H.273 code points.
-bool AddCodePoints(const QString& path, char primaries, char transfer)
+// The PNG at path with chunk put right after its header.
+bool AddChunk(const QString& path, const QByteArray& chunk)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite))
         return false;
-    const char codePoints[] = {primaries, transfer, 0, 1};  // no matrix, full range
-    const QByteArray chunk = pngchunks::Chunk("cICP", QByteArray(codePoints, sizeof codePoints));
     const QByteArray png = pngchunks::AfterHeader(file.readAll(), chunk);
     return file.seek(0) && file.write(png) == png.size();
+}
+
+// Writes the patches as a JPEG or PNG, as path ends, with the profile icc (none when empty). A
+// profile Qt cannot take goes into a PNG's iCCP chunk as it stands.
+bool WritePatches(const QString& path, const QByteArray& icc)
+{
+    QImage image = Patches();
+    const QColorSpace space = icc.isEmpty() ? QColorSpace() : QColorSpace::fromIccProfile(icc);
+    if (space.isValid())
+        image.setColorSpace(space);
+    QImageWriter writer(path);
+    writer.setQuality(100);
+    if (!writer.write(image))
+        return false;
+    // The chunk's data: a name, its end, the compression method (0) and the zlib stream.
+    const QByteArray iccp = QByteArray("profile\0\0", 9) + qCompress(icc).mid(4);
+    return space.isValid() || icc.isEmpty() || AddChunk(path, pngchunks::Chunk("iCCP", iccp));
+}
+
+// A profile whose header and list of tags can be read, but not its primaries.
+QByteArray ProfileWithBrokenTags()
+{
+    QByteArray icc = QColorSpace(QColorSpace::AdobeRgb).iccProfile();
+    for (qsizetype at = icc.indexOf("XYZ ", 128); at >= 0; at = icc.indexOf("XYZ ", at))
+        icc.replace(at, 4, "????");
+    return icc;
 }
 
 // The colours of a picture at the patches' centres, as 0xRRGGBB.
@@ -164,12 +176,15 @@ TEST_F(WebCopy, LeavesOutLocationAndSerialNumbersOnlyWhenAsked)
 TEST_F(WebCopy, CopiesForTheWebAreConvertedIntoSrgbWithItsProfile)
 {
     // Patches as Little CMS itself converts them from the picture's profile, or from Display P3
-    // for a HEIC whose colour box or a PNG whose cICP chunk names P3's primaries; an untagged
-    // picture and one whose profile cannot be used are taken as sRGB, which the status bar
+    // for a HEIC whose colour box or a PNG whose cICP chunk names P3's primaries, and from a
+    // PNG's profile written as a table, which only Little CMS reads; an untagged picture and
+    // one whose profile or its tags cannot be read are taken as sRGB, which the status bar
     // says. Every copy for the web carries the sRGB profile, with or without private metadata;
     // a copy not for the web keeps the original's.
     const QByteArray p3 = QColorSpace(QColorSpace::DisplayP3).iccProfile();
     const QByteArray adobe = QColorSpace(QColorSpace::AdobeRgb).iccProfile();
+    const QByteArray table = TableProfile(adobe);
+    ASSERT_FALSE(table.isEmpty());
     const struct Case {
         const char* name;
         QByteArray written;    // the profile the file is written with
@@ -184,6 +199,8 @@ TEST_F(WebCopy, CopiesForTheWebAreConvertedIntoSrgbWithItsProfile)
         {"broken.jpg", {}, {}, {}},
         {"p3-code-points.png", {}, p3, {12, 13}},
         {"srgb-code-points-over-adobe.png", adobe, {}, {1, 13}},
+        {"table-profile.png", table, table, {}},
+        {"broken-tags.png", ProfileWithBrokenTags(), {}, {}},
     };
     doc->m_rcPixelBox = CRect(0, 0, 600, 400);
     doc->m_nJpegQuality = 100;  // so that the encoding adds no more than a level
@@ -194,13 +211,14 @@ TEST_F(WebCopy, CopiesForTheWebAreConvertedIntoSrgbWithItsProfile)
         if (name.endsWith(".heic")) {
             ASSERT_TRUE(QFile::copy(QStringLiteral(VELLUMO_FIXTURES "/formats/p3.heic"), original));
         } else {
-            ASSERT_TRUE(WritePatches(original, QColorSpace::fromIccProfile(c.written)));
+            ASSERT_TRUE(WritePatches(original, c.written));
         }
         if (name == "broken.jpg") {
             ASSERT_TRUE(madepictures::AddMetadata(original));  // a profile of nothing but its size
         }
         if (c.codePoints[0]) {
-            ASSERT_TRUE(AddCodePoints(original, c.codePoints[0], c.codePoints[1]));
+            const char codePoints[] = {c.codePoints[0], c.codePoints[1], 0, 1};  // no matrix, full range
+            ASSERT_TRUE(AddChunk(original, pngchunks::Chunk("cICP", QByteArray(codePoints, sizeof codePoints))));
         }
         const std::vector<int> colours = PatchColours(original);
         const std::vector<int> expected = c.reference.isEmpty() ? colours : LcmsConverted(c.reference, {}, colours);
@@ -209,7 +227,7 @@ TEST_F(WebCopy, CopiesForTheWebAreConvertedIntoSrgbWithItsProfile)
         ASSERT_TRUE(doc->OpenFolder(originals));
         doc->SelectPicture(kindOriginal, name);
         doc->WaitForFullPicture();
-        EXPECT_EQ(host.statusMessages.filter("colour profile cannot be used").size(), name == "broken.jpg" ? 1 : 0);
+        EXPECT_EQ(host.statusMessages.filter("colour profile cannot be used").size(), name.startsWith("broken") ? 1 : 0);
         for (const bool bRemove : {false, true}) {
             doc->m_bRemovePrivate = bRemove;
             const QString copy = CropSave(name, true);
@@ -228,7 +246,7 @@ TEST_F(WebCopy, CopiesForTheWebAreSharpenedAsTheSettingSaysOthersNever)
 {
     // Where the patches meet, a sharpened copy's red is further from the green than the
     // original's; the middles of the patches stay as they are.
-    ASSERT_TRUE(WritePatches(originals + "/a.jpg", QColorSpace()));
+    ASSERT_TRUE(WritePatches(originals + "/a.jpg", {}));
     doc->m_rcPixelBox = CRect(0, 0, 600, 400);
     doc->m_nJpegQuality = 100;
     const auto redAtTheEdge = [](const QString& path) {

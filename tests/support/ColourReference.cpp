@@ -34,7 +34,46 @@ std::vector<int> Converted(const QByteArray& from, const QByteArray& to, cmsUInt
     return converted;
 }
 
+// Fills a table entry (Lab) with the colour of an RGB one, converted by the transform in cargo.
+cmsInt32Number SampleColour(const cmsUInt16Number in[], cmsUInt16Number out[], void* cargo)
+{
+    cmsDoTransform(static_cast<cmsHTRANSFORM>(cargo), in, out, 1);
+    return 1;
+}
+
 }  // namespace
+
+QByteArray TableProfile(const QByteArray& from)
+{
+    constexpr cmsUInt32Number kGridPoints = 17;
+    cmsHPROFILE source = OpenOrSrgb(from);
+    cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
+    cmsHTRANSFORM toLab = cmsCreateTransform(source, TYPE_RGB_16, lab, TYPE_Lab_16, INTENT_PERCEPTUAL, 0);
+    cmsHPROFILE table = cmsCreateProfilePlaceholder(nullptr);
+    cmsSetProfileVersion(table, 4.3);
+    cmsSetDeviceClass(table, cmsSigInputClass);
+    cmsSetColorSpace(table, cmsSigRgbData);
+    cmsSetPCS(table, cmsSigLabData);
+    cmsPipeline* pipeline = cmsPipelineAlloc(nullptr, 3, 3);
+    cmsStage* clut = cmsStageAllocCLut16bit(nullptr, kGridPoints, 3, 3, nullptr);
+    cmsStageSampleCLut16bit(clut, SampleColour, toLab, 0);
+    // A table is stored between two sets of curves, here ones that change nothing.
+    cmsPipelineInsertStage(pipeline, cmsAT_END, cmsStageAllocToneCurves(nullptr, 3, nullptr));
+    cmsPipelineInsertStage(pipeline, cmsAT_END, clut);
+    cmsPipelineInsertStage(pipeline, cmsAT_END, cmsStageAllocToneCurves(nullptr, 3, nullptr));
+    cmsWriteTag(table, cmsSigAToB0Tag, pipeline);
+    cmsWriteTag(table, cmsSigMediaWhitePointTag, cmsD50_XYZ());
+    cmsUInt32Number size = 0;
+    cmsSaveProfileToMem(table, nullptr, &size);
+    QByteArray icc(qsizetype(size), '\0');
+    cmsSaveProfileToMem(table, icc.data(), &size);
+    cmsPipelineFree(pipeline);
+    cmsCloseProfile(table);
+    cmsDeleteTransform(toLab);
+    cmsCloseProfile(lab);
+    cmsCloseProfile(source);
+    return icc;
+}
 
 std::vector<int> LcmsConverted(const QByteArray& from, const QByteArray& to, const std::vector<int>& colours)
 {

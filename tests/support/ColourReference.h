@@ -9,6 +9,10 @@
 // (sRGB for an empty one), perceptual with black point compensation.
 std::vector<int> LcmsConverted(const QByteArray& from, const QByteArray& to, const std::vector<int>& colours);
 
+// A profile of the colours of the RGB profile from, written as a table of colours (A2B0)
+// rather than as primaries and curves: Little CMS can use it, Qt's colour spaces cannot.
+QByteArray TableProfile(const QByteArray& from);
+
 // The inks of CMYK colours, C, M, Y and K, 0 for no ink.
 using Inks = std::array<unsigned char, 4>;
 
