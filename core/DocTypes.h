@@ -31,6 +31,7 @@ enum class UpdateHint {
                            // under the picture that wrote it (m_copyOwners)
     hintFullPicture = 5,   // the full picture of the one shown arrived; its display copy is as it was
     hintCrop = 6,          // only the crop frame changed
+    hintColours = 7,       // the screen's colours changed: the same picture, painted anew
 };
 using enum UpdateHint;
 

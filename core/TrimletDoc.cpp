@@ -226,6 +226,20 @@ void CTrimletDoc::ReloadPicture()
         SelectPicture(m_nState == stateOriginal ? kindOriginal : kindProcessed, PictureName());
 }
 
+void CTrimletDoc::OnScreenColoursChanged()
+{
+    m_pCache->Clear();
+    // Nothing is edited before the full picture is there, so a picture still loading is simply
+    // read again.
+    if (IsLoadingFullPicture()) {
+        ReloadPicture();
+        return;
+    }
+    if (m_bSizeToFit && m_imgFull.isValid())
+        FitDisplayCopy();
+    m_host.UpdateAllViews(hintColours);
+}
+
 CopyNameFields CTrimletDoc::FirstPictureNameFields() const
 {
     const QString first = m_listedPictures.value(0, QStringLiteral("IMG_0001.JPG"));

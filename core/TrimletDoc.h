@@ -72,6 +72,9 @@ public:
     QString PictureName() const;
     // Reads the current picture again from its file, which undoes the edits not written to it.
     void ReloadPicture();
+    // The screen's profile changed (SetScreenProfile): the picture is shown in its colours anew,
+    // its edits kept, and what was prepared ahead in the old ones is dropped.
+    void OnScreenColoursChanged();
     // Prepares a picture the user is likely to select next: its display copy in Size to Fit,
     // the full picture in True Size.
     void PreparePicture(TreeItemKind nKind, const QString& name);

@@ -183,6 +183,7 @@ void CSelectionView::OnUpdate(UpdateHint nHint, const QString* pObject)
     case hintRedraw:
     case hintFullPicture:
     case hintCrop:
+    case hintColours:
         break;
     }
 }

@@ -66,6 +66,14 @@ bool CTrimletApp::InitInstance(const QStringList& paths)
     m_pMainFrame = std::make_unique<CMainFrame>(*this, *m_pDocument);
     m_pHost->SetMainFrame(m_pMainFrame.get());
     UpdateRecentFileMenu();
+    // A colour manager may set another profile while the program runs.
+    m_pScreenWatch = WatchApplicationScreenProfile();
+    if (m_pScreenWatch) {
+        QObject::connect(m_pScreenWatch.get(), &CScreenProfileWatch::Changed, m_pScreenWatch.get(), [this] {
+            SetScreenProfile(ApplicationScreenProfile());
+            m_pDocument->OnScreenColoursChanged();
+        });
+    }
 
     // Laid out and shown first, so the picture view knows its size when the tree's first
     // selection loads and fits the first picture. The views' first update, which reads that

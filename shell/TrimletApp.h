@@ -11,6 +11,7 @@
 #include <memory>
 
 class CMainFrame;
+class CScreenProfileWatch;
 class CShellDocHost;
 class CTrimletDoc;
 
@@ -60,4 +61,5 @@ private:
     std::unique_ptr<CShellDocHost> m_pHost;
     std::unique_ptr<CTrimletDoc> m_pDocument;
     std::unique_ptr<CMainFrame> m_pMainFrame;
+    std::unique_ptr<CScreenProfileWatch> m_pScreenWatch;
 };

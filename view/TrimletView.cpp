@@ -109,6 +109,13 @@ void CTrimletView::OnUpdate(UpdateHint nHint, const QString* /*pObject*/)
         viewport()->update();
         return;
     }
+    // The screen's colours: the same picture, converted into them anew where it is scrolled to.
+    if (nHint == hintColours) {
+        m_display.Reset();
+        m_display.Attach(m_doc.GetDisplayImage());
+        viewport()->update();
+        return;
+    }
     // While a picture loads, the last one stays, dimmed, as long as the document still has it.
     if (IsLoading()) {
         m_display.Attach(m_doc.GetDisplayImage());

@@ -36,10 +36,11 @@ protected:
     void TearDown() override { SetScreenProfile({}); }
 
     // The colours the view shows at the middles of the stripes, which are shown scaled by
-    // dScale from the top left.
-    std::vector<int> ShownColours(double dScale)
+    // dScale from the top left, once the document has told it of a change (else as it stands).
+    std::vector<int> ShownColours(double dScale, bool bTell = true)
     {
-        host.UpdateAllViews(hintRedraw);
+        if (bTell)
+            host.UpdateAllViews(hintRedraw);
         Flush();
         const QImage shown = Viewport()->grab().toImage();
         std::vector<int> colours;
@@ -88,4 +89,28 @@ TEST_F(ScreenColours, TrueSizeAndSizeToFitShowThePicturesColoursOnTheScreen)
         EXPECT_EQ(PicturePixelOf(150, 20) & 0xffffff, QRgb(kColours[0]));
         EXPECT_EQ(MetadataOf(doc.m_imgFull).icc, c.picture);
     }
+}
+
+TEST_F(ScreenColours, AnotherScreenProfileShowsThePictureInItsColoursWithItsEdits)
+{
+    // A colour manager sets the screen's profile while an Adobe RGB picture is shown, flipped:
+    // both modes then show it in the new screen's colours, still flipped.
+    const QByteArray adobe = QColorSpace(QColorSpace::AdobeRgb).iccProfile();
+    view->resize(QSize(1200, 300) + (view->size() - view->viewport()->size()));
+    doc.m_imgFull = Stripes(adobe);
+    doc.m_nState = stateOriginal;
+    doc.m_bSizeToFit = true;
+    doc.m_rcView = CRect(0, 0, 450, 150);
+    doc.FitDisplayCopy();
+    doc.OnFlipHorizontal();
+    std::vector<int> flipped(kColours.rbegin(), kColours.rend());
+    EXPECT_LE(ColourDifference(ShownColours(0.5), LcmsConverted(adobe, {}, flipped)), 1);
+    SetScreenProfile(adobe);
+    doc.OnScreenColoursChanged();
+    EXPECT_LE(ColourDifference(ShownColours(0.5, false), flipped), 1);
+    doc.m_bSizeToFit = false;
+    host.UpdateAllViews(hintRedraw);
+    SetScreenProfile({});
+    doc.OnScreenColoursChanged();
+    EXPECT_LE(ColourDifference(ShownColours(1.0, false), LcmsConverted(adobe, {}, flipped)), 1);
 }
