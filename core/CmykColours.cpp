@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/CmykColours.h"
 
-#include "core/ColourProfiles.h"
-
 #include <QFile>
 
 namespace {
@@ -19,21 +17,20 @@ const QByteArray& StandardProfile()
     return profile;
 }
 
-// The conversion for a CMYK picture with the profile icc: its own, else the standard one.
-CColourConversion ConversionFor(const QByteArray& icc)
+}  // namespace
+
+CColourConversion CmykConversion(const QByteArray& icc)
 {
     const CColourConversion own = CColourConversion::FromCmyk(icc, SrgbProfile());
     return own.IsNeeded() ? own : CColourConversion::FromCmyk(StandardProfile(), SrgbProfile());
 }
 
-}  // namespace
-
 bool CanConvertCmyk(const QByteArray& icc)
 {
-    return ConversionFor(icc).IsNeeded();
+    return CmykConversion(icc).IsNeeded();
 }
 
 bool ConvertCmykToSrgb(fipImage& img, const QByteArray& icc)
 {
-    return ConversionFor(icc).Convert(img);
+    return CmykConversion(icc).Convert(img);
 }

@@ -49,7 +49,8 @@ public:
     static CColourConversion FromCmyk(const QByteArray& from, const QByteArray& to);
     // Whether the conversion changes pixels at all.
     bool IsNeeded() const { return m_transform != nullptr; }
-    // Converts width RGB pixels from source into target (which may be the same row).
+    // Converts width pixels, RGB or from CMYK, from source into target (which may be the same
+    // row for RGB).
     void ConvertRow(const BYTE* source, BYTE* target, unsigned width) const;
     // Converts img in bands on the pool: a 24-bit picture in place, a 32-bit CMYK one into a
     // 24-bit picture with its metadata and density. False, with img as it was, for a picture

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/TiffDecode.h"
 
+#include "core/CmykColours.h"
 #include "core/PictureBudget.h"
 
 #include <FreeImagePlus.h>
@@ -96,6 +97,35 @@ bool ReadBands(TIFF* tiff, fipImage& img)
     return bRead;
 }
 
+// Whether tiff holds 8-bit CMYK pixels, their inks side by side, in strips: as print shops
+// send them, and as rows are read one at a time.
+bool IsCmykInStrips(TIFF* tiff)
+{
+    uint16_t photometric = 0, inkSet = 0, samples = 0, bits = 0, planar = 0;
+    return TIFFGetField(tiff, TIFFTAG_PHOTOMETRIC, &photometric) && photometric == PHOTOMETRIC_SEPARATED
+        && TIFFGetFieldDefaulted(tiff, TIFFTAG_INKSET, &inkSet) && inkSet == INKSET_CMYK
+        && TIFFGetFieldDefaulted(tiff, TIFFTAG_SAMPLESPERPIXEL, &samples) && samples == 4
+        && TIFFGetFieldDefaulted(tiff, TIFFTAG_BITSPERSAMPLE, &bits) && bits == 8
+        && TIFFGetFieldDefaulted(tiff, TIFFTAG_PLANARCONFIG, &planar) && planar == PLANARCONFIG_CONTIG && !TIFFIsTiled(tiff);
+}
+
+// Reads the CMYK picture of tiff into img a row at a time (as stored, as ReadBands does), each
+// row converted into sRGB as it comes.
+bool ReadCmykRows(TIFF* tiff, const CColourConversion& toSrgb, fipImage& img)
+{
+    uint32_t width = 0, height = 0;
+    if (!TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width) || !TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height)
+        || !WithinPixelLimit(width, height) || !img.setSize(FIT_BITMAP, width, height, 24))
+        return false;
+    std::vector<BYTE> row(size_t(std::max<tmsize_t>(TIFFScanlineSize(tiff), tmsize_t(width) * 4)));
+    for (uint32_t y = 0; y < height; ++y) {
+        if (TIFFReadScanline(tiff, row.data(), y) < 0)
+            return false;
+        toSrgb.ConvertRow(row.data(), img.getScanLine(height - 1 - y), width);
+    }
+    return true;
+}
+
 }  // namespace
 
 bool DecodeTiff(QIODevice& device, fipImage& img, QByteArray* pIcc)
@@ -105,10 +135,15 @@ bool DecodeTiff(QIODevice& device, fipImage& img, QByteArray* pIcc)
     if (!tiff)
         return false;
     uint32_t iccSize = 0;
-    void* icc = nullptr;
-    if (pIcc && TIFFGetField(tiff, TIFFTAG_ICCPROFILE, &iccSize, &icc) && icc)
-        *pIcc = QByteArray(static_cast<const char*>(icc), qsizetype(iccSize));
-    const bool bRead = ReadBands(tiff, img);
+    void* iccData = nullptr;
+    QByteArray icc;
+    if (TIFFGetField(tiff, TIFFTAG_ICCPROFILE, &iccSize, &iccData) && iccData)
+        icc = QByteArray(static_cast<const char*>(iccData), qsizetype(iccSize));
+    // CMYK goes through its profile where Little CMS can convert it, else by libtiff's formula.
+    const bool bCmyk = IsCmykInStrips(tiff) && CanConvertCmyk(icc);
+    const bool bRead = bCmyk ? ReadCmykRows(tiff, CmykConversion(icc), img) : ReadBands(tiff, img);
+    if (pIcc)
+        *pIcc = bCmyk ? SrgbProfile() : icc;
     TIFFClose(tiff);
     if (!bRead)
         img.clear();

@@ -12,6 +12,8 @@ class fipImage;
 // The first picture of the TIFF file read from device, as stored (its orientation not applied),
 // 24-bit, with transparent parts on white, every kind libtiff turns into colour (grey, palette,
 // CMYK, YCbCr, 16-bit) made 8-bit colour; its ICC profile in *pIcc (empty when it has none).
+// CMYK in strips, as print shops send it, is converted into sRGB through its profile (or the
+// standard press profile) and then has sRGB's; other CMYK takes libtiff's formula.
 // False when the file is damaged, of a kind libtiff does not turn into colour (floating-point
 // samples), or over the pixel limit.
 bool DecodeTiff(QIODevice& device, fipImage& img, QByteArray* pIcc);

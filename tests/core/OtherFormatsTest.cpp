@@ -260,7 +260,8 @@ TEST(OtherFormats, EveryKindOfPngTiffAndWebpReadsAsQtsReaderShowsIt)
             ExpectReadAsQtShowsIt(path);
         }
     }
-    for (const char* name : {"interlaced.png", "rgb.tif", "cmyk.tif", "pages.tif", "lossless.webp"}) {
+    // A CMYK TIFF goes through a press profile, unlike Qt's reader (CmykTiff).
+    for (const char* name : {"interlaced.png", "rgb.tif", "pages.tif", "lossless.webp"}) {
         SCOPED_TRACE(name);
         ExpectReadAsQtShowsIt(Fixture(name));
     }

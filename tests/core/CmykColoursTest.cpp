@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// CMYK and YCCK JPEGs are read as sRGB converted through their own ICC profile, or through the
-// standard press profile when they have none that converts, by every kind of read.
+// CMYK and YCCK JPEGs and CMYK TIFFs are read as sRGB converted through their own ICC profile,
+// or through the standard press profile when they have none that converts, by every kind of
+// read.
 #include "support/ColourReference.h"
 #include "support/FileContents.h"
 #include "core/ColourProfiles.h"
@@ -14,6 +15,7 @@
 #include <array>
 #include <functional>
 #include <gtest/gtest.h>
+#include <tiffio.h>
 #include <turbojpeg.h>
 
 namespace {
@@ -63,6 +65,57 @@ std::vector<Inks> StoredInks(const QByteArray& jpeg)
     return inks;
 }
 
+// The patches' inks, as they are (0 for no ink), at their places in a picture of 64 x 32.
+std::vector<Inks> PatchInks()
+{
+    return std::vector<Inks>(std::begin(kPatches), std::end(kPatches));
+}
+
+// Writes a CMYK TIFF of the patches in strips, with the profile icc (none when empty).
+bool WriteCmykTiff(const QString& path, const QByteArray& icc)
+{
+    constexpr uint32_t kWidth = 64, kHeight = 32;
+    TIFF* tiff = TIFFOpen(QFile::encodeName(path).constData(), "w");
+    if (!tiff)
+        return false;
+    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, kWidth);
+    TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, kHeight);
+    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, 4);
+    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 8);
+    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_SEPARATED);
+    TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    TIFFSetField(tiff, TIFFTAG_COMPRESSION, COMPRESSION_LZW);
+    TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, 8);
+    if (!icc.isEmpty())
+        TIFFSetField(tiff, TIFFTAG_ICCPROFILE, uint32_t(icc.size()), icc.constData());
+    bool bWritten = true;
+    std::vector<unsigned char> row(kWidth * 4);
+    for (uint32_t y = 0; y < kHeight; ++y) {
+        for (uint32_t x = 0; x < kWidth; ++x) {
+            const Inks& inks = kPatches[y / 16 * 4 + x / 16];
+            std::copy(inks.begin(), inks.end(), row.begin() + x * 4);
+        }
+        bWritten = bWritten && TIFFWriteScanline(tiff, row.data(), y, 0) == 1;
+    }
+    TIFFClose(tiff);
+    return bWritten;
+}
+
+// Full reads, reduced ones (the display copy's), a first look and Resize All's fitted read.
+std::vector<std::pair<const char*, std::function<fipImage(const QString&)>>> EveryRead()
+{
+    return {
+        {"full", [](const QString& path) { return ReadPicture(path).img; }},
+        {"reduced", [](const QString& path) { return ReadPicture(path, QSize(16, 16)).img; }},
+        {"first look", [](const QString& path) { return ReadPicture(path, QSize(16, 16), ReadDetail::firstLook).img; }},
+        {"fitted", [](const QString& path) {
+             fipImage img;
+             EXPECT_TRUE(LoadPictureFitted(img, path, CRect(0, 0, 32, 32)));
+             return img;
+         }},
+    };
+}
+
 // The colours of a 24-bit picture of the patches at their centres.
 std::vector<int> PatchColours(const fipImage& img)
 {
@@ -105,17 +158,6 @@ TEST(CmykJpeg, EveryReadConvertsThroughTheProfileIntoSrgb)
         {dir.filePath("rgb-profile.jpg"), standard},
         {dir.filePath("broken-profile.jpg"), standard},
     };
-    // Full reads, reduced ones (the display copy's), a first look and Resize All's fitted read.
-    const auto reads = std::vector<std::pair<const char*, std::function<fipImage(const QString&)>>>{
-        {"full", [](const QString& path) { return ReadPicture(path).img; }},
-        {"reduced", [](const QString& path) { return ReadPicture(path, QSize(16, 16)).img; }},
-        {"first look", [](const QString& path) { return ReadPicture(path, QSize(16, 16), ReadDetail::firstLook).img; }},
-        {"fitted", [](const QString& path) {
-             fipImage img;
-             EXPECT_TRUE(LoadPictureFitted(img, path, CRect(0, 0, 32, 32)));
-             return img;
-         }},
-    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
         const QByteArray before = Contents(c.path);
@@ -129,7 +171,7 @@ TEST(CmykJpeg, EveryReadConvertsThroughTheProfileIntoSrgb)
         fipImage naive;
         naive = FreeImage_Load(FIF_JPEG, QFile::encodeName(c.path).constData(), 0);
         EXPECT_GT(ColourDifference(PatchColours(naive), expected), 30) << "the formula would pass";
-        for (const auto& [name, read] : reads) {
+        for (const auto& [name, read] : EveryRead()) {
             SCOPED_TRACE(name);
             const fipImage img = read(c.path);
             ASSERT_TRUE(img.isValid());
@@ -157,4 +199,40 @@ TEST(CmykJpeg, ASavedCopyKeepsTheConvertedColoursAndTheSrgbProfile)
     fipImage saved;
     ASSERT_TRUE(LoadPicture(saved, copy));
     EXPECT_LE(ColourDifference(PatchColours(saved), read), 2);
+}
+
+TEST(CmykTiff, EveryReadConvertsThroughTheProfileIntoSrgb)
+{
+    const QByteArray press = ReadJpegMetadata(Contents(Fixture("cmyk-profile.jpg"))).icc;
+    const QByteArray standard = Contents(kStandardProfile);
+    ASSERT_FALSE(press.isEmpty());
+    if (standard.isEmpty())
+        GTEST_SKIP() << "no standard press profile at " << kStandardProfile << " (libgs-common)";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const struct Case {
+        const char* name;
+        QByteArray embedded;
+        QByteArray profile;  // the one the picture is converted through
+    } cases[] = {
+        {"press.tif", press, press},
+        {"untagged.tif", {}, standard},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(c.name);
+        ASSERT_TRUE(WriteCmykTiff(path, c.embedded));
+        const std::vector<int> expected = LcmsFromCmyk(c.profile, PatchInks());
+        fipImage naive;
+        naive = FreeImage_Load(FIF_TIFF, QFile::encodeName(path).constData(), 0);
+        naive.convertTo24Bits();
+        EXPECT_GT(ColourDifference(PatchColours(naive), expected), 30) << "the formula would pass";
+        for (const auto& [name, read] : EveryRead()) {
+            SCOPED_TRACE(name);
+            const fipImage img = read(path);
+            ASSERT_TRUE(img.isValid());
+            EXPECT_LE(ColourDifference(PatchColours(img), expected), 2);
+            EXPECT_EQ(MetadataOf(img).icc, SrgbProfile());
+        }
+    }
 }
