@@ -129,17 +129,27 @@ std::vector<int> PatchColours(const fipImage& img)
     return colours;
 }
 
-}  // namespace
+// The profiles pictures are converted through, the fixtures' own press profile and the
+// standard one, and a folder for pictures made; without the standard profile there is no test.
+class CmykColours : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(press.isEmpty());
+        if (standard.isEmpty())
+            GTEST_SKIP() << "no standard press profile at " << kStandardProfile << " (libgs-common)";
+        ASSERT_TRUE(dir.isValid());
+    }
 
-TEST(CmykJpeg, EveryReadConvertsThroughTheProfileIntoSrgb)
-{
     const QByteArray press = ReadJpegMetadata(Contents(Fixture("cmyk-profile.jpg"))).icc;
     const QByteArray standard = Contents(kStandardProfile);
-    ASSERT_FALSE(press.isEmpty());
-    if (standard.isEmpty())
-        GTEST_SKIP() << "no standard press profile at " << kStandardProfile << " (libgs-common)";
     QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
+};
+
+}  // namespace
+
+TEST_F(CmykColours, EveryReadOfAJpegConvertsThroughItsProfileIntoSrgb)
+{
     // A CMYK JPEG whose profile is of RGB, or no profile at all, goes through the standard one.
     const auto untaggedWith = [](const QByteArray& icc) {
         PictureMetadata metadata;
@@ -201,15 +211,8 @@ TEST(CmykJpeg, ASavedCopyKeepsTheConvertedColoursAndTheSrgbProfile)
     EXPECT_LE(ColourDifference(PatchColours(saved), read), 2);
 }
 
-TEST(CmykTiff, EveryReadConvertsThroughTheProfileIntoSrgb)
+TEST_F(CmykColours, EveryReadOfATiffConvertsThroughItsProfileIntoSrgb)
 {
-    const QByteArray press = ReadJpegMetadata(Contents(Fixture("cmyk-profile.jpg"))).icc;
-    const QByteArray standard = Contents(kStandardProfile);
-    ASSERT_FALSE(press.isEmpty());
-    if (standard.isEmpty())
-        GTEST_SKIP() << "no standard press profile at " << kStandardProfile << " (libgs-common)";
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
     const struct Case {
         const char* name;
         QByteArray embedded;
